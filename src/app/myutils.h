@@ -1,0 +1,48 @@
+#pragma once
+
+#include "geometry/cvector3d.h"
+
+#include <QString>
+
+#include <stdexcept>
+
+class QObject;
+
+// Raised by the number conversions for a text that is not a finite number.
+class EConvertError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The decimal separator of the user's number format (QLocale() default locale).
+QChar LocaleDecimalSeparator();
+
+// Number text between the display form (locale separator) and the stored form (".").
+QString DisplayToStorage(const QString& text);
+// Throws EConvertError for a text that is not a number.
+QString StorageToDisplay(const QString& text, const QString& format);
+bool IsNumericText(const QString& text);
+
+// A float format picture ("0.00#", "0.0##", "0.0", "0", ...) with the locale separator.
+// Never gives "-0"; throws EConvertError for a non-finite value.
+QString FormatFloat(const QString& format, double value);
+
+// Number parsing with a default, as the records use it. The locale form reads the user's
+// separator; the storage form reads ".". Non-finite values give the default.
+double StrToFloatDef(const QString& text, double def);
+double StorageToFloatDef(const QString& text, double def);
+int StrToIntDef(const QString& text, int def);
+
+double SinDeg(double degrees);
+double CosDeg(double degrees);
+double TanDeg(double degrees);
+double ArcSinDeg(double x);
+double ArcCosDeg(double x);
+double ArcTanDeg(double x);
+double SafeSqrt(double x);
+double Negate(double x);
+cVector3D RotatePoint(const cVector3D& centre, const cVector3D& point, double angle);
+
+QString NewGuidString();
+QString GetTempFolder();
+QString CleanFileName(const QString& text);

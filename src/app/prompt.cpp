@@ -1,0 +1,99 @@
+#include "app/prompt.h"
+
+#include "app/unit_messagebox.h"
+
+#include <QColor>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace {
+
+class InteractivePrompt : public Prompt {
+public:
+    int message(MessageKind kind, const QString& text) override { return ShowMessageForm(kind, text); }
+
+    void plainMessage(const QString& text) override { QMessageBox::information(nullptr, ApplicationCaption(), text); }
+
+    QStringList openFileNames(QWidget* parent, const QString& caption, const QString& folder,
+                              const QString& filter, bool multiple) override
+    {
+        if (multiple)
+            return QFileDialog::getOpenFileNames(parent, caption, folder, filter);
+        const QString name = QFileDialog::getOpenFileName(parent, caption, folder, filter);
+        return name.isEmpty() ? QStringList() : QStringList{name};
+    }
+
+    QString saveFileName(QWidget* parent, const QString& caption, const QString& folder,
+                         const QString& proposed, const QString& filter) override
+    {
+        const QString start = folder.isEmpty() ? proposed : folder + "/" + proposed;
+        // The overwrite question is the caller's own.
+        return QFileDialog::getSaveFileName(parent, caption, start, filter, nullptr,
+                                            QFileDialog::DontConfirmOverwrite);
+    }
+
+    bool chooseColor(QWidget* parent, int& windowsColor) override
+    {
+        const QColor start(windowsColor & 0xFF, (windowsColor >> 8) & 0xFF, (windowsColor >> 16) & 0xFF);
+        const QColor chosen = QColorDialog::getColor(start, parent);
+        if (!chosen.isValid())
+            return false;
+        windowsColor = chosen.red() | (chosen.green() << 8) | (chosen.blue() << 16);
+        return true;
+    }
+
+    static QString ApplicationCaption() { return QStringLiteral("Pelvano"); }
+};
+
+InteractivePrompt interactive;
+Prompt* current = nullptr;
+
+} // namespace
+
+Prompt& CurrentPrompt() { return current ? *current : interactive; }
+
+void SetPrompt(Prompt* prompt) { current = prompt; }
+
+ScopedPrompt::ScopedPrompt(Prompt& prompt) : previous_(current) { current = &prompt; }
+
+ScopedPrompt::~ScopedPrompt() { current = previous_; }
+
+int ScriptedPrompt::message(MessageKind kind, const QString& text)
+{
+    shown.append({kind, text});
+    if (!answers.isEmpty())
+        return answers.takeFirst();
+    return (kind == MessageKind::YesNo || kind == MessageKind::YesNoCancel) ? mrClosed : mrOk;
+}
+
+void ScriptedPrompt::plainMessage(const QString& text) { plainMessages.append(text); }
+
+QStringList ScriptedPrompt::openFileNames(QWidget*, const QString& caption, const QString&, const QString&,
+                                          bool)
+{
+    dialogs.append("open:" + caption);
+    if (files.isEmpty())
+        return {};
+    const QString name = files.takeFirst();
+    return name.isEmpty() ? QStringList() : QStringList{name};
+}
+
+QString ScriptedPrompt::saveFileName(QWidget*, const QString&, const QString&, const QString& proposed,
+                                     const QString&)
+{
+    dialogs.append("save:" + proposed);
+    return files.isEmpty() ? QString() : files.takeFirst();
+}
+
+bool ScriptedPrompt::chooseColor(QWidget*, int& windowsColor)
+{
+    dialogs.append("color");
+    if (colors.isEmpty())
+        return false;
+    const int answer = colors.takeFirst();
+    if (answer < 0)
+        return false;
+    windowsColor = answer;
+    return true;
+}

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+class QObject;
+class TCanvas;
+class TFormWait;
+class TQelMain;
+class cKranLines;
+class cKranLoad;
+class cKranChassis;
+class cKranSuperstructure;
+class cKranOutriggerbase;
+class cKranWheelChain;
+class cKranBoom;
+
+// One crane: the fields of its kran row, the manufacturer name, the outrigger base list and the
+// seven part objects it owns. Never copied.
+class cKran {
+public:
+    // Import records handed from the exchange file readers to the store step.
+    struct TDBTelescope {
+        QString cellx, auslegerlaenge, tabellennr, teleskopnr, zustand, sonstiges;
+    };
+    struct TDBCraneLoadData {
+        QString cellx, celly, traglast, stuetzkraft, auslegerlaenge, ausladung, sonstiges;
+    };
+    struct TDBLoad {
+        QString auslegertyp, auslegerzusatz, betriebsart, ballast, zentralballast, schwebeballast,
+            arbeitsbereich, abstuetzbasis, kipplast, hauptauslegerlaenge, abgewinkelt, abgewinkeltbis,
+            verlaengerung, auslegerhoehe, minhaken, zusatzspitzenlaenge, zusatzspitzenwinkel,
+            montagespitzenwinkel, winkelabstand, zusatz, sonstiges;
+        std::vector<TDBTelescope> Telescopes;
+        std::vector<TDBCraneLoadData> LoadData;
+    };
+    struct THookData {
+        int Id = 0;     // neither filled nor read by the import
+        int IdKran = 0; // neither filled nor read by the import
+        QString geschirr, seilstraenge, traglast, gewicht, hoehe, sonstiges;
+    };
+
+    cKran();
+    ~cKran();
+    cKran(const cKran&) = delete;
+    cKran& operator=(const cKran&) = delete;
+
+    void SetUnit(int unit);
+    void Clear();
+    bool LoadCrane(int id);
+    void getFromDBFieldsVars();
+    void FillForm(QObject* form);
+    void ReadForm(QObject* form);
+    void SaveCrane();
+
+    // Whole-crane drawing.
+    void BuildLines();
+    bool DrawSide(TCanvas* canvas, double scale, double ox, double oy, int highlight, double angle);
+    bool DrawTop(TCanvas* canvas, double scale, double ox, double oy, int highlight, double angle);
+    void DrawSideDimensions(TCanvas* canvas, double scale, double ox, double oy, int highlight, double angle);
+    void DrawTopDimensions(TCanvas* canvas, double scale, double ox, double oy, int highlight, double angle);
+
+    // Exchange file (exchange/).
+    static void ExportCrane(int id, const QString& fileName);
+    // The export's result, so that Save can tell success from failure.
+    static bool ExportCraneChecked(int id, const QString& fileName, QString* error = nullptr);
+    static QString ExportCraneDialog(const QString& proposedName, int id);
+    static void ImportCranes(const QString& fileName, bool container);
+    static void ImportCraneFile(const QString& fileName, TFormWait* wait);
+    static void ReadCraneFileV2(const QString& fileName, TFormWait* wait);
+    static void ReadCraneFileV1(const QString& fileName, TFormWait* wait);
+    static void UnpackContainer(TQelMain* main, const QString& containerName, const QString& tempFolder,
+                                const QString& targetName);
+    static void StoreImportedCrane(TFormWait* wait, const QString& uuid, int version, const QString& hersteller,
+                                   const QString& seriennr, const QString& quelltyp, const QString& quelle,
+                                   const QString& krantyp, const QString& bezeichnung,
+                                   const QString& tragfaehigkeit, const QString& auslegerlaenge,
+                                   const QString& farben, const QString& abmessungen, const QString& sonstiges,
+                                   const std::vector<TDBLoad>& loads, const std::vector<THookData>& hooks);
+    static void DeleteCrane(int id);
+
+    cKranLines* Lines = nullptr;
+    int Id = -1;
+    QString Uuid;
+    int Version = -1;
+    int KranTyp = -1;
+    int IdHersteller = -1;
+    QString Hersteller;
+    QString SerienNr;
+    int QuellTyp = -1;
+    QString Quelle;
+    QString Bezeichnung;
+    QString Tragfaehigkeit;
+    QString Auslegerlaenge;
+    QString Abmessungen;
+    QString Sonstiges;
+    QString Farben;
+    QString OutriggerBaseList;
+    int Unit = 0;
+    int FleetId = -1;
+    cKranLoad* Load = nullptr;
+    cKranChassis* Chassis = nullptr;
+    cKranSuperstructure* Superstructure = nullptr;
+    cKranOutriggerbase* Outriggerbase = nullptr;
+    cKranWheelChain* WheelChain = nullptr;
+    cKranBoom* Boom = nullptr;
+};

@@ -1,0 +1,198 @@
+#include "db/sqlite_db.h"
+
+#include "app/folders.h"
+
+#include <QFileInfo>
+#include <QMessageBox>
+
+#include <sqlite3.h>
+
+sqlite_db::sqlite_db() = default;
+
+sqlite_db::~sqlite_db() { close(); }
+
+void sqlite_db::open(const QString& name)
+{
+    try {
+        if (name != QLatin1String(":memory:")) {
+            QFileInfo info(name);
+            is_new = !info.exists();
+            if (info.exists()) {
+                read_only = !info.isWritable();
+                if (read_only)
+                    WriteErrorLog("Filename " + name + " is readonly!");
+            }
+        }
+        close();
+        const QByteArray utf8 = name.toUtf8();
+        if (sqlite3_open(utf8.constData(), &handle) != SQLITE_OK) {
+            if (handle) {
+                sqlite3_close(handle);
+                handle = nullptr;
+            }
+            WriteErrorLog(name);
+            is_new = true;
+            QMessageBox::critical(nullptr, QString(), "Can't open database file " + name);
+        }
+    } catch (...) {
+        WriteErrorLog(name);
+    }
+}
+
+void sqlite_db::close()
+{
+    if (handle) {
+        sqlite3_close(handle);
+        handle = nullptr;
+    }
+}
+
+int sqlite_db::row_callback(void* result, int columns, char** values, char** names)
+{
+    try {
+        sqlite_fields row;
+        for (int i = 0; i < columns; ++i)
+            row[names[i] ? names[i] : ""] = values[i] ? values[i] : "";
+        static_cast<sqlite_result*>(result)->push_back(std::move(row));
+    } catch (...) {
+        // Loses this row only.
+    }
+    return 0;
+}
+
+sqlite_result sqlite_db::query(const QString& sql)
+{
+    sqlite_result result;
+    if (!handle)
+        return result;
+    const QByteArray utf8 = sql.toUtf8();
+    char* message = nullptr;
+    if (sqlite3_exec(handle, utf8.constData(), &sqlite_db::row_callback, &result, &message) != SQLITE_OK)
+        WriteErrorLog(sql);
+    sqlite3_free(message);
+    return result;
+}
+
+bool sqlite_db::exec(const QString& sql)
+{
+    if (!handle)
+        return false;
+    const QByteArray utf8 = sql.toUtf8();
+    char* message = nullptr;
+    const bool ok = sqlite3_exec(handle, utf8.constData(), nullptr, nullptr, &message) == SQLITE_OK;
+    if (!ok)
+        WriteErrorLog(sql + QString::fromUtf8(sqlite3_errmsg(handle)));
+    sqlite3_free(message);
+    return ok;
+}
+
+namespace {
+
+bool bindAll(sqlite3_stmt* stmt, const QVariantList& params)
+{
+    for (int i = 0; i < params.size(); ++i) {
+        const QVariant& v = params.at(i);
+        const int index = i + 1;
+        int rc = SQLITE_OK;
+        if (v.isNull() && v.typeId() != QMetaType::QString) {
+            rc = sqlite3_bind_null(stmt, index);
+        } else {
+            switch (v.typeId()) {
+            case QMetaType::Int:
+            case QMetaType::UInt:
+            case QMetaType::LongLong:
+            case QMetaType::ULongLong:
+            case QMetaType::Bool:
+                rc = sqlite3_bind_int64(stmt, index, v.toLongLong());
+                break;
+            case QMetaType::Double:
+            case QMetaType::Float:
+                rc = sqlite3_bind_double(stmt, index, v.toDouble());
+                break;
+            default: {
+                const QByteArray text = v.toString().toUtf8();
+                rc = sqlite3_bind_text(stmt, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+            }
+            }
+        }
+        if (rc != SQLITE_OK)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+sqlite_result sqlite_db::query(const QString& sql, const QVariantList& params, bool* ok)
+{
+    sqlite_result result;
+    if (ok)
+        *ok = false;
+    if (!handle)
+        return result;
+    const QByteArray utf8 = sql.toUtf8();
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(handle, utf8.constData(), int(utf8.size()), &stmt, nullptr) != SQLITE_OK) {
+        WriteErrorLog(sql + QString::fromUtf8(sqlite3_errmsg(handle)));
+        return result;
+    }
+    bool good = bindAll(stmt, params);
+    int rc = SQLITE_DONE;
+    if (good) {
+        const int columns = sqlite3_column_count(stmt);
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+            sqlite_fields row;
+            for (int c = 0; c < columns; ++c) {
+                const char* name = sqlite3_column_name(stmt, c);
+                const unsigned char* text = sqlite3_column_text(stmt, c);
+                row[name ? name : ""] = text ? reinterpret_cast<const char*>(text) : "";
+            }
+            result.push_back(std::move(row));
+        }
+        good = rc == SQLITE_DONE;
+    }
+    if (!good)
+        WriteErrorLog(sql + QString::fromUtf8(sqlite3_errmsg(handle)));
+    sqlite3_finalize(stmt);
+    if (ok)
+        *ok = good;
+    return result;
+}
+
+bool sqlite_db::exec(const QString& sql, const QVariantList& params)
+{
+    bool ok = false;
+    query(sql, params, &ok);
+    return ok;
+}
+
+long long sqlite_db::lastInsertRowId() const { return handle ? sqlite3_last_insert_rowid(handle) : 0; }
+
+QString sqlite_db::lastError() const
+{
+    return handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QString();
+}
+
+sqlite_transaction::sqlite_transaction(sqlite_db& db) : db_(db) { active_ = db_.exec("BEGIN;"); }
+
+sqlite_transaction::~sqlite_transaction()
+{
+    if (active_)
+        db_.exec("ROLLBACK;");
+}
+
+bool sqlite_transaction::commit()
+{
+    if (!active_)
+        return false;
+    if (!db_.exec("COMMIT;"))
+        return false; // the destructor rolls back
+    active_ = false;
+    return true;
+}
+
+QString FieldText(const sqlite_fields& row, const char* column)
+{
+    const auto it = row.find(column);
+    return it == row.end() ? QString() : QString::fromStdString(it->second);
+}

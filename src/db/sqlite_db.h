@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+#include <map>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+
+// One result row: column name to the value's text exactly as SQLite gives it (UTF-8).
+using sqlite_fields = std::map<std::string, std::string>;
+using sqlite_result = std::vector<sqlite_fields>;
+
+// The working database connection. Plain statements are for fixed SQL only (schema, BEGIN/COMMIT);
+// every value that comes from the user or a file goes in through the bound forms.
+class sqlite_db {
+public:
+    sqlite_db();
+    ~sqlite_db();
+    sqlite_db(const sqlite_db&) = delete;
+    sqlite_db& operator=(const sqlite_db&) = delete;
+
+    void open(const QString& name);
+    void close();
+
+    // Runs one or more statements and collects the rows of each; a failure logs the SQL text and
+    // returns the rows collected so far.
+    sqlite_result query(const QString& sql);
+    // Runs one or more statements, discarding rows; a failure logs the SQL and SQLite's message.
+    // Returns whether every statement succeeded.
+    bool exec(const QString& sql);
+
+    // One statement with ?-parameters. QString binds as text, int/qlonglong/bool as integer,
+    // double as real, a null QVariant as NULL. Failures are logged like the plain forms.
+    sqlite_result query(const QString& sql, const QVariantList& params, bool* ok = nullptr);
+    bool exec(const QString& sql, const QVariantList& params);
+
+    long long lastInsertRowId() const;
+    QString lastError() const;
+    bool isOpen() const { return handle != nullptr; }
+
+    static int row_callback(void* result, int columns, char** values, char** names);
+
+    sqlite3* handle = nullptr;
+    bool read_only = false;
+    bool is_new = false;
+};
+
+// Writes that belong together: BEGIN on construction, ROLLBACK unless commit() succeeded.
+class sqlite_transaction {
+public:
+    explicit sqlite_transaction(sqlite_db& db);
+    ~sqlite_transaction();
+    sqlite_transaction(const sqlite_transaction&) = delete;
+    sqlite_transaction& operator=(const sqlite_transaction&) = delete;
+    bool commit();
+    bool active() const { return active_; }
+
+private:
+    sqlite_db& db_;
+    bool active_ = false;
+};
+
+// A column of a row as Unicode text ("" when the column is absent).
+QString FieldText(const sqlite_fields& row, const char* column);
