@@ -1,5 +1,7 @@
 #include "app/clanguage.h"
 
+#include "app/unit_main.h"
+
 #include <QFile>
 #include <QStringDecoder>
 
@@ -52,4 +54,9 @@ QString cLanguage::GetText(const QString& key) const
         return QString();
     const QString& line = Texts.at(*it);
     return line.mid(line.indexOf('=') + 1);
+}
+
+QString LangText(const QString& key)
+{
+    return QelMain && QelMain->Language ? QelMain->Language->GetText(key) : QString();
 }

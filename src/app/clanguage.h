@@ -26,3 +26,6 @@ public:
 private:
     QHash<QString, int> index_; // lower-case key -> first line
 };
+
+// The text of a key in the main window's text table; "" before the main window (or its table) exists.
+QString LangText(const QString& key);

@@ -1,9 +1,15 @@
 #include "app/myutils.h"
 
+#include <QLineEdit>
 #include <QLocale>
+#include <QTableView>
 #include <QUuid>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -65,40 +71,120 @@ bool IsNumericText(const QString& text)
     return true;
 }
 
+namespace {
+
+// A float format picture: "0" a digit always shown, "#" a digit shown unless it is a trailing zero,
+// "." the place of the separator. "%u" is a whole number.
+struct FloatPicture {
+    bool general = true; // no digit placeholder at all
+    int minIntegerDigits = 0;
+    int decimals = 0;
+    int requiredDecimals = 0;
+};
+
+FloatPicture ParsePicture(const QString& format)
+{
+    FloatPicture picture;
+    if (format == QLatin1String("%u")) {
+        picture.general = false;
+        picture.minIntegerDigits = 1;
+        return picture;
+    }
+    bool afterPoint = false;
+    for (const QChar c : format) {
+        if (c == '.') {
+            afterPoint = true;
+        } else if (c == '0' || c == '#') {
+            picture.general = false;
+            if (!afterPoint) {
+                if (c == '0')
+                    ++picture.minIntegerDigits;
+            } else {
+                ++picture.decimals;
+                if (c == '0')
+                    picture.requiredDecimals = picture.decimals;
+            }
+        }
+    }
+    return picture;
+}
+
+// Adds one unit in the last place of a decimal digit string; true when it carried out of the first.
+bool IncrementDigits(std::string& digits)
+{
+    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+        if (*it != '9') {
+            ++*it;
+            return false;
+        }
+        *it = '0';
+    }
+    return true;
+}
+
+} // namespace
+
 QString FormatFloat(const QString& format, double value)
 {
-    if (!std::isfinite(value))
-        throw EConvertError("not a finite number");
-    const qsizetype point = format.indexOf('.');
-    int required = 0;
-    int optional = 0;
-    if (point >= 0) {
-        for (qsizetype i = point + 1; i < format.size(); ++i) {
-            if (format.at(i) == '0')
-                ++required;
-            else if (format.at(i) == '#')
-                ++optional;
+    if (std::isnan(value))
+        return QStringLiteral("NAN");
+    if (std::isinf(value))
+        return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
+    const FloatPicture picture = ParsePicture(format);
+    QString result;
+    bool nonZero = false;
+    if (picture.general) {
+        result = QString::number(std::fabs(value), 'g', 15);
+        nonZero = value != 0;
+    } else {
+        // The value rounded to 15 significant digits first, as the framework's float formatting does, so
+        // that 2.0005 rounds up at the third decimal although its binary value lies just below.
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));
+        const std::string text(buffer);
+        const std::size_t e = text.find('e');
+        const std::string significant = text.substr(0, 1) + text.substr(2, e - 2);
+        const int integerCount = std::atoi(text.c_str() + e + 1) + 1;
+        std::string integerPart;
+        std::string fraction;
+        if (integerCount > 0) {
+            const std::size_t taken = std::min<std::size_t>(std::size_t(integerCount), significant.size());
+            integerPart = significant.substr(0, taken);
+            integerPart.append(std::size_t(integerCount) - taken, '0');
+            fraction = significant.substr(taken);
+        } else {
+            fraction = std::string(std::size_t(-integerCount), '0') + significant;
         }
-    }
-    const int decimals = required + optional;
-    QString digits = QString::number(std::fabs(value), 'f', decimals);
-    if (optional > 0) {
-        int strip = 0;
-        while (strip < optional && digits.endsWith('0')) {
-            digits.chop(1);
-            ++strip;
+        const std::size_t decimals = std::size_t(picture.decimals);
+        if (fraction.size() > decimals) {
+            // Ties round away from zero.
+            const bool up = fraction[decimals] >= '5';
+            fraction.resize(decimals);
+            if (up) {
+                std::string all = integerPart + fraction;
+                if (IncrementDigits(all))
+                    all.insert(all.begin(), '1');
+                integerPart = all.substr(0, all.size() - decimals);
+                fraction = all.substr(all.size() - decimals);
+            }
         }
-        if (digits.endsWith('.'))
-            digits.chop(1);
+        fraction.resize(decimals, '0');
+        while (fraction.size() > std::size_t(picture.requiredDecimals) && fraction.back() == '0')
+            fraction.pop_back();
+        const std::size_t firstDigit = integerPart.find_first_not_of('0');
+        integerPart = firstDigit == std::string::npos ? std::string() : integerPart.substr(firstDigit);
+        if (integerPart.size() < std::size_t(picture.minIntegerDigits))
+            integerPart.insert(0, std::size_t(picture.minIntegerDigits) - integerPart.size(), '0');
+        nonZero = (integerPart + fraction).find_first_not_of('0') != std::string::npos;
+        result = QString::fromStdString(integerPart);
+        if (!fraction.empty())
+            result += '.' + QString::fromStdString(fraction);
     }
-    bool allZero = true;
-    for (const QChar c : digits)
-        if (c != '0' && c != '.')
-            allZero = false;
-    if (value < 0 && !allZero)
-        digits.prepend('-');
-    digits.replace(QChar('.'), LocaleDecimalSeparator());
-    return digits;
+    // Never "-0.00": the sign only when a digit that is not zero is shown.
+    if (value < 0 && nonZero)
+        result.prepend('-');
+    result.replace(QChar('.'), LocaleDecimalSeparator());
+    return result;
 }
 
 double StrToFloatDef(const QString& text, double def)
@@ -144,6 +230,87 @@ cVector3D RotatePoint(const cVector3D& centre, const cVector3D& point, double an
     const double s = SinDeg(angle);
     return cVector3D(centre.x + c * (point.x - centre.x) + s * (point.y - centre.y),
                      centre.y + c * (point.y - centre.y) - s * (point.x - centre.x), 0);
+}
+
+namespace {
+
+bool IsDigitOrBackspace(QChar key) { return (key >= '0' && key <= '9') || key == QChar(8); }
+
+// Where the typed character goes: the start of the selection, else the caret.
+int InsertPosition(const QLineEdit* edit)
+{
+    return edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+}
+
+// The editor of the grid's current cell; null when the grid is not editing.
+QLineEdit* GridEditor(QTableView* grid)
+{
+    return qobject_cast<QLineEdit*>(grid->indexWidget(grid->currentIndex()));
+}
+
+// The grid keeps the cell being edited in step with its editor, as the user sees it.
+QString GridCellText(QTableView* grid, int column, int row)
+{
+    if (!grid->model())
+        return QString();
+    const QModelIndex index = grid->model()->index(row, column);
+    if (!index.isValid())
+        return QString();
+    if (QLineEdit* editor = GridEditor(grid); editor && index == grid->currentIndex())
+        return editor->text();
+    return index.data(Qt::EditRole).toString();
+}
+
+} // namespace
+
+void EditNumberKeyFilter(QObject* sender, QChar& key, bool allowMinus)
+{
+    const auto* edit = qobject_cast<const QLineEdit*>(sender);
+    if (!edit)
+        return;
+    const QString text = edit->text();
+    if (key == '.' || key == ',') {
+        const QChar separator = LocaleDecimalSeparator();
+        const qsizetype at = text.indexOf(separator);
+        const int start = InsertPosition(edit);
+        // A separator inside the selection is replaced by the typed one.
+        const bool selected = edit->hasSelectedText() && at >= start && at < start + edit->selectionLength();
+        key = (at < 0 || selected) ? separator : QChar(0);
+    } else if (key == '-') {
+        if (!(allowMinus && InsertPosition(edit) == 0 && !text.contains('-')))
+            key = QChar(0);
+    } else if (!IsDigitOrBackspace(key)) {
+        key = QChar(0);
+    }
+}
+
+void GridNumberKeyFilter(QObject* sender, QChar& key, bool allowMinus)
+{
+    auto* grid = qobject_cast<QTableView*>(sender);
+    if (!grid)
+        return;
+    const QModelIndex current = grid->currentIndex();
+    const QString cell = GridCellText(grid, current.column(), current.row());
+    if (key == '.' || key == ',') {
+        const QChar separator = LocaleDecimalSeparator();
+        const QString selected = GridSelectedText(grid, current.column(), current.row());
+        key = (cell.contains(separator) && !selected.contains(separator)) ? QChar(0) : separator;
+    } else if (key == '-') {
+        if (!(allowMinus && !cell.contains('-')))
+            key = QChar(0);
+    } else if (!IsDigitOrBackspace(key)) {
+        key = QChar(0);
+    }
+}
+
+QString GridSelectedText(QTableView* grid, int column, int row)
+{
+    if (!grid)
+        return QString();
+    const QLineEdit* editor = GridEditor(grid);
+    if (!editor || !editor->hasSelectedText())
+        return QString();
+    return GridCellText(grid, column, row).mid(editor->selectionStart(), editor->selectionLength());
 }
 
 QString NewGuidString() { return QUuid::createUuid().toString(QUuid::WithBraces).toUpper(); }

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 class QObject;
+class QTableView;
 
 // Raised by the number conversions for a text that is not a finite number.
 class EConvertError : public std::runtime_error {
@@ -42,6 +43,14 @@ double ArcTanDeg(double x);
 double SafeSqrt(double x);
 double Negate(double x);
 cVector3D RotatePoint(const cVector3D& centre, const cVector3D& point, double angle);
+
+// Key rules of number edits and number grids, called from the key-press step (see TKeyPressFilter):
+// the key is changed in place, QChar(0) drops it. The edit rule acts only on a QLineEdit sender, the
+// grid rule only on a QTableView sender (its model's (row, column) are the grid's cells).
+void EditNumberKeyFilter(QObject* sender, QChar& key, bool allowMinus);
+void GridNumberKeyFilter(QObject* sender, QChar& key, bool allowMinus);
+// The part of the cell text that the grid's cell editor has selected; "" when the grid is not editing.
+QString GridSelectedText(QTableView* grid, int column, int row);
 
 QString NewGuidString();
 QString GetTempFolder();

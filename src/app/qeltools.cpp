@@ -7,30 +7,39 @@
 #include <QComboBox>
 #include <QSignalBlocker>
 
+namespace {
+
+sqlite_db* WorkingDatabase() { return QelMain ? QelMain->Database : nullptr; }
+
+} // namespace
+
+// Qt selects the first item that is added to an empty combo; the fill leaves the choice to its caller,
+// so a crane without a manufacturer shows none.
 void FillManufacturerCombo(QComboBox* combo)
 {
-    if (!combo || !QelMain || !QelMain->Database)
+    sqlite_db* db = WorkingDatabase();
+    if (!combo || !db)
         return;
     const QSignalBlocker blocker(combo);
     combo->clear();
     try {
-        const sqlite_result rows = QelMain->Database->query("SELECT id, name FROM hersteller ORDER BY name;");
-        for (const sqlite_fields& row : rows)
+        for (const sqlite_fields& row : db->query("SELECT id, name FROM hersteller ORDER BY name;"))
             combo->addItem(FieldText(row, "name"));
     } catch (...) {
     }
+    combo->setCurrentIndex(-1);
 }
 
 void FillComboFromQuery(QComboBox* combo, const QString& sql, const char* column, const QString& format)
 {
-    if (!combo || !QelMain || !QelMain->Database)
+    sqlite_db* db = WorkingDatabase();
+    if (!combo || !db)
         return;
     const QSignalBlocker blocker(combo);
     const QString remembered = combo->currentIndex() != -1 ? combo->currentText() : QString();
     combo->clear();
     try {
-        const sqlite_result rows = QelMain->Database->query(sql);
-        for (const sqlite_fields& row : rows) {
+        for (const sqlite_fields& row : db->query(sql)) {
             QString value = FieldText(row, column);
             if (format == QLatin1String("Decimal"))
                 value.replace(QChar('.'), LocaleDecimalSeparator());
@@ -38,27 +47,36 @@ void FillComboFromQuery(QComboBox* combo, const QString& sql, const char* column
                 value = StorageToDisplay(value, format);
             combo->addItem(value);
         }
-    } catch (...) {
-    }
-    try {
         const int found = combo->findText(remembered, Qt::MatchExactly | Qt::MatchCaseSensitive);
         combo->setCurrentIndex(found >= 0 ? found : (combo->count() > 0 ? 0 : -1));
     } catch (...) {
+        // The items added so far stay, without a choice.
+        combo->setCurrentIndex(-1);
     }
 }
 
 int ManufacturerIdByName(const QString& name)
 {
-    if (!QelMain || !QelMain->Database)
+    sqlite_db* db = WorkingDatabase();
+    if (!db)
         return -1;
-    const sqlite_result rows = QelMain->Database->query("SELECT id FROM hersteller WHERE name=?;", {name});
-    return rows.empty() ? -1 : StrToIntDef(FieldText(rows.back(), "id"), -1);
+    try {
+        const sqlite_result rows = db->query("SELECT id FROM hersteller WHERE name=?;", {name});
+        return rows.empty() ? -1 : StrToIntDef(FieldText(rows.back(), "id"), -1);
+    } catch (...) {
+        return -1;
+    }
 }
 
 QString ManufacturerNameById(int id)
 {
-    if (!QelMain || !QelMain->Database)
+    sqlite_db* db = WorkingDatabase();
+    if (!db)
         return QString();
-    const sqlite_result rows = QelMain->Database->query("SELECT name FROM hersteller WHERE id=?;", {id});
-    return rows.empty() ? QString() : FieldText(rows.back(), "name");
+    try {
+        const sqlite_result rows = db->query("SELECT name FROM hersteller WHERE id=?;", {id});
+        return rows.empty() ? QString() : FieldText(rows.back(), "name");
+    } catch (...) {
+        return QString();
+    }
 }

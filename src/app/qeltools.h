@@ -4,9 +4,16 @@
 
 class QComboBox;
 
-// Fill combo boxes from the working database and translate manufacturers. Filling never fires the
-// combo's user-choice handler (QComboBox::activated).
+// Fill combo boxes from the working database and translate manufacturers. Filling fires none of the
+// combo's signals, so no change handler runs.
+
+// The manufacturer names in byte order of their UTF-8 text; no item is selected afterwards.
 void FillManufacturerCombo(QComboBox* combo);
+// One column of the rows, formatted: "Decimal" puts the locale separator in, another picture goes
+// through StorageToDisplay, "" keeps the text. The choice shown before stays when it is still listed,
+// else item 0; a value that fails ends the filling with the items so far and nothing selected.
 void FillComboFromQuery(QComboBox* combo, const QString& sql, const char* column, const QString& format);
+// The id of the manufacturer of exactly that name (letter case counts); -1 when there is none.
 int ManufacturerIdByName(const QString& name);
+// "" when there is none.
 QString ManufacturerNameById(int id);

@@ -1,22 +1,224 @@
 #include "app/unit_messagebox.h"
 
-#include <QMessageBox>
+#include "app/clanguage.h"
+#include "app/formplacement.h"
+#include "app/pelvanopictures.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+constexpr int kWidth = 423;
+constexpr int kHeight = 183;
+constexpr int kPanelHeight = 38;
+constexpr int kMessageLeft = 60;
+constexpr int kMargin = 10;
+
+QLabel* NewPicture(QWidget* parent, const char* name, const QPixmap& pixmap)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setPixmap(pixmap);
+    label->setGeometry(10, 10, 32, 32);
+    label->hide();
+    return label;
+}
+
+QPushButton* NewButton(QWidget* parent, const char* name, int left, const char* key)
+{
+    auto* button = new QPushButton(LangText(key), parent);
+    button->setObjectName(name);
+    button->setGeometry(left, (kPanelHeight - 25) / 2, 75, 25);
+    return button;
+}
+
+void SetBackground(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+QString Replaced(QString text, const QString& argument) { return text.replace(QStringLiteral("%%"), argument); }
+
+} // namespace
+
+TFormMessageBox::TFormMessageBox(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName("FormMessageBox");
+    SetBackground(this, Qt::white);
+
+    lblMessage = new QLabel(this);
+    lblMessage->setObjectName("lblMessage");
+    lblMessage->setTextFormat(Qt::PlainText);
+    lblMessage->setWordWrap(true);
+    lblMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QFont font("Arial");
+    font.setPixelSize(12);
+    lblMessage->setFont(font);
+
+    imgActive = new QLabel(this);
+    imgActive->setObjectName("imgActive");
+    imgActive->setGeometry(10, 10, 40, 41);
+    imgActive->setAlignment(Qt::AlignCenter);
+    imgWarning = NewPicture(this, "imgWarning", MessagePicture(MessageKind::Warning));
+    imgInfo = NewPicture(this, "imgInfo", MessagePicture(MessageKind::Information));
+    imgError = NewPicture(this, "imgError", MessagePicture(MessageKind::Error));
+    imgConfirmation = NewPicture(this, "imgConfirmation", MessagePicture(MessageKind::YesNo));
+
+    linButtons = new QFrame(this);
+    linButtons->setObjectName("linButtons");
+    SetBackground(linButtons, QColor(192, 192, 192));
+    pnlButtons = new QWidget(this);
+    pnlButtons->setObjectName("pnlButtons");
+    SetBackground(pnlButtons, palette().color(QPalette::Button));
+    btnOK = NewButton(pnlButtons, "btnOK", 186, "msg.button.ok.Caption");
+    btnYes = NewButton(pnlButtons, "btnYes", 129, "msg.button.yes.Caption");
+    btnNo = NewButton(pnlButtons, "btnNo", 214, "msg.button.no.Caption");
+    btnCancel = NewButton(pnlButtons, "btnCancel", 297, "msg.button.cancel.Caption");
+    connect(btnOK, &QPushButton::clicked, this, &TFormMessageBox::btnOKClick);
+    connect(btnYes, &QPushButton::clicked, this, &TFormMessageBox::btnYesClick);
+    connect(btnNo, &QPushButton::clicked, this, &TFormMessageBox::btnNoClick);
+    connect(btnCancel, &QPushButton::clicked, this, &TFormMessageBox::btnCancelClick);
+    Arrange();
+}
+
+void TFormMessageBox::Prepare(MessageKind kind, const QString& text)
+{
+    const bool question = kind == MessageKind::YesNo || kind == MessageKind::YesNoCancel;
+    btnOK->setVisible(!question);
+    btnOK->setDefault(!question);
+    btnYes->setVisible(question);
+    btnNo->setVisible(question);
+    btnCancel->setVisible(kind == MessageKind::YesNoCancel);
+
+    const char* caption = "msg.Confirmation.Caption";
+    QLabel* picture = imgConfirmation;
+    switch (kind) {
+    case MessageKind::Warning:
+        caption = "msg.Warning.Caption";
+        picture = imgWarning;
+        break;
+    case MessageKind::Error:
+        caption = "msg.Error.Caption";
+        picture = imgError;
+        break;
+    case MessageKind::Information:
+        caption = "msg.Information.Caption";
+        picture = imgInfo;
+        break;
+    default:
+        break;
+    }
+    setWindowTitle(LangText(caption));
+    imgActive->setPixmap(picture->pixmap());
+    lblMessage->setText(text);
+    Arrange();
+}
+
+void TFormMessageBox::Arrange()
+{
+    // A message longer than the area grows the form downwards rather than being cut off.
+    const int messageWidth = kWidth - kMessageLeft - kMargin;
+    const int area = kHeight - kPanelHeight - 1 - 2 * kMargin;
+    int height = kHeight;
+    const int needed = lblMessage->heightForWidth(messageWidth);
+    if (needed > area) {
+        const QScreen* screen = this->screen();
+        const int limit = screen ? screen->availableGeometry().height() * 9 / 10 : 2 * kHeight;
+        height = qMin(kHeight + needed - area, qMax(kHeight, limit));
+    }
+    setFixedSize(kWidth, height);
+    const int panelTop = height - kPanelHeight;
+    lblMessage->setGeometry(kMessageLeft, kMargin, messageWidth, panelTop - 1 - 2 * kMargin);
+    linButtons->setGeometry(0, panelTop - 1, kWidth, 1);
+    pnlButtons->setGeometry(0, panelTop, kWidth, kPanelHeight);
+}
+
+void TFormMessageBox::ShowWarning(const QString& text)
+{
+    Prepare(MessageKind::Warning, text);
+    exec();
+}
+
+void TFormMessageBox::ShowError(const QString& text)
+{
+    Prepare(MessageKind::Error, text);
+    exec();
+}
+
+void TFormMessageBox::ShowInformation(const QString& text)
+{
+    Prepare(MessageKind::Information, text);
+    exec();
+}
+
+void TFormMessageBox::AskYesNo(const QString& text)
+{
+    Prepare(MessageKind::YesNo, text);
+    exec();
+}
+
+void TFormMessageBox::AskYesNoCancel(const QString& text)
+{
+    Prepare(MessageKind::YesNoCancel, text);
+    exec();
+}
+
+void TFormMessageBox::btnOKClick() { Close(mrOk); }
+void TFormMessageBox::btnYesClick() { Close(mrYes); }
+void TFormMessageBox::btnNoClick() { Close(mrNo); }
+void TFormMessageBox::btnCancelClick() { Close(mrCancel); }
+
+void TFormMessageBox::Close(int tag)
+{
+    Tag = tag;
+    done(tag);
+}
+
+void TFormMessageBox::keyPressEvent(QKeyEvent* event)
+{
+    // No button answers Esc; the question stays until the user picks one or closes the box.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TFormMessageBox::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    CentreOnScreen(this);
+}
 
 int ShowMessageForm(MessageKind kind, const QString& text)
 {
-    // Placeholder until the message form exists.
+    TFormMessageBox form;
     switch (kind) {
+    case MessageKind::Warning:
+        form.ShowWarning(text);
+        break;
+    case MessageKind::Error:
+        form.ShowError(text);
+        break;
+    case MessageKind::Information:
+        form.ShowInformation(text);
+        break;
     case MessageKind::YesNo:
-        return QMessageBox::question(nullptr, QString(), text) == QMessageBox::Yes ? mrYes : mrNo;
-    case MessageKind::YesNoCancel: {
-        const auto b = QMessageBox::question(nullptr, QString(), text,
-                                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        return b == QMessageBox::Yes ? mrYes : b == QMessageBox::No ? mrNo : mrCancel;
+        form.AskYesNo(text);
+        break;
+    case MessageKind::YesNoCancel:
+        form.AskYesNoCancel(text);
+        break;
     }
-    default:
-        QMessageBox::information(nullptr, QString(), text);
-        return mrOk;
-    }
+    return form.Tag;
 }
 
 void ShowMessageBox(const QString& text, int kind)
@@ -30,8 +232,7 @@ void ShowErrorMessage(const QString& text) { ShowMessageBox(text, 1); }
 
 void ShowErrorMessageArg(const QString& text, const QString& argument)
 {
-    QString t = text;
-    ShowErrorMessage(t.replace("%%", argument));
+    ShowErrorMessage(Replaced(text, argument));
 }
 
 void ShowInfoMessage(const QString& text) { ShowMessageBox(text, 2); }
@@ -43,6 +244,5 @@ int AskQuestion(const QString& text, bool withCancel)
 
 int AskQuestionArg(const QString& text, const QString& argument, bool withCancel)
 {
-    QString t = text;
-    return AskQuestion(t.replace("%%", argument), withCancel);
+    return AskQuestion(Replaced(text, argument), withCancel);
 }

@@ -2,7 +2,57 @@
 
 #include "app/prompt.h"
 
+#include <QDialog>
 #include <QString>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+// The one modal message form. The result is Tag: 1 OK, 6 Yes, 7 No, 2 Cancel, 0 when closed through
+// the title bar; Esc does nothing.
+class TFormMessageBox : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFormMessageBox(QWidget* owner = nullptr);
+
+    // Each sets the kind up and shows the form modally; the caller reads Tag afterwards.
+    void ShowWarning(const QString& text);
+    void ShowError(const QString& text);
+    void ShowInformation(const QString& text);
+    void AskYesNo(const QString& text);
+    void AskYesNoCancel(const QString& text);
+    // Sets caption, picture, buttons and text for a kind without showing the form.
+    void Prepare(MessageKind kind, const QString& text);
+
+    void btnOKClick();
+    void btnYesClick();
+    void btnNoClick();
+    void btnCancelClick();
+
+    int Tag = 0;
+
+    QLabel* lblMessage = nullptr;
+    QLabel* imgActive = nullptr;
+    QLabel* imgWarning = nullptr;
+    QLabel* imgInfo = nullptr;
+    QLabel* imgError = nullptr;
+    QLabel* imgConfirmation = nullptr;
+    QWidget* pnlButtons = nullptr;
+    QFrame* linButtons = nullptr;
+    QPushButton* btnOK = nullptr;
+    QPushButton* btnYes = nullptr;
+    QPushButton* btnNo = nullptr;
+    QPushButton* btnCancel = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void Close(int tag);
+    void Arrange();
+};
 
 // Shows the message form modally for real (the interactive prompt's road); returns its Tag.
 int ShowMessageForm(MessageKind kind, const QString& text);

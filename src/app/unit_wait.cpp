@@ -1,35 +1,73 @@
 #include "app/unit_wait.h"
 
 #include "app/clanguage.h"
-#include "app/unit_main.h"
+#include "app/formplacement.h"
+#include "app/pelvanopictures.h"
 
 #include <QLabel>
 #include <QProgressBar>
-#include <QVBoxLayout>
 
-TFormWait::TFormWait(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::WindowStaysOnTopHint)
+namespace {
+
+constexpr int kWidth = 444;
+constexpr int kHeight = 130;
+
+QLabel* NewLabel(QWidget* parent, const char* name, const QRect& geometry)
+{
+    auto* label = new QLabel(QStringLiteral("..."), parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(geometry);
+    return label;
+}
+
+} // namespace
+
+TFormWait::TFormWait(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName("FormWait");
-    auto* layout = new QVBoxLayout(this);
-    lblWas = new QLabel("...", this);
-    lblWas->setObjectName("lblWas");
-    lblStatus = new QLabel("...", this);
-    lblStatus->setObjectName("lblStatus");
-    lblStatus->setAlignment(Qt::AlignRight);
+    setModal(false);
+    setFixedSize(kWidth, kHeight);
+    QPalette sky = palette();
+    sky.setColor(QPalette::Window, QColor(166, 202, 240));
+    setPalette(sky);
+    setAutoFillBackground(true);
+
+    pnlTop = new QWidget(this);
+    pnlTop->setObjectName("pnlTop");
+    pnlTop->setGeometry(0, 0, kWidth, 51);
+    QPalette white = pnlTop->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    pnlTop->setPalette(white);
+    pnlTop->setAutoFillBackground(true);
+    ImageLogo = new QLabel(pnlTop);
+    ImageLogo->setObjectName("ImageLogo");
+    ImageLogo->setPixmap(LogoPicture(43));
+    ImageLogo->setGeometry(QRect(QPoint(8, 4), ImageLogo->pixmap().size()));
+    Image2 = new QLabel(pnlTop);
+    Image2->setObjectName("Image2");
+    Image2->setPixmap(ProgramIcon(32));
+    Image2->setGeometry(kWidth - 8 - 32, 10, 32, 32);
+
+    // Labels are wide enough for their texts; what is being done shares its line with the status.
+    lblWas = NewLabel(this, "lblWas", QRect(12, 68, 320, 18));
+    lblStatus = NewLabel(this, "lblStatus", QRect(kWidth - 12 - 96, 72, 96, 18));
+    lblStatus->setAlignment(Qt::AlignRight | Qt::AlignTop);
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName("ProgressBar1");
-    Label1 = new QLabel("...", this);
-    Label1->setObjectName("Label1");
-    layout->addWidget(lblWas);
-    layout->addWidget(lblStatus);
-    layout->addWidget(ProgressBar1);
-    layout->addWidget(Label1);
-    setModal(false);
+    ProgressBar1->setGeometry(12, 90, 421, 16);
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(0);
+    Label1 = NewLabel(this, "Label1", QRect(12, 108, 421, 18));
     ApplyLanguage();
 }
 
-void TFormWait::ApplyLanguage()
+void TFormWait::ApplyLanguage() { setWindowTitle(LangText("Wait.Caption")); }
+
+void TFormWait::showEvent(QShowEvent* event)
 {
-    if (QelMain && QelMain->Language)
-        setWindowTitle(QelMain->Language->GetText("Wait.Caption"));
+    QDialog::showEvent(event);
+    CentreOnMainWindow(this);
 }

@@ -5,15 +5,22 @@
 class QLabel;
 class QProgressBar;
 
-// Modeless, always-on-top window shown during a file import.
+// Modeless, always-on-top window shown during a file import. Users set lblWas, Label1, lblStatus and
+// the progress bar directly and let the event loop run so that it paints.
 class TFormWait : public QDialog {
     Q_OBJECT
 public:
     explicit TFormWait(QWidget* owner = nullptr);
     void ApplyLanguage();
 
+    QWidget* pnlTop = nullptr;
+    QLabel* ImageLogo = nullptr;
+    QLabel* Image2 = nullptr;
     QLabel* lblWas = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* lblStatus = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 };

@@ -1,0 +1,174 @@
+#include "app/keypressfilter.h"
+
+#include "app/myutils.h"
+
+#include <QChildEvent>
+#include <QCoreApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTableView>
+
+#include <utility>
+
+namespace {
+
+constexpr int kFirstSpecialKey = Qt::Key_Escape; // Qt's keys without a character start here
+
+// The characters a key press types, or false for a key that types none.
+bool TypedText(const QKeyEvent* event, QString& typed)
+{
+    const int key = event->key();
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    const bool control = modifiers & Qt::ControlModifier;
+    const bool alt = modifiers & Qt::AltModifier;
+    if (key == Qt::Key_Backspace) {
+        typed = QChar(8);
+        return true;
+    }
+    if (control && !alt) {
+        // Ctrl+A .. Ctrl+Z and their neighbours type control characters; other Ctrl keys type nothing.
+        if (key < Qt::Key_At || key > Qt::Key_Underscore)
+            return false;
+        typed = QChar(key & 0x1F);
+        return true;
+    }
+    if (key >= kFirstSpecialKey || (alt && !control) || (modifiers & Qt::MetaModifier))
+        return false;
+    typed = event->text();
+    return !typed.isEmpty();
+}
+
+int KeyOf(const QString& text)
+{
+    if (text == QChar(8))
+        return Qt::Key_Backspace;
+    if (text.size() == 1 && text.at(0).unicode() > 0x20 && text.at(0).unicode() < 0x7F)
+        return text.at(0).toUpper().unicode();
+    return Qt::Key_unknown;
+}
+
+} // namespace
+
+TKeyPressFilter::TKeyPressFilter(QObject* sender, Handler handler)
+    : QObject(sender), sender_(sender), handler_(std::move(handler))
+{
+}
+
+TKeyPressFilter* TKeyPressFilter::Install(QLineEdit* edit, Handler handler)
+{
+    auto* filter = new TKeyPressFilter(edit, std::move(handler));
+    edit->installEventFilter(filter);
+    return filter;
+}
+
+TKeyPressFilter* TKeyPressFilter::Install(QTableView* grid, Handler handler)
+{
+    auto* filter = new TKeyPressFilter(grid, std::move(handler));
+    filter->grid_ = grid;
+    grid->installEventFilter(filter);
+    // Cell editors are created as children of the viewport.
+    filter->viewport_ = grid->viewport();
+    filter->viewport_->installEventFilter(filter);
+    for (QObject* child : filter->viewport_->children())
+        if (child->isWidgetType())
+            child->installEventFilter(filter);
+    return filter;
+}
+
+bool TKeyPressFilter::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::ChildAdded:
+        if (watched == viewport_) {
+            QObject* child = static_cast<QChildEvent*>(event)->child();
+            if (child->isWidgetType())
+                child->installEventFilter(this);
+        }
+        return false;
+    case QEvent::KeyPress:
+        return !forwarding_ && FilterKey(watched, static_cast<QKeyEvent*>(event));
+    case QEvent::InputMethod:
+        return !forwarding_ && FilterInputMethod(watched, static_cast<QInputMethodEvent*>(event));
+    default:
+        return false;
+    }
+}
+
+QString TKeyPressFilter::Filtered(const QString& typed) const
+{
+    QString kept;
+    for (const QChar c : typed) {
+        QChar key = c;
+        try {
+            handler_(sender_, key);
+        } catch (...) {
+            key = QChar(0);
+        }
+        if (!key.isNull())
+            kept += key;
+    }
+    return kept;
+}
+
+bool TKeyPressFilter::FilterKey(QObject* watched, QKeyEvent* event)
+{
+    QString typed;
+    if (!TypedText(event, typed))
+        return false;
+    const QString kept = Filtered(typed);
+    if (kept.isEmpty())
+        return true;
+    if (kept == typed) {
+        // A grid that opens its editor on this key hands the same event on; it has been filtered once.
+        if (watched != grid_)
+            return false;
+        Deliver(watched, event, event);
+        return true;
+    }
+    QKeyEvent changed(QEvent::KeyPress, KeyOf(kept), event->modifiers() & ~Qt::ControlModifier, kept,
+                      event->isAutoRepeat(), static_cast<quint16>(event->count()));
+    Deliver(watched, &changed, event);
+    return true;
+}
+
+bool TKeyPressFilter::FilterInputMethod(QObject* watched, QInputMethodEvent* event)
+{
+    // Text committed by an input method counts as typed.
+    const QString typed = event->commitString();
+    if (typed.isEmpty())
+        return false;
+    const QString kept = Filtered(typed);
+    if (kept == typed)
+        return false;
+    QInputMethodEvent changed(event->preeditString(), event->attributes());
+    changed.setCommitString(kept, event->replacementStart(), event->replacementLength());
+    Deliver(watched, &changed, event);
+    return true;
+}
+
+void TKeyPressFilter::Deliver(QObject* watched, QEvent* delivered, QEvent* original)
+{
+    forwarding_ = true;
+    try {
+        QCoreApplication::sendEvent(watched, delivered);
+    } catch (...) {
+    }
+    forwarding_ = false;
+    // Handled here: the original must not travel on to the parents a second time.
+    original->setAccepted(true);
+}
+
+TKeyPressFilter* InstallEditNumberKeyFilter(QLineEdit* edit, bool allowMinus)
+{
+    return TKeyPressFilter::Install(edit, [allowMinus](QObject* sender, QChar& key) {
+        EditNumberKeyFilter(sender, key, allowMinus);
+    });
+}
+
+TKeyPressFilter* InstallGridNumberKeyFilter(QTableView* grid, bool allowMinus)
+{
+    return TKeyPressFilter::Install(grid, [allowMinus](QObject* sender, QChar& key) {
+        GridNumberKeyFilter(sender, key, allowMinus);
+    });
+}

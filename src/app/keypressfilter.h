@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QInputMethodEvent;
+class QKeyEvent;
+class QLineEdit;
+class QTableView;
+class QWidget;
+
+// The key-press step of an edit or a grid as the forms' key handlers know it: every typed character
+// reaches the handler by reference before the widget sees it; the handler may change it, or set it to
+// QChar(0) to drop it. Backspace arrives as character 8 and Ctrl+letter as its control character
+// (Ctrl+C as 3). Keys that are not typed characters (arrows, Home, End, Tab, Delete, Insert, Return,
+// Escape, function keys, Alt combinations) pass untouched.
+class TKeyPressFilter : public QObject {
+    Q_OBJECT
+public:
+    using Handler = std::function<void(QObject* sender, QChar& key)>;
+
+    // The handler's sender is the edit.
+    static TKeyPressFilter* Install(QLineEdit* edit, Handler handler);
+    // Filters the grid's own keys and those of every cell editor it opens; the handler's sender is the
+    // grid. A key typed on a cell that is not being edited reaches the handler once, then opens the editor.
+    static TKeyPressFilter* Install(QTableView* grid, Handler handler);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    TKeyPressFilter(QObject* sender, Handler handler);
+    QString Filtered(const QString& typed) const;
+    bool FilterKey(QObject* watched, QKeyEvent* event);
+    bool FilterInputMethod(QObject* watched, QInputMethodEvent* event);
+    // Hands the (possibly changed) event to the widget without filtering it again.
+    void Deliver(QObject* watched, QEvent* delivered, QEvent* original);
+
+    QObject* sender_;
+    Handler handler_;
+    QTableView* grid_ = nullptr;
+    QWidget* viewport_ = nullptr;
+    bool forwarding_ = false;
+};
+
+// The number rules of myutils.h installed as key-press filters.
+TKeyPressFilter* InstallEditNumberKeyFilter(QLineEdit* edit, bool allowMinus);
+TKeyPressFilter* InstallGridNumberKeyFilter(QTableView* grid, bool allowMinus);

@@ -1,0 +1,304 @@
+#include "app/keypressfilter.h"
+#include "app/myutils.h"
+
+#include "support/locale_guard.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr char kBackspace = '\b';
+
+void Type(QWidget* widget, char key)
+{
+    if (key == kBackspace)
+        QTest::keyClick(widget, Qt::Key_Backspace);
+    else
+        QTest::keyClick(widget, key);
+}
+
+// Text, selection (length 0: the caret at start), typed key, minus allowed, resulting text.
+struct EditKeyCase {
+    bool german;
+    const char* text;
+    int start;
+    int length;
+    char key;
+    bool minus;
+    const char* result;
+};
+
+void PrintTo(const EditKeyCase& c, std::ostream* os)
+{
+    *os << (c.german ? "de " : "C ") << "'" << c.text << "' [" << c.start << "," << c.length << "] key '"
+        << (c.key == kBackspace ? "BS" : std::string(1, c.key)) << "'" << (c.minus ? " minus" : "");
+}
+
+class EditKeyFilterTable : public ::testing::TestWithParam<EditKeyCase> {};
+
+TEST_P(EditKeyFilterTable, ResultingText)
+{
+    const EditKeyCase& c = GetParam();
+    LocaleGuard locale(c.german ? GermanLocale() : QLocale::c());
+    QLineEdit edit;
+    InstallEditNumberKeyFilter(&edit, c.minus);
+    edit.setText(QString::fromUtf8(c.text));
+    if (c.length > 0)
+        edit.setSelection(c.start, c.length);
+    else
+        edit.setCursorPosition(c.start);
+    Type(&edit, c.key);
+    EXPECT_EQ(edit.text(), QString::fromUtf8(c.result));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, EditKeyFilterTable,
+    ::testing::Values(
+        EditKeyCase{true, "1,5", 3, 0, '.', true, "1,5"},  // a second separator is dropped
+        EditKeyCase{true, "1,5", 1, 2, '.', true, "1,"},   // the selected separator is replaced
+        EditKeyCase{true, "1,5", 0, 3, ',', true, ","},    // also when the whole text is selected
+        EditKeyCase{true, "15", 1, 0, '.', true, "1,5"},   // "." becomes the locale separator
+        EditKeyCase{true, "15", 2, 0, ',', false, "15,"},
+        EditKeyCase{true, "1,5", 2, 1, '.', true, "1,5"},  // selection beside the separator
+        EditKeyCase{true, "1,5", 1, 0, '-', true, "1,5"},  // minus only at the beginning
+        EditKeyCase{true, "15", 0, 0, '-', true, "-15"},
+        EditKeyCase{true, "15", 0, 0, '-', false, "15"},   // minus not allowed
+        EditKeyCase{true, "-15", 0, 0, '-', true, "-15"},  // one minus only
+        EditKeyCase{true, "15", 0, 2, '-', true, "-"},     // a selection from 0 counts as the beginning
+        EditKeyCase{true, "1,5", 3, 0, 'a', true, "1,5"},  // letters are dropped
+        EditKeyCase{true, "12", 0, 2, 'x', true, "12"},    // and replace no selection
+        EditKeyCase{true, "1,5", 3, 0, ' ', true, "1,5"},
+        EditKeyCase{true, "1,5", 3, 0, '+', true, "1,5"},
+        EditKeyCase{true, "1,5", 3, 0, kBackspace, true, "1,"},
+        EditKeyCase{true, "1,5", 3, 0, '7', true, "1,57"},
+        EditKeyCase{false, "15", 1, 0, ',', true, "1.5"},  // under C the separator is "."
+        EditKeyCase{false, "1.5", 3, 0, ',', true, "1.5"},
+        EditKeyCase{false, "1,5", 3, 0, '.', true, "1,5."}));
+
+TEST(EditKeyFilter, ActsOnlyOnEdits)
+{
+    QTableView grid;
+    QChar key('x');
+    EditNumberKeyFilter(&grid, key, true);
+    EXPECT_EQ(key, QChar('x'));
+    EditNumberKeyFilter(nullptr, key, true);
+    EXPECT_EQ(key, QChar('x'));
+}
+
+TEST(EditKeyFilter, ControlCharactersAreDroppedSoClipboardKeysDoNothing)
+{
+    QLineEdit edit;
+    InstallEditNumberKeyFilter(&edit, true);
+    edit.setText("12");
+    QApplication::clipboard()->setText("99");
+    edit.selectAll();
+    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit.text(), "12");
+    QTest::keyClick(&edit, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(edit.text(), "12");
+    QTest::keyClick(&edit, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "99");
+}
+
+TEST(EditKeyFilter, NavigationAndEditingKeysPass)
+{
+    LocaleGuard german(GermanLocale());
+    QLineEdit edit;
+    InstallEditNumberKeyFilter(&edit, true);
+    edit.setText("1,5");
+    edit.setCursorPosition(3);
+    QTest::keyClick(&edit, Qt::Key_Left);
+    QTest::keyClick(&edit, Qt::Key_Delete);
+    EXPECT_EQ(edit.text(), "1,");
+    QTest::keyClick(&edit, Qt::Key_Home);
+    EXPECT_EQ(edit.cursorPosition(), 0);
+    QTest::keyClick(&edit, '-');
+    QTest::keyClick(&edit, Qt::Key_End);
+    QTest::keyClick(&edit, '2');
+    EXPECT_EQ(edit.text(), "-1,2");
+}
+
+TEST(EditKeyFilter, ReturnStillReachesTheDefaultButton)
+{
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* edit = new QLineEdit(&dialog);
+    auto* ok = new QPushButton("OK", &dialog);
+    layout->addWidget(edit);
+    layout->addWidget(ok);
+    ok->setDefault(true);
+    int clicks = 0;
+    QObject::connect(ok, &QPushButton::clicked, [&] { ++clicks; });
+    InstallEditNumberKeyFilter(edit, true);
+    dialog.show();
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(EditKeyFilter, InputMethodTextIsFilteredLikeTypedKeys)
+{
+    LocaleGuard german(GermanLocale());
+    QLineEdit edit;
+    InstallEditNumberKeyFilter(&edit, false);
+    edit.setText("15");
+    edit.setCursorPosition(1);
+    for (const QString& committed : {QString("a"), QString("."), QString("-")}) {
+        QInputMethodEvent event;
+        event.setCommitString(committed);
+        QApplication::sendEvent(&edit, &event);
+    }
+    EXPECT_EQ(edit.text(), "1,5");
+}
+
+TEST(KeyPressFilter, HandlerSeesTheEditAndMayChangeTheKey)
+{
+    QLineEdit edit;
+    QList<QChar> seen;
+    TKeyPressFilter::Install(&edit, [&](QObject* sender, QChar& key) {
+        EXPECT_EQ(sender, &edit);
+        seen << key;
+        if (key == 'a')
+            key = 'b';
+    });
+    QTest::keyClicks(&edit, "ax");
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&edit, Qt::Key_Right);
+    EXPECT_EQ(edit.text(), "b");
+    EXPECT_EQ(seen, (QList<QChar>{'a', 'x', QChar(8), QChar(1)}));
+}
+
+// A grid with one editable column of cells.
+class GridKeyFilter : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        model.setRowCount(3);
+        model.setColumnCount(2);
+        grid.setModel(&model);
+        grid.setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                             QAbstractItemView::AnyKeyPressed);
+        grid.show();
+        grid.setFocus();
+    }
+
+    void SetCell(int column, int row, const QString& text)
+    {
+        model.setData(model.index(row, column), text);
+        grid.setCurrentIndex(model.index(row, column));
+    }
+
+    QLineEdit* OpenEditor(int start, int length)
+    {
+        grid.edit(grid.currentIndex());
+        auto* editor = qobject_cast<QLineEdit*>(grid.indexWidget(grid.currentIndex()));
+        if (editor) {
+            if (length > 0)
+                editor->setSelection(start, length);
+            else
+                editor->setCursorPosition(start);
+        }
+        return editor;
+    }
+
+    LocaleGuard german{GermanLocale()};
+    QStandardItemModel model;
+    QTableView grid;
+};
+
+struct GridKeyCase {
+    const char* cell;
+    int start;
+    int length;
+    char key;
+    bool minus;
+    const char* result;
+};
+
+void PrintTo(const GridKeyCase& c, std::ostream* os)
+{
+    *os << "'" << c.cell << "' [" << c.start << "," << c.length << "] key '"
+        << (c.key == kBackspace ? "BS" : std::string(1, c.key)) << "'" << (c.minus ? " minus" : "");
+}
+
+class GridKeyFilterTable : public GridKeyFilter, public ::testing::WithParamInterface<GridKeyCase> {};
+
+TEST_P(GridKeyFilterTable, EditorText)
+{
+    const GridKeyCase& c = GetParam();
+    InstallGridNumberKeyFilter(&grid, c.minus);
+    SetCell(1, 2, QString::fromUtf8(c.cell));
+    QLineEdit* editor = OpenEditor(c.start, c.length);
+    ASSERT_NE(editor, nullptr);
+    Type(editor, c.key);
+    EXPECT_EQ(editor->text(), QString::fromUtf8(c.result));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, GridKeyFilterTable,
+                         ::testing::Values(GridKeyCase{"1,5", 1, 2, '.', true, "1,"},  // separator selected
+                                           GridKeyCase{"1,5", 3, 0, '.', true, "1,5"}, // separator kept
+                                           GridKeyCase{"1,5", 2, 1, ',', true, "1,5"},
+                                           GridKeyCase{"15", 1, 0, '.', true, "1,5"},
+                                           GridKeyCase{"-3", 0, 0, '-', true, "-3"},  // one minus only
+                                           GridKeyCase{"3", 0, 0, '-', true, "-3"},
+                                           GridKeyCase{"3", 1, 0, '-', true, "3-"},   // no caret test
+                                           GridKeyCase{"3", 0, 0, '-', false, "3"},
+                                           GridKeyCase{"1,5", 3, 0, 'a', true, "1,5"},
+                                           GridKeyCase{"1,5", 3, 0, kBackspace, true, "1,"},
+                                           GridKeyCase{"1,5", 3, 0, '0', true, "1,50"}));
+
+TEST_F(GridKeyFilter, SelectedTextIsTheEditorsSelectionOfTheCell)
+{
+    SetCell(1, 2, "1,5");
+    EXPECT_EQ(GridSelectedText(&grid, 1, 2), ""); // not editing
+    QLineEdit* editor = OpenEditor(1, 1);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(GridSelectedText(&grid, 1, 2), ",");
+    editor->setCursorPosition(2);
+    EXPECT_EQ(GridSelectedText(&grid, 1, 2), "");
+    EXPECT_EQ(GridSelectedText(nullptr, 1, 2), "");
+}
+
+TEST_F(GridKeyFilter, KeysOnACellThatIsNotEditedAreFilteredOnceAndOpenTheEditor)
+{
+    QList<QObject*> senders;
+    TKeyPressFilter::Install(&grid, [&](QObject* sender, QChar& key) {
+        senders << sender;
+        GridNumberKeyFilter(sender, key, true);
+    });
+    SetCell(0, 0, "1,5");
+    QTest::keyClick(&grid, '.'); // the cell has a separator: dropped, no editor
+    EXPECT_EQ(grid.indexWidget(grid.currentIndex()), nullptr);
+    EXPECT_EQ(senders, (QList<QObject*>{&grid}));
+
+    SetCell(0, 1, "15");
+    QTest::keyClick(&grid, '.');
+    auto* editor = qobject_cast<QLineEdit*>(grid.indexWidget(grid.currentIndex()));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), ",");
+    EXPECT_EQ(senders.size(), 2);
+    QTest::keyClick(editor, '7');
+    EXPECT_EQ(editor->text(), ",7");
+    EXPECT_EQ(senders, (QList<QObject*>{&grid, &grid, &grid}));
+}
+
+TEST(GridKeyFilterRule, ActsOnlyOnGrids)
+{
+    QLineEdit edit;
+    QChar key('x');
+    GridNumberKeyFilter(&edit, key, true);
+    EXPECT_EQ(key, QChar('x'));
+}
+
+} // namespace

@@ -1,0 +1,60 @@
+#include "app/unit_wait.h"
+
+#include "support/main_window_fixture.h"
+
+#include "app/clanguage.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QProgressBar>
+
+namespace {
+
+using WaitWindow = MainWindowTest;
+
+TEST_F(WaitWindow, ModelessOnTopWithoutTitleBarButtons)
+{
+    TFormWait wait;
+    EXPECT_FALSE(wait.isModal());
+    const Qt::WindowFlags flags = wait.windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowStaysOnTopHint);
+    EXPECT_FALSE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMinMaxButtonsHint);
+    EXPECT_EQ(wait.size(), QSize(444, 130));
+    EXPECT_EQ(wait.palette().color(QPalette::Window), QColor(166, 202, 240));
+    EXPECT_EQ(wait.pnlTop->geometry(), QRect(0, 0, 444, 51));
+    EXPECT_FALSE(wait.ImageLogo->pixmap().isNull());
+    EXPECT_FALSE(wait.Image2->pixmap().isNull());
+}
+
+TEST_F(WaitWindow, LabelsShowDotsUntilSetAndTheCaptionFollowsTheLanguage)
+{
+    TFormWait english;
+    EXPECT_EQ(english.windowTitle(), "Please wait.....");
+    for (QLabel* label : {english.lblWas, english.Label1, english.lblStatus})
+        EXPECT_EQ(label->text(), "...");
+    EXPECT_EQ(english.lblWas->pos(), QPoint(12, 68));
+    EXPECT_EQ(english.ProgressBar1->geometry(), QRect(12, 90, 421, 16));
+    EXPECT_EQ(english.Label1->pos(), QPoint(12, 108));
+    EXPECT_EQ(english.lblStatus->geometry().right(), 444 - 12 - 1);
+    EXPECT_TRUE(english.lblStatus->alignment() & Qt::AlignRight);
+
+    main->Language->SetLanguage(1000);
+    english.ApplyLanguage();
+    EXPECT_EQ(english.windowTitle(), "Bitte warten.....");
+}
+
+TEST_F(WaitWindow, ShowsBesideTheRunningProgram)
+{
+    TFormWait wait;
+    wait.show();
+    wait.lblWas->setText("Crane data will be imported...  1/1");
+    wait.ProgressBar1->setMaximum(1);
+    wait.ProgressBar1->setValue(1);
+    QApplication::processEvents();
+    EXPECT_TRUE(wait.isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    wait.close();
+}
+
+} // namespace
