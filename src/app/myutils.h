@@ -24,8 +24,9 @@ QString DisplayToStorage(const QString& text);
 QString StorageToDisplay(const QString& text, const QString& format);
 bool IsNumericText(const QString& text);
 
-// A float format picture ("0.00#", "0.0##", "0.0", "0", ...) with the locale separator.
-// Never gives "-0"; throws EConvertError for a non-finite value.
+// A float format picture ("0.00#", "0.0##", "0.0#", "0.00", "0.0", "0"; "%u" a whole number) with the
+// locale separator, rounded half away from zero at the last placeholder. Never gives "-0"; a non-finite
+// value gives "NAN", "INF" or "-INF", which no number conversion accepts.
 QString FormatFloat(const QString& format, double value);
 
 // Number parsing with a default, as the records use it. The locale form reads the user's

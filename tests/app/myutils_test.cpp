@@ -115,6 +115,10 @@ TEST(FormatFloat, NonFiniteValuesGiveTheFrameworkTexts)
     EXPECT_EQ(FormatFloat("0.00#", std::nan("")), "NAN");
     EXPECT_EQ(FormatFloat("0.00#", HUGE_VAL), "INF");
     EXPECT_EQ(FormatFloat("0.00#", -HUGE_VAL), "-INF");
+    for (const QString& text : {QString("NAN"), QString("INF"), QString("-INF")}) {
+        EXPECT_EQ(StrToFloatDef(text, -1), -1) << text.toStdString();
+        EXPECT_THROW(StorageToDisplay(text, "0.0"), EConvertError);
+    }
 }
 
 TEST(FormatFloat, LargeAndTinyValuesKeepTheirDigits)
