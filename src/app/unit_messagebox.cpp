@@ -141,33 +141,15 @@ void TFormMessageBox::Arrange()
     pnlButtons->setGeometry(0, panelTop, kWidth, kPanelHeight);
 }
 
-void TFormMessageBox::ShowWarning(const QString& text)
-{
-    Prepare(MessageKind::Warning, text);
-    exec();
-}
+void TFormMessageBox::ShowWarning(const QString& text) { ShowModal(MessageKind::Warning, text); }
+void TFormMessageBox::ShowError(const QString& text) { ShowModal(MessageKind::Error, text); }
+void TFormMessageBox::ShowInformation(const QString& text) { ShowModal(MessageKind::Information, text); }
+void TFormMessageBox::AskYesNo(const QString& text) { ShowModal(MessageKind::YesNo, text); }
+void TFormMessageBox::AskYesNoCancel(const QString& text) { ShowModal(MessageKind::YesNoCancel, text); }
 
-void TFormMessageBox::ShowError(const QString& text)
+void TFormMessageBox::ShowModal(MessageKind kind, const QString& text)
 {
-    Prepare(MessageKind::Error, text);
-    exec();
-}
-
-void TFormMessageBox::ShowInformation(const QString& text)
-{
-    Prepare(MessageKind::Information, text);
-    exec();
-}
-
-void TFormMessageBox::AskYesNo(const QString& text)
-{
-    Prepare(MessageKind::YesNo, text);
-    exec();
-}
-
-void TFormMessageBox::AskYesNoCancel(const QString& text)
-{
-    Prepare(MessageKind::YesNoCancel, text);
+    Prepare(kind, text);
     exec();
 }
 
@@ -201,23 +183,7 @@ void TFormMessageBox::showEvent(QShowEvent* event)
 int ShowMessageForm(MessageKind kind, const QString& text)
 {
     TFormMessageBox form;
-    switch (kind) {
-    case MessageKind::Warning:
-        form.ShowWarning(text);
-        break;
-    case MessageKind::Error:
-        form.ShowError(text);
-        break;
-    case MessageKind::Information:
-        form.ShowInformation(text);
-        break;
-    case MessageKind::YesNo:
-        form.AskYesNo(text);
-        break;
-    case MessageKind::YesNoCancel:
-        form.AskYesNoCancel(text);
-        break;
-    }
+    form.ShowModal(kind, text);
     return form.Tag;
 }
 

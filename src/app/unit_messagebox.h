@@ -22,6 +22,8 @@ public:
     void ShowInformation(const QString& text);
     void AskYesNo(const QString& text);
     void AskYesNoCancel(const QString& text);
+    // The five above by kind.
+    void ShowModal(MessageKind kind, const QString& text);
     // Sets caption, picture, buttons and text for a kind without showing the form.
     void Prepare(MessageKind kind, const QString& text);
 

@@ -28,8 +28,8 @@ void Type(QWidget* widget, char key)
         QTest::keyClick(widget, key);
 }
 
-// Text, selection (length 0: the caret at start), typed key, minus allowed, resulting text.
-struct EditKeyCase {
+// Locale, text, selection (length 0: the caret at start), typed key, minus allowed, resulting text.
+struct KeyCase {
     bool german;
     const char* text;
     int start;
@@ -39,17 +39,17 @@ struct EditKeyCase {
     const char* result;
 };
 
-void PrintTo(const EditKeyCase& c, std::ostream* os)
+void PrintTo(const KeyCase& c, std::ostream* os)
 {
     *os << (c.german ? "de " : "C ") << "'" << c.text << "' [" << c.start << "," << c.length << "] key '"
         << (c.key == kBackspace ? "BS" : std::string(1, c.key)) << "'" << (c.minus ? " minus" : "");
 }
 
-class EditKeyFilterTable : public ::testing::TestWithParam<EditKeyCase> {};
+class EditKeyFilterTable : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(EditKeyFilterTable, ResultingText)
 {
-    const EditKeyCase& c = GetParam();
+    const KeyCase& c = GetParam();
     LocaleGuard locale(c.german ? GermanLocale() : QLocale::c());
     QLineEdit edit;
     InstallEditNumberKeyFilter(&edit, c.minus);
@@ -65,26 +65,26 @@ TEST_P(EditKeyFilterTable, ResultingText)
 INSTANTIATE_TEST_SUITE_P(
     Table, EditKeyFilterTable,
     ::testing::Values(
-        EditKeyCase{true, "1,5", 3, 0, '.', true, "1,5"},  // a second separator is dropped
-        EditKeyCase{true, "1,5", 1, 2, '.', true, "1,"},   // the selected separator is replaced
-        EditKeyCase{true, "1,5", 0, 3, ',', true, ","},    // also when the whole text is selected
-        EditKeyCase{true, "15", 1, 0, '.', true, "1,5"},   // "." becomes the locale separator
-        EditKeyCase{true, "15", 2, 0, ',', false, "15,"},
-        EditKeyCase{true, "1,5", 2, 1, '.', true, "1,5"},  // selection beside the separator
-        EditKeyCase{true, "1,5", 1, 0, '-', true, "1,5"},  // minus only at the beginning
-        EditKeyCase{true, "15", 0, 0, '-', true, "-15"},
-        EditKeyCase{true, "15", 0, 0, '-', false, "15"},   // minus not allowed
-        EditKeyCase{true, "-15", 0, 0, '-', true, "-15"},  // one minus only
-        EditKeyCase{true, "15", 0, 2, '-', true, "-"},     // a selection from 0 counts as the beginning
-        EditKeyCase{true, "1,5", 3, 0, 'a', true, "1,5"},  // letters are dropped
-        EditKeyCase{true, "12", 0, 2, 'x', true, "12"},    // and replace no selection
-        EditKeyCase{true, "1,5", 3, 0, ' ', true, "1,5"},
-        EditKeyCase{true, "1,5", 3, 0, '+', true, "1,5"},
-        EditKeyCase{true, "1,5", 3, 0, kBackspace, true, "1,"},
-        EditKeyCase{true, "1,5", 3, 0, '7', true, "1,57"},
-        EditKeyCase{false, "15", 1, 0, ',', true, "1.5"},  // under C the separator is "."
-        EditKeyCase{false, "1.5", 3, 0, ',', true, "1.5"},
-        EditKeyCase{false, "1,5", 3, 0, '.', true, "1,5."}));
+        KeyCase{true, "1,5", 3, 0, '.', true, "1,5"},  // a second separator is dropped
+        KeyCase{true, "1,5", 1, 2, '.', true, "1,"},   // the selected separator is replaced
+        KeyCase{true, "1,5", 0, 3, ',', true, ","},    // also when the whole text is selected
+        KeyCase{true, "15", 1, 0, '.', true, "1,5"},   // "." becomes the locale separator
+        KeyCase{true, "15", 2, 0, ',', false, "15,"},
+        KeyCase{true, "1,5", 2, 1, '.', true, "1,5"},  // selection beside the separator
+        KeyCase{true, "1,5", 1, 0, '-', true, "1,5"},  // minus only at the beginning
+        KeyCase{true, "15", 0, 0, '-', true, "-15"},
+        KeyCase{true, "15", 0, 0, '-', false, "15"},   // minus not allowed
+        KeyCase{true, "-15", 0, 0, '-', true, "-15"},  // one minus only
+        KeyCase{true, "15", 0, 2, '-', true, "-"},     // a selection from 0 counts as the beginning
+        KeyCase{true, "1,5", 3, 0, 'a', true, "1,5"},  // letters are dropped
+        KeyCase{true, "12", 0, 2, 'x', true, "12"},    // and replace no selection
+        KeyCase{true, "1,5", 3, 0, ' ', true, "1,5"},
+        KeyCase{true, "1,5", 3, 0, '+', true, "1,5"},
+        KeyCase{true, "1,5", 3, 0, kBackspace, true, "1,"},
+        KeyCase{true, "1,5", 3, 0, '7', true, "1,57"},
+        KeyCase{false, "15", 1, 0, ',', true, "1.5"},  // under C the separator is "."
+        KeyCase{false, "1.5", 3, 0, ',', true, "1.5"},
+        KeyCase{false, "1,5", 3, 0, '.', true, "1,5."}));
 
 TEST(EditKeyFilter, ActsOnlyOnEdits)
 {
@@ -217,28 +217,14 @@ protected:
     QTableView grid;
 };
 
-struct GridKeyCase {
-    const char* cell;
-    int start;
-    int length;
-    char key;
-    bool minus;
-    const char* result;
-};
-
-void PrintTo(const GridKeyCase& c, std::ostream* os)
-{
-    *os << "'" << c.cell << "' [" << c.start << "," << c.length << "] key '"
-        << (c.key == kBackspace ? "BS" : std::string(1, c.key)) << "'" << (c.minus ? " minus" : "");
-}
-
-class GridKeyFilterTable : public GridKeyFilter, public ::testing::WithParamInterface<GridKeyCase> {};
+class GridKeyFilterTable : public GridKeyFilter, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(GridKeyFilterTable, EditorText)
 {
-    const GridKeyCase& c = GetParam();
+    const KeyCase& c = GetParam();
     InstallGridNumberKeyFilter(&grid, c.minus);
-    SetCell(1, 2, QString::fromUtf8(c.cell));
+    LocaleGuard locale(c.german ? GermanLocale() : QLocale::c());
+    SetCell(1, 2, QString::fromUtf8(c.text));
     QLineEdit* editor = OpenEditor(c.start, c.length);
     ASSERT_NE(editor, nullptr);
     Type(editor, c.key);
@@ -246,17 +232,18 @@ TEST_P(GridKeyFilterTable, EditorText)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, GridKeyFilterTable,
-                         ::testing::Values(GridKeyCase{"1,5", 1, 2, '.', true, "1,"},  // separator selected
-                                           GridKeyCase{"1,5", 3, 0, '.', true, "1,5"}, // separator kept
-                                           GridKeyCase{"1,5", 2, 1, ',', true, "1,5"},
-                                           GridKeyCase{"15", 1, 0, '.', true, "1,5"},
-                                           GridKeyCase{"-3", 0, 0, '-', true, "-3"},  // one minus only
-                                           GridKeyCase{"3", 0, 0, '-', true, "-3"},
-                                           GridKeyCase{"3", 1, 0, '-', true, "3-"},   // no caret test
-                                           GridKeyCase{"3", 0, 0, '-', false, "3"},
-                                           GridKeyCase{"1,5", 3, 0, 'a', true, "1,5"},
-                                           GridKeyCase{"1,5", 3, 0, kBackspace, true, "1,"},
-                                           GridKeyCase{"1,5", 3, 0, '0', true, "1,50"}));
+                         ::testing::Values(KeyCase{true, "1,5", 1, 2, '.', true, "1,"},  // separator selected
+                                           KeyCase{true, "1,5", 3, 0, '.', true, "1,5"}, // separator kept
+                                           KeyCase{true, "1,5", 2, 1, ',', true, "1,5"},
+                                           KeyCase{true, "15", 1, 0, '.', true, "1,5"},
+                                           KeyCase{true, "-3", 0, 0, '-', true, "-3"},  // one minus only
+                                           KeyCase{true, "3", 0, 0, '-', true, "-3"},
+                                           KeyCase{true, "3", 1, 0, '-', true, "3-"},   // no caret test
+                                           KeyCase{true, "3", 0, 0, '-', false, "3"},
+                                           KeyCase{true, "1,5", 3, 0, 'a', true, "1,5"},
+                                           KeyCase{true, "1,5", 3, 0, kBackspace, true, "1,"},
+                                           KeyCase{true, "1,5", 3, 0, '0', true, "1,50"},
+                                           KeyCase{false, "1,5", 3, 0, ',', true, "1,5."}));
 
 TEST_F(GridKeyFilter, SelectedTextIsTheEditorsSelectionOfTheCell)
 {
