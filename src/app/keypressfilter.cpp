@@ -23,7 +23,8 @@ bool TypedText(const QKeyEvent* event, QString& typed)
     const bool control = modifiers & Qt::ControlModifier;
     const bool alt = modifiers & Qt::AltModifier;
     if (key == Qt::Key_Backspace) {
-        typed = QChar(8);
+        // Ctrl+Backspace types DEL, which number rules drop, rather than erasing a word.
+        typed = QChar(control ? 0x7F : 8);
         return true;
     }
     if (control && !alt) {
