@@ -59,6 +59,8 @@ struct StartCase {
     int unit;
 };
 
+void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
+
 class StartUp : public ::testing::TestWithParam<StartCase> {
 protected:
     void SetUp() override { RemoveSettings(); }
