@@ -1,5 +1,7 @@
 #include "app/pelvanopictures.h"
 
+#include "app/mainpictures.h"
+
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
@@ -66,7 +68,8 @@ QPixmap WarningPicture()
     return pixmap;
 }
 
-// A mobile crane in the box (0, 0, 100, 100): carrier, cab, slewing body, raised boom, rope and hook.
+// A plain mobile crane for small sizes, in the box (0, 0, 100, 100): carrier, cab, slewing body, raised
+// boom, rope and hook.
 void DrawCrane(QPainter& painter, const QRectF& box, const QColor& body, const QColor& line)
 {
     painter.save();
@@ -117,13 +120,9 @@ QPixmap ProgramIcon(int size)
     return pixmap;
 }
 
-QPixmap CranePicture(int size)
+QPixmap AboutCranePicture(int height)
 {
-    QPixmap pixmap = Blank(size, size);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    DrawCrane(painter, QRectF(0, 0, size, size), kCraneYellow.darker(110), kNavy);
-    return pixmap;
+    return CranePicture().scaledToHeight(height, Qt::SmoothTransformation);
 }
 
 QPixmap LogoPicture(int height)
@@ -132,13 +131,15 @@ QPixmap LogoPicture(int height)
     font.setPixelSize(height * 6 / 10);
     font.setBold(true);
     const int textWidth = QFontMetrics(font).horizontalAdvance(QStringLiteral("Pelvano"));
-    QPixmap pixmap = Blank(height + height / 4 + textWidth + 2, height);
+    const QPixmap crane = AboutCranePicture(height);
+    const int textLeft = crane.width() + height / 4;
+    QPixmap pixmap = Blank(textLeft + textWidth + 2, height);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    DrawCrane(painter, QRectF(0, 0, height, height), kCraneYellow.darker(110), kNavy);
+    painter.drawPixmap(0, 0, crane);
     painter.setFont(font);
     painter.setPen(kNavy);
-    painter.drawText(QRect(height + height / 4, 0, textWidth + 2, height), Qt::AlignVCenter | Qt::AlignLeft,
+    painter.drawText(QRect(textLeft, 0, textWidth + 2, height), Qt::AlignVCenter | Qt::AlignLeft,
                      QStringLiteral("Pelvano"));
     return pixmap;
 }

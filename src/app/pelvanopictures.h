@@ -10,7 +10,7 @@
 QPixmap MessagePicture(MessageKind kind);
 // The program icon: a mobile crane on a navy tile.
 QPixmap ProgramIcon(int size);
-// The crane alone on a transparent ground, size x size.
-QPixmap CranePicture(int size);
+// The main window's crane picture scaled to the height.
+QPixmap AboutCranePicture(int height);
 // The crane with the program's name beside it, the given height high.
 QPixmap LogoPicture(int height);

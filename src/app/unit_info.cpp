@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kWidth = 461;
 constexpr int kHeight = 231;
-constexpr int kColumn = 170; // left edge of the text column beside the logo
+constexpr int kColumn = 176; // left edge of the text column beside the logo
 const QString kEMail = QStringLiteral("info@pelvano.example");
 const QString kHomepage = QStringLiteral("https://www.pelvano.example");
 
@@ -73,8 +73,8 @@ TFormInfo::TFormInfo(QWidget* owner)
 
     ImageLogo = new QLabel(this);
     ImageLogo->setObjectName("ImageLogo");
-    ImageLogo->setPixmap(CranePicture(128));
-    ImageLogo->setGeometry(20, 20, 128, 128);
+    ImageLogo->setPixmap(AboutCranePicture(80));
+    ImageLogo->setGeometry(QRect(QPoint(12, 40), ImageLogo->pixmap().size()));
     Image1 = new QLabel(this);
     Image1->setObjectName("Image1");
     Image1->setPixmap(ProgramIcon(32));
