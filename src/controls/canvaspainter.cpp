@@ -173,33 +173,34 @@ void TPainterBackend::Polygon(const TCanvas& canvas, std::span<const QPoint> poi
 // A one-pixel outline of a rectangle (x, y, w, h) covers the pixels x .. x + w, so the box loses
 // one pixel to cover l .. r - 1; without a pen the fill covers l .. r - 2, as on the original
 // platform.
-static QRectF OutlineRect(const QRectF& box)
+void TPainterBackend::BoxShape(const TCanvas& canvas, const QRectF& box, bool ellipse)
 {
-    return QRectF(box.left(), box.top(), box.width() - 1, box.height() - 1);
+    if (box.width() < 1 || box.height() < 1) return;
+    const QRectF outline(box.left(), box.top(), box.width() - 1, box.height() - 1);
+    if (canvas.InPath()) {
+        CloseFigure();
+        if (ellipse)
+            path_.addEllipse(outline);
+        else
+            path_.addRect(outline);
+        return;
+    }
+    Session p(*this, canvas);
+    if (!p) return;
+    if (ellipse)
+        p->drawEllipse(outline);
+    else
+        p->drawRect(outline);
 }
 
 void TPainterBackend::Rectangle(const TCanvas& canvas, const QRectF& box)
 {
-    if (box.width() < 1 || box.height() < 1) return;
-    if (canvas.InPath()) {
-        CloseFigure();
-        path_.addRect(OutlineRect(box));
-        return;
-    }
-    Session p(*this, canvas);
-    if (p) p->drawRect(OutlineRect(box));
+    BoxShape(canvas, box, false);
 }
 
 void TPainterBackend::Ellipse(const TCanvas& canvas, const QRectF& box)
 {
-    if (box.width() < 1 || box.height() < 1) return;
-    if (canvas.InPath()) {
-        CloseFigure();
-        path_.addEllipse(OutlineRect(box));
-        return;
-    }
-    Session p(*this, canvas);
-    if (p) p->drawEllipse(OutlineRect(box));
+    BoxShape(canvas, box, true);
 }
 
 void TPainterBackend::Arc(const TCanvas& canvas, const TArcGeometry& arc, bool leadIn, QPoint from)

@@ -34,6 +34,7 @@ public:
 
 private:
     class Session;
+    void BoxShape(const TCanvas& canvas, const QRectF& box, bool ellipse);
     void CloseFigure();
     void StartFigure(QPoint from);
 

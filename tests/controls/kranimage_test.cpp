@@ -12,11 +12,11 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 namespace {
 
-// A window with an edit and a view, shown and active, so that focus moves as for a user.
+// A window (or dialog) with an edit and a view, shown and active, so that focus moves as for a
+// user.
+template <class Window = QWidget>
 struct ViewWindow {
     ViewWindow()
     {
@@ -33,14 +33,12 @@ struct ViewWindow {
         edit->setFocus();
         QApplication::processEvents();
     }
-    // The owner's picture: white with a grey middle.
+    // The owner clears the picture and shows it.
     void DrawPicture()
     {
         TCanvas* c = view->Bitmap->Canvas();
-        c->Pen.Style = psClear;
         c->Brush.SetColor(clWhite);
         c->FillRect(0, 0, view->width(), view->height());
-        c->Pen.Style = psSolid;
         view->Refresh();
     }
     bool FrameDrawn()
@@ -53,7 +51,7 @@ struct ViewWindow {
                PixelColor(image, w / 2, h / 2) == clWhite;
     }
 
-    QWidget window;
+    Window window;
     QLineEdit* edit;
     TKranView* view;
 };
@@ -62,7 +60,7 @@ struct ViewWindow {
 
 TEST(KranView, ClickFocusesTheViewAndShowsTheFrame)
 {
-    ViewWindow w;
+    ViewWindow<> w;
     w.DrawPicture();
     QSignalSpy down(w.view, &TKranView::mouseDown);
     QTest::mouseClick(w.view, Qt::LeftButton, Qt::NoModifier, QPoint(10, 12));
@@ -78,7 +76,7 @@ TEST(KranView, ClickFocusesTheViewAndShowsTheFrame)
 
 TEST(KranView, WithoutCanMouseFocusAClickKeepsTheFocusButStillReports)
 {
-    ViewWindow w;
+    ViewWindow<> w;
     w.view->CanMouseFocus = false;
     w.DrawPicture();
     QSignalSpy down(w.view, &TKranView::mouseDown);
@@ -113,7 +111,7 @@ TEST(KranView, BufferFollowsResize)
 
 TEST(KranView, FrameAtTrueCornersUnderAShiftedOrigin)
 {
-    ViewWindow w;
+    ViewWindow<> w;
     w.DrawPicture();
     TCanvas* canvas = w.view->Bitmap->Canvas();
     canvas->SetViewportOrgEx(40, 30);
@@ -128,17 +126,8 @@ TEST(KranView, FrameAtTrueCornersUnderAShiftedOrigin)
 
 TEST(KranView, FocusedViewKeepsArrowsTabAndEscape)
 {
-    QDialog dialog;
-    auto* layout = new QVBoxLayout(&dialog);
-    auto* edit = new QLineEdit(&dialog);
-    auto* view = new TKranView(&dialog);
-    view->setFocusPolicy(Qt::TabFocus);
-    view->setMinimumSize(50, 50);
-    layout->addWidget(edit);
-    layout->addWidget(view);
-    dialog.show();
-    QApplication::setActiveWindow(&dialog);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    ViewWindow<QDialog> w;
+    TKranView* view = w.view;
     QTest::mouseClick(view, Qt::LeftButton);
     ASSERT_TRUE(view->hasFocus());
 
@@ -148,10 +137,10 @@ TEST(KranView, FocusedViewKeepsArrowsTabAndEscape)
     ASSERT_EQ(keys.count(), 5);
     EXPECT_EQ(keys[2][1].toInt(), int(Qt::Key_Tab));
     EXPECT_TRUE(view->hasFocus());
-    EXPECT_TRUE(dialog.isVisible()); // Esc did not close the dialog
+    EXPECT_TRUE(w.window.isVisible()); // Esc did not close the dialog
 
     // The edit still passes Tab on to the view.
-    edit->setFocus();
-    QTest::keyClick(edit, Qt::Key_Tab);
+    w.edit->setFocus();
+    QTest::keyClick(w.edit, Qt::Key_Tab);
     EXPECT_TRUE(view->hasFocus());
 }

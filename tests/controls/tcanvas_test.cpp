@@ -48,31 +48,27 @@ TEST(TruncPixel, ThrowsForValuesWithoutAWholePixel)
 
 TEST(CanvasPixels, RedAndBlueAreNotSwapped)
 {
-    QImage image = WhiteImage(40, 40);
-    {
-        TCanvas canvas(&image);
+    const QImage image = Render(40, 40, [&](TCanvas& canvas) {
         canvas.Pen.Color = clRed; // 0x0000FF: red is the low byte
         canvas.MoveTo(0, 5);
         canvas.LineTo(30, 5);
         canvas.Pen.Style = psClear;
         canvas.Brush.SetColor(clBlue);
         canvas.Rectangle(10, 10, 30, 30);
-    }
+    });
     EXPECT_EQ(image.pixelColor(15, 5), QColor(255, 0, 0));
     EXPECT_EQ(image.pixelColor(20, 20), QColor(0, 0, 255));
 }
 
 TEST(CanvasPixels, LineChainsAreClosedInEveryDirection)
 {
-    QImage image = WhiteImage(20, 20);
-    {
-        TCanvas canvas(&image);
+    const QImage image = Render(20, 20, [&](TCanvas& canvas) {
         canvas.MoveTo(2, 2);
         canvas.LineTo(12, 2);
         canvas.LineTo(12, 12);
         canvas.LineTo(2, 12);
         canvas.LineTo(2, 2);
-    }
+    });
     for (auto [x, y] : {std::pair{2, 2}, {12, 2}, {12, 12}, {2, 12}, {7, 2}, {12, 7}, {7, 12}, {2, 7}})
         EXPECT_EQ(PixelColor(image, x, y), clBlack) << x << "," << y;
     EXPECT_EQ(PaintedBounds(image), QRect(QPoint(2, 2), QPoint(12, 12)));
@@ -80,27 +76,25 @@ TEST(CanvasPixels, LineChainsAreClosedInEveryDirection)
 
 TEST(CanvasPixels, WidePensHaveRoundCaps)
 {
-    QImage image = WhiteImage(60, 40);
-    {
-        TCanvas canvas(&image);
+    const QImage image = Render(60, 40, [&](TCanvas& canvas) {
         canvas.Pen.Width = 8;
         canvas.MoveTo(20, 20);
         canvas.LineTo(40, 20);
-    }
+    });
     // The cap reaches beyond the end point, but rounded: not into the square's corner.
-    EXPECT_EQ(PixelColor(image, 42, 20), clBlack);
-    EXPECT_EQ(PixelColor(image, 17, 20), clBlack);
-    EXPECT_EQ(PixelColor(image, 43, 23), clWhite);
+    ExpectPixels(image, {
+        {42, 20, clBlack},
+        {17, 20, clBlack},
+        {43, 23, clWhite},
+    });
 }
 
 TEST(CanvasPixels, CounterClockwiseQuarterArcPaintsTheUpperRightQuadrant)
 {
-    QImage image = WhiteImage(60, 60);
-    {
-        TCanvas canvas(&image);
+    const QImage image = Render(60, 60, [&](TCanvas& canvas) {
         EXPECT_EQ(canvas.GetArcDirection(), AD_COUNTERCLOCKWISE);
         canvas.Arc(L, T, R, B, 60, 30, 30, 0); // from the ray east to the ray north
-    }
+    });
     EXPECT_TRUE(PaintedNear(image, 44, 16, clBlack)); // 45 degrees up and right
     EXPECT_FALSE(PaintedNear(image, 16, 16, clBlack));
     EXPECT_FALSE(PaintedNear(image, 16, 44, clBlack));
@@ -109,14 +103,12 @@ TEST(CanvasPixels, CounterClockwiseQuarterArcPaintsTheUpperRightQuadrant)
 
 TEST(CanvasPixels, ClockwiseArcPaintsTheOtherThreeQuadrants)
 {
-    QImage image = WhiteImage(60, 60);
-    {
-        TCanvas canvas(&image);
+    const QImage image = Render(60, 60, [&](TCanvas& canvas) {
         EXPECT_EQ(canvas.SetArcDirection(AD_CLOCKWISE), AD_COUNTERCLOCKWISE);
         canvas.Arc(L, T, R, B, 60, 30, 30, 0);
         // The direction is state: it holds for later arcs until changed.
         EXPECT_EQ(canvas.GetArcDirection(), AD_CLOCKWISE);
-    }
+    });
     EXPECT_FALSE(PaintedNear(image, 44, 16, clBlack));
     EXPECT_TRUE(PaintedNear(image, 16, 16, clBlack));
     EXPECT_TRUE(PaintedNear(image, 16, 44, clBlack));
@@ -127,36 +119,30 @@ TEST(CanvasPixels, ArcOfAWideEllipseStartsWhereTheRayMeetsIt)
 {
     // Box 0..100 x 0..40, centre (50, 20). The ray at 45 degrees meets the ellipse at about
     // (68, 2), not at the ellipse's 45-degree parameter (85, 6).
-    QImage image = WhiteImage(110, 50);
-    {
-        TCanvas canvas(&image);
+    const QImage image = Render(110, 50, [&](TCanvas& canvas) {
         canvas.Arc(0, 0, 101, 41, 90, -20, 50, -100); // from 45 degrees to straight up
-    }
+    });
     EXPECT_TRUE(PaintedNear(image, 60, 1, clBlack));
     EXPECT_FALSE(PaintedNear(image, 85, 6, clBlack, 2));
 }
 
 TEST(CanvasPixels, EqualStartAndEndRaysDrawTheWholeEllipse)
 {
-    QImage image = WhiteImage(60, 60);
-    {
-        TCanvas canvas(&image);
+    const QImage image = Render(60, 60, [&](TCanvas& canvas) {
         canvas.Arc(L, T, R, B, 60, 30, 60, 30);
-    }
+    });
     for (auto [x, y] : {std::pair{44, 16}, {16, 16}, {16, 44}, {44, 44}})
         EXPECT_TRUE(PaintedNear(image, x, y, clBlack)) << x << "," << y;
 }
 
 TEST(CanvasPixels, ArcToDrawsTheLeadInLineAndEndsAtTheArcEnd)
 {
-    QImage image = WhiteImage(70, 80);
-    {
-        TCanvas canvas(&image);
+    const QImage image = Render(70, 80, [&](TCanvas& canvas) {
         canvas.MoveTo(50, 75);
         canvas.ArcTo(L, T, R, B, 60, 30, 30, 0);
         EXPECT_EQ(canvas.PenPos(), QPoint(30, 10));
         canvas.LineTo(0, 10);
-    }
+    });
     // The lead-in runs from (50, 75) straight up to the arc's start (50, 30).
     EXPECT_EQ(PixelColor(image, 50, 60), clBlack);
     EXPECT_EQ(PixelColor(image, 50, 40), clBlack);
@@ -186,95 +172,93 @@ TEST(CanvasPixels, ReversedEllipseAndRectangleCornersDrawTheSame)
     }
     // Right and bottom are exclusive: the outline covers 10 .. 29 and 5 .. 34.
     const QImage rect = draw(true, false);
-    EXPECT_EQ(PixelColor(rect, 10, 5), clBlack);
-    EXPECT_EQ(PixelColor(rect, 29, 34), clBlack);
-    EXPECT_EQ(PixelColor(rect, 30, 34), clWhite);
-    EXPECT_EQ(PixelColor(rect, 29, 35), clWhite);
+    ExpectPixels(rect, {
+        {10, 5, clBlack},
+        {29, 34, clBlack},
+        {30, 34, clWhite},
+        {29, 35, clWhite},
+    });
     EXPECT_EQ(PaintedBounds(draw(true, true)), QRect(QPoint(10, 5), QPoint(29, 34)));
 }
 
 TEST(CanvasPixels, ClearBrushLeavesTheInsideAndClearPenTheOutline)
 {
-    QImage image = WhiteImage(40, 20);
-    {
-        TCanvas canvas(&image);
+    const QImage image = Render(40, 20, [&](TCanvas& canvas) {
         canvas.Brush.SetStyle(bsClear);
         canvas.Rectangle(0, 0, 10, 10);
         canvas.Pen.Style = psClear;
         canvas.Brush.SetColor(clRed); // a colour makes the brush solid again
         EXPECT_EQ(canvas.Brush.Style(), bsSolid);
         canvas.Rectangle(20, 0, 30, 10);
-    }
+    });
     EXPECT_EQ(PixelColor(image, 0, 0), clBlack);
     EXPECT_EQ(PixelColor(image, 5, 5), clWhite);
     // Without a pen the fill is one pixel smaller: 20 .. 28.
-    EXPECT_EQ(PixelColor(image, 20, 0), clRed);
-    EXPECT_EQ(PixelColor(image, 28, 8), clRed);
-    EXPECT_EQ(PixelColor(image, 29, 9), clWhite);
+    ExpectPixels(image, {
+        {20, 0, clRed},
+        {28, 8, clRed},
+        {29, 9, clWhite},
+    });
 }
 
 TEST(CanvasPixels, PolygonAndPolylineAndFillRect)
 {
-    QImage image = WhiteImage(60, 40);
-    {
-        TCanvas canvas(&image);
+    const QImage image = Render(60, 40, [&](TCanvas& canvas) {
         canvas.Brush.SetColor(clLime);
         canvas.Polygon({QPoint(2, 2), QPoint(20, 2), QPoint(20, 20), QPoint(2, 20)});
         canvas.Polyline({QPoint(30, 2), QPoint(50, 2), QPoint(50, 20)});
         canvas.Brush.SetColor(clRed);
         canvas.FillRect(30, 25, 40, 30);
         canvas.FillRect(50, 35, 45, 25); // inverted: nothing
-    }
-    EXPECT_EQ(PixelColor(image, 10, 10), clLime);
-    EXPECT_EQ(PixelColor(image, 2, 10), clBlack);
-    EXPECT_EQ(PixelColor(image, 40, 2), clBlack);
-    EXPECT_EQ(PixelColor(image, 50, 10), clBlack);
-    EXPECT_EQ(PixelColor(image, 40, 10), clWhite); // a polyline is not closed or filled
-    EXPECT_EQ(PixelColor(image, 30, 25), clRed);
-    EXPECT_EQ(PixelColor(image, 39, 29), clRed);
-    EXPECT_EQ(PixelColor(image, 40, 30), clWhite);
-    EXPECT_EQ(PixelColor(image, 47, 30), clWhite);
+    });
+    ExpectPixels(image, {
+        {10, 10, clLime},
+        {2, 10, clBlack},
+        {40, 2, clBlack},
+        {50, 10, clBlack},
+        {40, 10, clWhite}, // a polyline is not closed or filled
+        {30, 25, clRed},
+        {39, 29, clRed},
+        {40, 30, clWhite},
+        {47, 30, clWhite},
+    });
 }
 
 TEST(CanvasPixels, DashedPensLeaveGapsOnlyWhenOnePixelWide)
 {
-    QImage image = WhiteImage(60, 20);
-    {
-        TCanvas canvas(&image);
+    const QImage image = Render(60, 20, [&](TCanvas& canvas) {
         canvas.Pen.Style = psDash; // 18 on, 6 off
         canvas.MoveTo(0, 2);
         canvas.LineTo(50, 2);
         canvas.Pen.Width = 3;
         canvas.MoveTo(0, 10);
         canvas.LineTo(50, 10);
-    }
-    EXPECT_EQ(PixelColor(image, 10, 2), clBlack);
-    EXPECT_EQ(PixelColor(image, 20, 2), clWhite);
-    EXPECT_EQ(PixelColor(image, 30, 2), clBlack);
-    EXPECT_EQ(PixelColor(image, 20, 10), clBlack);
+    });
+    ExpectPixels(image, {
+        {10, 2, clBlack},
+        {20, 2, clWhite},
+        {30, 2, clBlack},
+        {20, 10, clBlack},
+    });
 }
 
 TEST(CanvasPixels, ViewportOriginShiftsEveryCall)
 {
-    QImage image = WhiteImage(40, 40);
-    {
-        TCanvas canvas(&image);
+    const QImage image = Render(40, 40, [&](TCanvas& canvas) {
         QPoint previous(-1, -1);
         canvas.SetViewportOrgEx(20, 10, &previous);
         EXPECT_EQ(previous, QPoint(0, 0));
         canvas.Brush.SetColor(clRed);
         canvas.Pen.Style = psClear;
         canvas.Rectangle(0, 0, 6, 6);
-    }
+    });
     EXPECT_EQ(PixelColor(image, 20, 10), clRed);
     EXPECT_EQ(PixelColor(image, 2, 2), clWhite);
 }
 
 TEST(CanvasPixels, PathIsFilledAndOutlinedAsOneClosedFigure)
 {
-    QImage image = WhiteImage(60, 60);
-    {
-        TCanvas canvas(&image);
+    const QImage image = Render(60, 60, [&](TCanvas& canvas) {
         canvas.Brush.SetColor(clBlue);
         canvas.BeginPath();
         canvas.MoveToEx(30, 30);
@@ -285,10 +269,12 @@ TEST(CanvasPixels, PathIsFilledAndOutlinedAsOneClosedFigure)
         EXPECT_EQ(PixelColor(image, 40, 30), clWhite);
         EXPECT_TRUE(canvas.StrokeAndFillPath());
         EXPECT_FALSE(canvas.StrokeAndFillPath()); // the path is gone
-    }
-    EXPECT_EQ(PixelColor(image, 38, 22), clBlue); // inside the quarter
-    EXPECT_EQ(PixelColor(image, 22, 38), clWhite);
-    EXPECT_EQ(PixelColor(image, 40, 30), clBlack);                 // the drawn edge
+    });
+    ExpectPixels(image, {
+        {38, 22, clBlue}, // inside the quarter
+        {22, 38, clWhite},
+        {40, 30, clBlack},                 // the drawn edge
+    });
     EXPECT_TRUE(PaintedNear(image, 30, 20, clBlack));              // the closing edge back to the centre
 }
 
@@ -335,12 +321,10 @@ TEST(CanvasPixels, ExternalPainterKeepsItsOwnStateAndTransform)
 
 TEST(CanvasPixels, HugeCoordinatesStillDrawTheVisiblePart)
 {
-    QImage image = WhiteImage(40, 40);
-    {
-        TCanvas canvas(&image);
+    const QImage image = Render(40, 40, [&](TCanvas& canvas) {
         canvas.MoveTo(-2000000000, 20);
         canvas.LineTo(2000000000, 20);
-    }
+    });
     EXPECT_EQ(PixelColor(image, 20, 20), clBlack);
 }
 
