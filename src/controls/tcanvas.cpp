@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QImage>
 
+#include <climits>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -33,7 +34,7 @@ TArcGeometry ComputeArc(int l, int t, int r, int b, int xs, int ys, int xe, int 
     if (t > b) std::swap(t, b);
     TArcGeometry g;
     // Right and bottom are exclusive, so the ellipse runs through the pixels l .. r - 1.
-    g.Box = QRectF(l, t, std::max(0, r - l - 1), std::max(0, b - t - 1));
+    g.Box = QRectF(l, t, std::max(0.0, double(r) - l - 1), std::max(0.0, double(b) - t - 1));
     const double a = g.Box.width() / 2;
     const double bb = g.Box.height() / 2;
     const double cx = g.Box.center().x();
@@ -181,7 +182,7 @@ void TCanvas::TextOut(int x, int y, const QString& text)
 {
     Record("TextOut", {x, y}, text);
     backend_->Text(*this, QPoint(x, y), text);
-    penPos_ = QPoint(x + TextWidth(text), y);
+    penPos_ = QPoint(int(std::min<qint64>(qint64(x) + TextWidth(text), INT_MAX)), y);
 }
 
 int TCanvas::TextWidth(const QString& text) const

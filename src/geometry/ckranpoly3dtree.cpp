@@ -110,7 +110,7 @@ void cPoly3DTree::Paint(TCanvas* canvas) const
                 // A vertex without pixel coordinates is left out; the rest of the face is drawn.
             }
         }
-        if (face.Count() == 0) continue;
+        if (used == 0) continue;
         canvas->Brush.SetColor(face.Color);
         canvas->Pen.Color = clBlack;
         canvas->Polygon(std::span<const QPoint>(buffer.data(), std::size_t(used)));
