@@ -1,5 +1,7 @@
 // One test main: an offscreen application, a fixed locale, and data folders in a temporary folder
 // so that no test touches the real home folder.
+#include "app/settings.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QLocale>
@@ -17,6 +19,8 @@ int main(int argc, char** argv)
     QDir().mkpath(home.path() + "/temp");
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QLocale::setDefault(QLocale::c());
+    // Start-up picks the text table by the user's language; tests start from an English user.
+    SetUserDefaultLanguage(QLocale::English);
 
     QApplication app(argc, argv);
     QApplication::setApplicationName("Pelvano");

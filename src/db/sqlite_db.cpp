@@ -1,9 +1,10 @@
 #include "db/sqlite_db.h"
 
 #include "app/folders.h"
+#include "app/prompt.h"
 
+#include <QApplication>
 #include <QFileInfo>
-#include <QMessageBox>
 
 #include <sqlite3.h>
 
@@ -32,7 +33,7 @@ void sqlite_db::open(const QString& name)
             }
             WriteErrorLog(name);
             is_new = true;
-            QMessageBox::critical(nullptr, QString(), "Can't open database file " + name);
+            CurrentPrompt().plainMessage("Can't open database file " + name);
         }
     } catch (...) {
         WriteErrorLog(name);
@@ -65,11 +66,16 @@ sqlite_result sqlite_db::query(const QString& sql)
     sqlite_result result;
     if (!handle)
         return result;
-    const QByteArray utf8 = sql.toUtf8();
-    char* message = nullptr;
-    if (sqlite3_exec(handle, utf8.constData(), &sqlite_db::row_callback, &result, &message) != SQLITE_OK)
+    try {
+        const QByteArray utf8 = sql.toUtf8();
+        char* message = nullptr;
+        if (sqlite3_exec(handle, utf8.constData(), &sqlite_db::row_callback, &result, &message) != SQLITE_OK)
+            WriteErrorLog(sql);
+        sqlite3_free(message);
+    } catch (...) {
         WriteErrorLog(sql);
-    sqlite3_free(message);
+        QApplication::beep();
+    }
     return result;
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "app/folders.h"
 #include "app/prompt.h"
 #include "app/unit_main.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +16,8 @@ class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // Every test starts without settings; a language or unit switch of one test writes them.
+        QFile::remove(SettingsFile());
         promptScope = std::make_unique<ScopedPrompt>(prompt);
         main = std::make_unique<TQelMain>();
     }
@@ -20,7 +25,10 @@ protected:
     {
         main.reset();
         promptScope.reset();
+        QFile::remove(SettingsFile());
     }
+
+    static QString SettingsFile() { return GetUserDataFolder() + "Pelvano.ini"; }
 
     ScriptedPrompt prompt;
     std::unique_ptr<ScopedPrompt> promptScope;
