@@ -90,15 +90,17 @@ TDialogFrame BuildDialogFrame(QDialog* dialog, QSize client, int columnWidth)
     NewBlock(dialog, "pnlLeft", QRect(0, top, TDialogFrame::Margin, height - top), kSkyBlue);
     NewBlock(dialog, "pnlBottom", QRect(0, bottom, right, TDialogFrame::Margin), kSkyBlue);
     NewBlock(dialog, "linBottom", QRect(TDialogFrame::Margin, bottom - 1, right - TDialogFrame::Margin, 1), kRule);
-    if (columnWidth > 0)
-        frame.pnlButtons = NewButtonColumn(dialog, QRect(right, top, columnWidth, height - top), "pnlButtons");
+    frame.pnlButtons = NewBlock(dialog, "pnlButtons", QRect(right, top, columnWidth, height - top), kSkyBlue);
     frame.Content = QRect(QPoint(TDialogFrame::Margin, top), QPoint(right - 1, bottom - 2));
     return frame;
 }
 
-QWidget* NewButtonColumn(QWidget* parent, const QRect& geometry, const char* name)
+QWidget* NewButtonArea(QWidget* parent, const QRect& geometry, const char* name)
 {
-    return NewBlock(parent, name, geometry, kSkyBlue);
+    auto* area = new QWidget(parent);
+    area->setObjectName(name);
+    area->setGeometry(geometry);
+    return area;
 }
 
 QToolButton* NewSpeedButton(QWidget* column, const char* name, TDialogGlyph glyph, int top)

@@ -21,7 +21,7 @@ struct TDialogFrame {
     QLabel* img = nullptr;      // the stretched title picture
     QLabel* imgIcon = nullptr;
     QLabel* lblTitle = nullptr;
-    QWidget* pnlButtons = nullptr; // the button column; null when the dialog makes its own
+    QWidget* pnlButtons = nullptr; // the button column
 
     // The area between the margins, the band and the button column.
     QRect Content;
@@ -30,10 +30,10 @@ struct TDialogFrame {
 enum class TDialogGlyph { Help, OK, Cancel, Add, Delete, New, Edit, Close };
 
 // Sets the dialog up (title bar with the system menu only, fixed client size) and builds band,
-// rules and margins. columnWidth 0 leaves the button column to the dialog (NewButtonColumn).
+// rules, margins and the button column.
 TDialogFrame BuildDialogFrame(QDialog* dialog, QSize client, int columnWidth);
-// A sky-blue button column in its parent.
-QWidget* NewButtonColumn(QWidget* parent, const QRect& geometry, const char* name);
+// A place for buttons over the frame's button column (on a page that covers it), painting nothing.
+QWidget* NewButtonArea(QWidget* parent, const QRect& geometry, const char* name);
 // A flat button with its glyph and caption, ButtonHeight high, filling the column's width at `top`.
 QToolButton* NewSpeedButton(QWidget* column, const char* name, TDialogGlyph glyph, int top);
 // Caption and hint of a button from the text table.

@@ -93,7 +93,7 @@ TFormHookEdit::TFormHookEdit(QWidget* owner) : QDialog(owner)
     img1 = new QLabel(this);
     img1->setObjectName("img1");
     img1->setPixmap(QPixmap::fromImage(HookHeightPicture()));
-    img1->setGeometry(unitLeft + 40, edtHeight->y() - 4, 30, 30);
+    img1->setGeometry(unitLeft + 26, edtHeight->y() - 4, 30, 30);
 
     QWidget* column = frame.pnlButtons;
     const int bottom = column->height() - 8;

@@ -37,23 +37,26 @@ void ShowHelp(const char* topic)
 TFormManufacturer::TFormManufacturer(QWidget* owner) : QDialog(owner)
 {
     setObjectName("FormManufacturer");
-    const TDialogFrame frame = BuildDialogFrame(this, QSize(kWidth, kHeight), 0);
+    const TDialogFrame frame = BuildDialogFrame(this, QSize(kWidth, kHeight), kColumn);
     img = frame.img;
     lblTitle = frame.lblTitle;
 
-    // The pages reach over the content and the place of the button column, each with its own buttons.
-    const QRect pages(frame.Content.topLeft(), QPoint(kWidth - 1, frame.Content.bottom()));
+    // The pages reach over the content and the button column, each with its own buttons; they paint
+    // no background, so the frame's margins and column show through.
+    const QRect pages(frame.Content.topLeft(), QPoint(kWidth - 1, kHeight - 1));
     Notebook1 = new QStackedWidget(this);
     Notebook1->setObjectName("Notebook1");
-    Notebook1->setGeometry(pages.left(), pages.top(), pages.width(), kHeight - pages.top());
-    const int listRight = pages.width() - kColumn;
-    const int columnBottom = Notebook1->height() - 8;
+    Notebook1->setGeometry(pages);
+    const int listRight = frame.pnlButtons->x() - pages.left();
+    const QRect columnArea(listRight, 0, kColumn, pages.height());
+    const int columnBottom = columnArea.height() - 8;
+    const int contentHeight = frame.Content.height();
 
     auto* overview = new QWidget;
     overview->setObjectName("pgOverview");
     lvManufacturer = new QTreeWidget(overview);
     lvManufacturer->setObjectName("lvManufacturer");
-    lvManufacturer->setGeometry(10, 12, listRight - 20, pages.height() - 22);
+    lvManufacturer->setGeometry(10, 12, listRight - 20, contentHeight - 22);
     lvManufacturer->setColumnCount(2);
     lvManufacturer->setRootIsDecorated(false);
     lvManufacturer->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -65,7 +68,7 @@ TFormManufacturer::TFormManufacturer(QWidget* owner) : QDialog(owner)
     lvManufacturer->setColumnWidth(0, 1); // the id is there for the commands, not for the eye
     lvManufacturer->setColumnWidth(1, 220);
     connect(lvManufacturer, &QTreeWidget::itemDoubleClicked, this, [this] { sbEditClick(); });
-    QWidget* listButtons = NewButtonColumn(overview, QRect(listRight, 0, kColumn, Notebook1->height()), "pnlListButtons");
+    QWidget* listButtons = NewButtonArea(overview, columnArea, "pnlListButtons");
     spHelp = NewSpeedButton(listButtons, "spHelp", TDialogGlyph::Help, 8);
     spHelp->hide(); // the list page offers no help; the edit page does
     constexpr int step = TDialogFrame::ButtonHeight + 4;
@@ -84,7 +87,7 @@ TFormManufacturer::TFormManufacturer(QWidget* owner) : QDialog(owner)
     edtManufacturer->setObjectName("edtManufacturer");
     edtManufacturer->setMaxLength(30);
     edtManufacturer->setGeometry(10, 34, listRight - 20, 22);
-    QWidget* editButtons = NewButtonColumn(editPage, QRect(listRight, 0, kColumn, Notebook1->height()), "pnlEditButtons");
+    QWidget* editButtons = NewButtonArea(editPage, columnArea, "pnlEditButtons");
     spHelpManu = NewSpeedButton(editButtons, "spHelpManu", TDialogGlyph::Help, 12);
     sbCancel = NewSpeedButton(editButtons, "sbCancel", TDialogGlyph::Cancel, columnBottom - 2 * TDialogFrame::ButtonHeight - 4);
     sbOK = NewSpeedButton(editButtons, "sbOK", TDialogGlyph::OK, columnBottom - TDialogFrame::ButtonHeight);
