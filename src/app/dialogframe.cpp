@@ -1,5 +1,6 @@
 #include "app/dialogframe.h"
 
+#include "app/chelp.h"
 #include "app/clanguage.h"
 #include "app/pelvanopictures.h"
 #include "app/unit_main.h"
@@ -119,6 +120,12 @@ void SetButtonTexts(QToolButton* button, const char* captionKey, const char* hin
 {
     button->setText(LangText(captionKey));
     button->setToolTip(LangText(hintKey));
+}
+
+void ShowDialogHelp(const char* topic)
+{
+    if (QelMain && QelMain->Help)
+        QelMain->Help->ShowTopic(topic);
 }
 
 QPixmap DialogGlyphPicture(TDialogGlyph glyph)

@@ -38,5 +38,7 @@ QWidget* NewButtonArea(QWidget* parent, const QRect& geometry, const char* name)
 QToolButton* NewSpeedButton(QWidget* column, const char* name, TDialogGlyph glyph, int top);
 // Caption and hint of a button from the text table.
 void SetButtonTexts(QToolButton* button, const char* captionKey, const char* hintKey);
+// A help button's page through the main window's help access.
+void ShowDialogHelp(const char* topic);
 // The 16 x 16 picture of a dialog button.
 QPixmap DialogGlyphPicture(TDialogGlyph glyph);

@@ -1,6 +1,5 @@
 #include "crane/unit_hookedit.h"
 
-#include "app/chelp.h"
 #include "app/clanguage.h"
 #include "app/dialogframe.h"
 #include "app/formplacement.h"
@@ -176,11 +175,7 @@ void TFormHookEdit::sbCancelClick()
     reject();
 }
 
-void TFormHookEdit::spHelpClick()
-{
-    if (QelMain && QelMain->Help)
-        QelMain->Help->ShowTopic("hookedit");
-}
+void TFormHookEdit::spHelpClick() { ShowDialogHelp("hookedit"); }
 
 void TFormHookEdit::edtHookTitleKeyPress(QObject* sender, QChar& key) { EditNumberKeyFilter(sender, key, true); }
 

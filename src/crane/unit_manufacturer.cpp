@@ -1,6 +1,5 @@
 #include "crane/unit_manufacturer.h"
 
-#include "app/chelp.h"
 #include "app/clanguage.h"
 #include "app/dialogframe.h"
 #include "app/formplacement.h"
@@ -25,12 +24,6 @@ constexpr int kHeight = 320;
 constexpr int kColumn = 104;
 
 sqlite_db* WorkingDatabase() { return QelMain ? QelMain->Database : nullptr; }
-
-void ShowHelp(const char* topic)
-{
-    if (QelMain && QelMain->Help)
-        QelMain->Help->ShowTopic(topic);
-}
 
 } // namespace
 
@@ -214,9 +207,9 @@ void TFormManufacturer::sbOKClick()
 
 void TFormManufacturer::sbCancelClick() { Notebook1->setCurrentIndex(0); }
 
-void TFormManufacturer::spHelpClick() { ShowHelp("manufacturer"); }
+void TFormManufacturer::spHelpClick() { ShowDialogHelp("manufacturer"); }
 
-void TFormManufacturer::spHelpManuClick() { ShowHelp("kranherstellerbearbeiten"); }
+void TFormManufacturer::spHelpManuClick() { ShowDialogHelp("kranherstellerbearbeiten"); }
 
 void TFormManufacturer::showEvent(QShowEvent* event)
 {

@@ -1,6 +1,5 @@
 #include "crane/unit_outriggerbase.h"
 
-#include "app/chelp.h"
 #include "app/clanguage.h"
 #include "app/dialogframe.h"
 #include "app/formplacement.h"
@@ -147,11 +146,7 @@ void TFormOutriggerbase::sbCancelClick()
     reject();
 }
 
-void TFormOutriggerbase::spHelpClick()
-{
-    if (QelMain && QelMain->Help)
-        QelMain->Help->ShowTopic("outriggerbase");
-}
+void TFormOutriggerbase::spHelpClick() { ShowDialogHelp("outriggerbase"); }
 
 void TFormOutriggerbase::showEvent(QShowEvent* event)
 {

@@ -185,8 +185,10 @@ TEST_F(ManufacturerDialog, CaptionsAndHelp)
         return true;
     };
     dialog->spHelpManu->click();
-    ASSERT_EQ(opened.size(), 1);
+    dialog->spHelpClick(); // the list page's button, hidden
+    ASSERT_EQ(opened.size(), 2);
     EXPECT_TRUE(opened[0].toLocalFile().endsWith("help/kranherstellerbearbeiten.htm"));
+    EXPECT_TRUE(opened[1].toLocalFile().endsWith("help/manufacturer.htm"));
 }
 
 } // namespace

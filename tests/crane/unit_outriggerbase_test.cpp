@@ -1,5 +1,6 @@
 #include "crane/unit_outriggerbase.h"
 
+#include "app/chelp.h"
 #include "app/clanguage.h"
 #include "db/sqlite_db.h"
 #include "support/locale_guard.h"
@@ -159,6 +160,14 @@ TEST_F(OutriggerbaseDialog, Captions)
     EXPECT_FALSE(dialog->spAdd->text().isEmpty());
     EXPECT_EQ(dialog->lblm->text(), "m");
     EXPECT_TRUE(dialog->spHelp->isHidden());
+    QList<QUrl> opened;
+    main->Help->OpenUrl = [&opened](const QUrl& url) {
+        opened << url;
+        return true;
+    };
+    dialog->spHelpClick();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(opened[0].toLocalFile().endsWith("help/outriggerbase.htm"));
 
     main->Database->exec("UPDATE programm SET wert='1' WHERE field='Unit';");
     EXPECT_EQ(TFormOutriggerbase().lblm->text(), "ft");
