@@ -21,7 +21,6 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 
 namespace cranetest {
 
