@@ -21,7 +21,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace cranetest {
 
 // Stands in for the crane editor: the controls that the record fills and reads, by their names.
