@@ -19,6 +19,7 @@
 #include <QMetaObject>
 
 #include <algorithm>
+#include <limits>
 #include <cmath>
 
 namespace {
@@ -27,9 +28,13 @@ sqlite_db* WorkingDatabase() { return QelMain ? QelMain->Database : nullptr; }
 
 // A colour item of kran.farben. Numbers beyond a colour (a text typed into the file, a value beyond
 // int) would wrap or be undefined; the colour keeps the nearest one.
+// A stored colour number keeps every bit that fits the colour type (a new crane's superstructure
+// colour carries a flag byte above the RGB part); only a number beyond it is clamped to plain RGB.
 int ColourNumber(const QString& item)
 {
     const double value = std::trunc(StorageToFloatDef(item, 0));
+    if (value >= double(std::numeric_limits<int>::min()) && value <= double(std::numeric_limits<int>::max()))
+        return int(value);
     return int(std::clamp(value, 0.0, double(0xFFFFFF)));
 }
 

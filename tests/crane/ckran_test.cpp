@@ -209,8 +209,8 @@ const ColoursCase kColoursCases[] = {
     {"Fractions", "1.9;2.9", 1, 1, 2},
     {"FurtherItemsPassedOver", "10;20;30", 10, 10, 20},
     {"NotANumber", "abc;x", 0, 0, 0},
-    {"NewCrane", "16777215;16888215", 0xFFFFFF, 0xFFFFFF, 0xFFFFFF},
-    {"OutOfRange", "-5;99999999999999", 0, 0, 0xFFFFFF},
+    {"NewCrane", "16777215;16888215", 0xFFFFFF, 0xFFFFFF, 16888215},
+    {"OutOfRange", "-99999999999;99999999999999", 0, 0, 0xFFFFFF},
 };
 
 INSTANTIATE_TEST_SUITE_P(CraneRecord, ColoursRecord, ::testing::ValuesIn(kColoursCases),
