@@ -14,16 +14,19 @@
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 
+#include <optional>
 #include <vector>
 
 namespace {
 
 constexpr int kDarkGray = 0xA4A0A0;
 
-// Item corner and bottom: the pictures are laid out from the left, top and bottom of the item.
+// Item corner and bottom: the pictures are laid out from the left, top and bottom of the item, some
+// parts in the item's background colour.
 struct TPlace {
     TCanvas* C;
     int L, T, B;
+    int Background;
 
     QPoint At(int x, int y) const { return {L + x, T + y}; }
     void Polygon(std::initializer_list<QPoint> points) const
@@ -50,19 +53,17 @@ struct TPlace {
     }
 };
 
-// Cell colours and background of a drawable item; false (nothing drawn) for an index outside the
-// picker's items.
-bool BeginItem(TCanvas* canvas, const TPickerItem& item, int items)
+// Cell colours and background of a drawable item, and where its picture goes; nothing (and nothing
+// drawn) for an index outside the picker's items.
+std::optional<TPlace> BeginItem(TCanvas* canvas, const TPickerItem& item, int items)
 {
     if (!canvas || item.Index < 0 || item.Index >= items)
-        return false;
+        return std::nullopt;
     SetGridCellColors(canvas, item.Selected, item.ItemCount);
     const QRect& r = item.Rect;
     canvas->FillRect(r.x(), r.y(), r.x() + r.width(), r.y() + r.height());
-    return true;
+    return TPlace{canvas, r.x(), r.y(), r.y() + r.height(), canvas->Brush.Color()};
 }
-
-TPlace PlaceOf(TCanvas* canvas, const QRect& r) { return {canvas, r.x(), r.y(), r.y() + r.height()}; }
 
 void DrawPictureAndText(TCanvas* canvas, const TPickerItem& item, QPoint textAt)
 {
@@ -72,26 +73,26 @@ void DrawPictureAndText(TCanvas* canvas, const TPickerItem& item, QPoint textAt)
 }
 
 // Black hubs front and rear, open wheels between.
-void DrawCarrierWheels(const TPlace& p, int background)
+void DrawCarrierWheels(const TPlace& p)
 {
     p.C->Brush.SetColor(clBlack);
     p.Ellipse(50, 24, 62, 36);
     p.Ellipse(140, 24, 152, 36);
-    p.C->Brush.SetColor(background);
+    p.C->Brush.SetColor(p.Background);
     p.Ellipse(70, 24, 82, 36);
     p.Ellipse(100, 24, 112, 36);
     p.Ellipse(120, 24, 132, 36);
 }
 
-void DrawCrawler(const TPlace& p, int background)
+void DrawCrawler(const TPlace& p)
 {
     p.Rectangle(60, 9, 90, 20);
     p.C->Brush.SetColor(clBlack);
     p.Rectangle(42, 12, 100, 26);
     p.Ellipse(52, 12, 36, 26);
     p.Ellipse(106, 12, 94, 26);
-    p.C->Brush.SetColor(background);
-    p.C->Pen.Color = background;
+    p.C->Brush.SetColor(p.Background);
+    p.C->Pen.Color = p.Background;
     p.Ellipse(50, 14, 38, 24);
     p.Ellipse(104, 14, 96, 24);
     p.Rectangle(42, 14, 98, 24);
@@ -271,18 +272,18 @@ void DrawSourceTypeItem(TCanvas* canvas, const TPickerItem& item)
 
 void DrawChassisTypeItem(TCanvas* canvas, const TPickerItem& item)
 {
-    if (!BeginItem(canvas, item, 4))
+    const auto place = BeginItem(canvas, item, 4);
+    if (!place)
         return;
-    const TPlace p = PlaceOf(canvas, item.Rect);
-    const int background = canvas->Brush.Color();
+    const TPlace& p = *place;
     switch (item.Index) {
     case 0:
         p.Polygon({{42, 29}, {160, 29}, {160, 17}, {70, 17}, {70, 9}, {32, 9}, {30, 21}, {30, 27}});
-        DrawCarrierWheels(p, background);
+        DrawCarrierWheels(p);
         break;
     case 1:
         p.Rectangle(42, 9, 160, 29);
-        DrawCarrierWheels(p, background);
+        DrawCarrierWheels(p);
         break;
     case 2:
         p.Polygon({{30, 29}, {80, 29}, {80, 16}, {70, 16}, {68, 9}, {45, 9}, {42, 16}, {30, 16}, {30, 29}});
@@ -293,15 +294,16 @@ void DrawChassisTypeItem(TCanvas* canvas, const TPickerItem& item)
         p.Ellipse(34, 24, 46, 36);
         p.Ellipse(64, 24, 76, 36);
         break;
-    case 3: DrawCrawler(p, background); break;
+    case 3: DrawCrawler(p); break;
     }
 }
 
 void DrawOutriggerBaseTypeItem(TCanvas* canvas, const TPickerItem& item)
 {
-    if (!BeginItem(canvas, item, 5))
+    const auto place = BeginItem(canvas, item, 5);
+    if (!place)
         return;
-    const TPlace p = PlaceOf(canvas, item.Rect);
+    const TPlace& p = *place;
     const int L = p.L, T = p.T, B = p.B;
     switch (item.Index) {
     case 1: DrawOutriggerBody(p); break;
@@ -332,10 +334,10 @@ void DrawOutriggerBaseTypeItem(TCanvas* canvas, const TPickerItem& item)
 
 void DrawSuperstructureTypeItem(TCanvas* canvas, const TPickerItem& item)
 {
-    if (!BeginItem(canvas, item, 4))
+    const auto place = BeginItem(canvas, item, 4);
+    if (!place)
         return;
-    const TPlace p = PlaceOf(canvas, item.Rect);
-    const int background = canvas->Brush.Color();
+    const TPlace& p = *place;
     switch (item.Index) {
     case 1:
         p.Polygon({{30, 30}, {80, 30}, {80, 20}, {74, 10}, {30, 10}});
@@ -364,7 +366,7 @@ void DrawSuperstructureTypeItem(TCanvas* canvas, const TPickerItem& item)
         canvas->Brush.SetColor(clSilver);
         p.Rectangle(135, 10, 150, 18);
         // The caption stands on the item's own background, not on the last part's grey.
-        canvas->Brush.SetColor(background);
+        canvas->Brush.SetColor(p.Background);
         canvas->Font.Size = 8;
         canvas->TextOut(p.L + 170, p.T + 12, item.Text);
         break;
@@ -373,9 +375,10 @@ void DrawSuperstructureTypeItem(TCanvas* canvas, const TPickerItem& item)
 
 void DrawBaseStyleItem(TCanvas* canvas, const TPickerItem& item)
 {
-    if (!BeginItem(canvas, item, 4))
+    const auto place = BeginItem(canvas, item, 4);
+    if (!place)
         return;
-    const TPlace p = PlaceOf(canvas, item.Rect);
+    const TPlace& p = *place;
     switch (item.Index) {
     case 1:
         DrawBaseFoot(p, false);
@@ -396,17 +399,17 @@ void DrawBaseStyleItem(TCanvas* canvas, const TPickerItem& item)
 
 void DrawCabStyleItem(TCanvas* canvas, const TPickerItem& item)
 {
-    if (!BeginItem(canvas, item, 2))
-        return;
-    if (item.Index == 1)
-        PlaceOf(canvas, item.Rect).Polygon({{22, 10}, {45, 10}, {54, 22}, {54, 30}, {22, 30}});
+    const auto place = BeginItem(canvas, item, 2);
+    if (place && item.Index == 1)
+        place->Polygon({{22, 10}, {45, 10}, {54, 22}, {54, 30}, {22, 30}});
 }
 
 void DrawSuspensionStyleItem(TCanvas* canvas, const TPickerItem& item)
 {
-    if (!BeginItem(canvas, item, 4))
+    const auto place = BeginItem(canvas, item, 4);
+    if (!place)
         return;
-    const TPlace p = PlaceOf(canvas, item.Rect);
+    const TPlace& p = *place;
     switch (item.Index) {
     case 1: p.Polygon({{20, 10}, {40, 10}, {60, 25}, {60, 30}, {50, 30}, {35, 18}, {20, 18}}); break;
     case 2:

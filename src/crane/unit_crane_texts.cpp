@@ -263,18 +263,6 @@ std::span<const char* const> CraneLengthUnitLabels() { return kLengthUnitLabels;
 
 std::span<const TListTitles> CraneListTitles() { return kListTitles; }
 
-QString ControlCaption(const QObject* form, const char* name)
-{
-    QObject* control = FormControl<QObject>(form, name);
-    if (auto* widget = qobject_cast<QWidget*>(control)) {
-        if (QTabWidget* tabs = TabWidgetOfPage(widget))
-            return tabs->tabText(tabs->indexOf(widget));
-        if (auto* group = qobject_cast<QGroupBox*>(widget))
-            return group->title();
-    }
-    return control ? control->property("text").toString() : QString();
-}
-
 void SetControlCaption(QObject* form, const char* name, const QString& text)
 {
     QObject* control = FormControl<QObject>(form, name);

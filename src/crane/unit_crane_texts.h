@@ -54,7 +54,6 @@ QString RotationCenterCaption(int chassisType);
 // Sets that caption from cboChassisType's index.
 void ApplyRotationCenterCaption(QWidget* form);
 
-// A control's caption as the rules above set it: a tab page's tab text, a group box's title, a
-// label's or button's text.
-QString ControlCaption(const QObject* form, const char* name);
+// Sets a control's caption: a tab page's tab text, a group box's title, a label's, button's or
+// action's text.
 void SetControlCaption(QObject* form, const char* name, const QString& text);

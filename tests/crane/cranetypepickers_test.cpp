@@ -114,9 +114,13 @@ TEST_P(PickerDrawing, DrawsThePrimitivesAtTheItemsCoordinates)
         const ExpectedCall& e = c.calls[i];
         EXPECT_EQ(calls[i].Name, e.name) << i;
         EXPECT_EQ(calls[i].Args, e.args) << calls[i].ToString().toStdString();
-        if (e.brush != Any) EXPECT_EQ(calls[i].Brush.Color(), e.brush) << calls[i].ToString().toStdString();
+        if (e.brush != Any) {
+            EXPECT_EQ(calls[i].Brush.Color(), e.brush) << calls[i].ToString().toStdString();
+        }
         EXPECT_EQ(std::max(1, calls[i].Pen.Width), e.penWidth) << calls[i].ToString().toStdString();
-        if (calls[i].Name == "Arc") EXPECT_EQ(calls[i].ArcDirection, AD_COUNTERCLOCKWISE);
+        if (calls[i].Name == "Arc") {
+            EXPECT_EQ(calls[i].ArcDirection, AD_COUNTERCLOCKWISE);
+        }
     }
 }
 
