@@ -443,7 +443,9 @@ void InstallTypePickers(QWidget* form)
         // The caption follows the index, chosen by the user or set by code, not the painting of
         // whichever item was drawn last.
         if (qstrcmp(picker.Name, "cboChassisType") == 0) {
-            QObject::connect(combo, &QComboBox::currentIndexChanged, combo, [form] { ApplyRotationCenterCaption(form); });
+            if (QObject* caption = FormControl<QObject>(form, "stRotationCenterFromBack"))
+                QObject::connect(combo, &QComboBox::currentIndexChanged, caption,
+                                 [caption](int index) { SetCaption(caption, RotationCenterCaption(index)); });
             ApplyRotationCenterCaption(form);
         }
     }

@@ -263,9 +263,8 @@ std::span<const char* const> CraneLengthUnitLabels() { return kLengthUnitLabels;
 
 std::span<const TListTitles> CraneListTitles() { return kListTitles; }
 
-void SetControlCaption(QObject* form, const char* name, const QString& text)
+void SetCaption(QObject* control, const QString& text)
 {
-    QObject* control = FormControl<QObject>(form, name);
     if (!control)
         return;
     if (auto* widget = qobject_cast<QWidget*>(control)) {
@@ -280,6 +279,11 @@ void SetControlCaption(QObject* form, const char* name, const QString& text)
     }
     // Labels, buttons, check boxes and actions all carry their caption as "text".
     control->setProperty("text", text);
+}
+
+void SetControlCaption(QObject* form, const char* name, const QString& text)
+{
+    SetCaption(FormControl<QObject>(form, name), text);
 }
 
 QString RotationCenterCaption(int chassisType)

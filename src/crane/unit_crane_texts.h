@@ -56,4 +56,5 @@ void ApplyRotationCenterCaption(QWidget* form);
 
 // Sets a control's caption: a tab page's tab text, a group box's title, a label's, button's or
 // action's text.
+void SetCaption(QObject* control, const QString& text);
 void SetControlCaption(QObject* form, const char* name, const QString& text);
