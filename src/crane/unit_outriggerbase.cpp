@@ -66,6 +66,17 @@ TFormOutriggerbase::TFormOutriggerbase(QWidget* owner) : QDialog(owner)
     ApplyLanguage();
 }
 
+bool TFormOutriggerbase::EditList(QString& list)
+{
+    TFormOutriggerbase dialog;
+    dialog.SetListText(list);
+    dialog.exec();
+    if (dialog.Tag != 0)
+        return false;
+    list = dialog.ListText();
+    return true;
+}
+
 void TFormOutriggerbase::ApplyLanguage()
 {
     setWindowTitle(LangText("outriggerbase"));

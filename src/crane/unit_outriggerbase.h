@@ -15,6 +15,10 @@ class TFormOutriggerbase : public QDialog {
 public:
     explicit TFormOutriggerbase(QWidget* owner = nullptr);
 
+    // The editor's road: the dialog shown modally on the list text; true after OK, with the text
+    // replaced by the edited list.
+    static bool EditList(QString& list);
+
     void ApplyLanguage();
 
     // The editor's text of the list (widths joined by ";") as the lines of lbOutriggerbase, and back:

@@ -123,6 +123,30 @@ TEST_F(OutriggerbaseDialog, ListTextRoundTrip)
     EXPECT_EQ(dialog->ListText(), "6.20;7.50");
 }
 
+TEST_F(OutriggerbaseDialog, EditorsListTextGoesThroughTheDialogAndBack)
+{
+    QString list = "6,20;7,50";
+    QTimer::singleShot(0, [] {
+        auto* shown = qobject_cast<TFormOutriggerbase*>(QApplication::activeModalWidget());
+        ASSERT_NE(shown, nullptr);
+        ASSERT_EQ(shown->lbOutriggerbase->count(), 2);
+        EXPECT_EQ(shown->lbOutriggerbase->item(1)->text(), "7,50");
+        shown->sbOK->click();
+    });
+    EXPECT_TRUE(TFormOutriggerbase::EditList(list));
+    EXPECT_EQ(list, "6,20;7,50");
+
+    QTimer::singleShot(0, [] {
+        auto* shown = qobject_cast<TFormOutriggerbase*>(QApplication::activeModalWidget());
+        ASSERT_NE(shown, nullptr);
+        shown->edtText->setText("9");
+        shown->spAddClick();
+        shown->sbCancel->click();
+    });
+    EXPECT_FALSE(TFormOutriggerbase::EditList(list));
+    EXPECT_EQ(list, "6,20;7,50");
+}
+
 TEST_F(OutriggerbaseDialog, TagTellsOkFromCancelAndClosing)
 {
     const struct {
