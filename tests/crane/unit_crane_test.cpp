@@ -2,6 +2,13 @@
 
 #include "app/clanguage.h"
 #include "app/myutils.h"
+#include "app/qeltools.h"
+#include "boom/ckranboom.h"
+#include "carrier/ckranchassis.h"
+#include "carrier/ckranoutriggerbase.h"
+#include "carrier/ckransuperstructure.h"
+#include "carrier/ckranwheelchain.h"
+#include "crane/ckran.h"
 #include "controls/kranimage.h"
 #include "controls/tbitmap.h"
 #include "controls/tpanel.h"
@@ -10,6 +17,7 @@
 #include "crane/formaccess.h"
 #include "db/sqlite_db.h"
 #include "support/image_probe.h"
+#include "support/kran_rows.h"
 #include "support/locale_guard.h"
 #include "support/main_window_fixture.h"
 
@@ -636,6 +644,141 @@ TEST_F(FormCraneTest, LoadingAMissingCraneShowsZerosAndNoTypes)
     EXPECT_FALSE(form->Modified);
     EXPECT_FALSE(form->Filling);
     EXPECT_FALSE(form->Busy);
+}
+
+// ---- With the crane record ----
+
+class FormCraneRecord : public FormCraneTest {
+protected:
+    int InsertSavedCrane()
+    {
+        return InsertKranRow(*main->Database,
+                             {"{ABC}", 3, ManufacturerIdByName("Tadano"), "SN-1", 1, "Prospekt", 1, "AC 40",
+                              12.5, 40.25, "255;65280", "MN:1.5,2.25,3;AB:6.2,7.5;", ""});
+    }
+    sqlite_fields Row(int id) { return QuotedKranRow(*main->Database, id); }
+    QString Column(int id, const char* column) { return FieldText(Row(id), column); }
+};
+
+TEST_F(FormCraneRecord, LoadingFillsTheControlsAndStoresNothing)
+{
+    LocaleGuard german(GermanLocale());
+    const int id = InsertSavedCrane();
+    const sqlite_fields before = Row(id);
+    form->Modified = true;
+    QSignalSpy redrawn(form.get(), &TFormCrane::ViewsRedrawn);
+    ASSERT_TRUE(form->LoadCrane(id));
+
+    EXPECT_EQ(Row(id), before);
+    EXPECT_FALSE(form->Modified);
+    EXPECT_FALSE(form->Filling);
+    EXPECT_FALSE(form->Busy);
+    EXPECT_EQ(form->lblKranID->text(), QString::number(id));
+    EXPECT_EQ(form->edtUUID->text(), "{ABC}");
+    EXPECT_EQ(form->edtDataVersion->text(), "3");
+    EXPECT_EQ(form->cboManufacturer->currentText(), "Tadano");
+    EXPECT_EQ(form->edtSerialNo->text(), "SN-1");
+    EXPECT_EQ(form->cboSourceType->currentIndex(), 1);
+    EXPECT_EQ(form->edtSource->text(), "Prospekt");
+    EXPECT_EQ(form->edtTitle->text(), "AC 40");
+    EXPECT_EQ(form->edtLoadCapacity->text(), "12,5");
+    EXPECT_EQ(form->edtMaxMainBoomLength->text(), "40,25");
+    EXPECT_EQ(form->edtRotationCenterFromBack->text(), "1,50");
+    EXPECT_EQ(form->edtHeightBoomSlewingPoint->text(), "2,25");
+    EXPECT_EQ(form->edtRotationCenterToBoomSlewingPoint->text(), "3,00");
+    EXPECT_EQ(form->edtOutriggerBase->text(), "6,2;7,5");
+    EXPECT_EQ(form->pnlChassisColor->Color(), 255);
+    EXPECT_EQ(form->pnlSuperstructureColor->Color(), 65280);
+    // The crane type's boom pages are shown (lattice boom crane).
+    EXPECT_EQ(form->cboCraneType->currentIndex(), 1);
+    EXPECT_TRUE(form->pgcBoom->isTabVisible(form->pgcBoom->indexOf(form->tsLatticeCrane)));
+    EXPECT_FALSE(form->pgcBoom->isTabVisible(form->pgcBoom->indexOf(form->tsLuffingJib)));
+    // Drawn once, after loading, without any dimension.
+    ASSERT_EQ(redrawn.size(), 1);
+    EXPECT_EQ(redrawn[0][0].toInt(), -1);
+    // The editor's preview never draws the boom.
+    EXPECT_EQ(form->Kran->Boom->BoomType, -1);
+}
+
+TEST_F(FormCraneRecord, TypingTheTitleStoresTheRowAsTyped)
+{
+    const int id = InsertSavedCrane();
+    ASSERT_TRUE(form->LoadCrane(id));
+    form->edtTitle->clear();
+    form->Modified = false;
+    QTest::keyClicks(form->edtTitle, "O'Neil x'); DROP TABLE kran;--");
+    EXPECT_TRUE(form->Modified);
+    EXPECT_EQ(Column(id, "quote(bezeichnung)"), "'O''Neil x''); DROP TABLE kran;--'");
+    // Only the title changed.
+    sqlite_fields row = Row(id);
+    EXPECT_EQ(row["quote(uuid)"], "'{ABC}'");
+    EXPECT_EQ(row["quote(abmessungen)"], "'MN:1.50,2.25,3.00;AB:6.2,7.5;'");
+}
+
+TEST_F(FormCraneRecord, TypingANumberStoresItInStorageForm)
+{
+    LocaleGuard german(GermanLocale());
+    const int id = InsertSavedCrane();
+    ASSERT_TRUE(form->LoadCrane(id));
+    form->edtHeightBoomSlewingPoint->clear();
+    QTest::keyClicks(form->edtHeightBoomSlewingPoint, "4.75");
+    EXPECT_EQ(form->edtHeightBoomSlewingPoint->text(), "4,75");
+    EXPECT_EQ(Column(id, "quote(abmessungen)"), "'MN:1.50,4.75,3.00;AB:6.2,7.5;'");
+    EXPECT_EQ(form->Kran->Boom->Pivot.y, 4.75);
+    form->edtLoadCapacity->clear();
+    QTest::keyClicks(form->edtLoadCapacity, "60,5");
+    EXPECT_EQ(Column(id, "quote(tragfaehigkeit)"), "60.5");
+}
+
+TEST_F(FormCraneRecord, ColourAndUuidReachTheRow)
+{
+    const int id = InsertSavedCrane();
+    ASSERT_TRUE(form->LoadCrane(id));
+    prompt.colors = {0x00FFFF};
+    prompt.answers = {mrYes};
+    QTest::mouseClick(form->pnlSuperstructureColor, Qt::LeftButton);
+    EXPECT_EQ(Column(id, "quote(farben)"), "'255;65535'");
+    QTest::mouseClick(form->btnCreateNewUUID, Qt::LeftButton);
+    EXPECT_NE(Column(id, "quote(uuid)"), "'{ABC}'");
+    EXPECT_EQ(Column(id, "quote(uuid)"), "'" + form->edtUUID->text() + "'");
+}
+
+TEST_F(FormCraneRecord, PreviewSpreadFollowsTheOutriggerTypeAndUnit)
+{
+    const int id = InsertSavedCrane();
+    ASSERT_TRUE(form->LoadCrane(id));
+    const struct {
+        int index;
+        double spread;
+    } cases[] = {{-1, 6.0}, {0, -1.0}, {1, 6.0}, {4, 6.0}};
+    for (const auto& c : cases) {
+        form->cboOutriggerBaseType->setCurrentIndex(c.index);
+        form->RedrawViews(0);
+        EXPECT_EQ(form->Kran->Outriggerbase->PreviewSpread, c.spread) << c.index;
+        EXPECT_EQ(form->Kran->WheelChain->PreviewSpread, c.spread) << c.index;
+    }
+    main->Database->exec("UPDATE programm SET wert='1' WHERE field='Unit';");
+    form->cboOutriggerBaseType->setCurrentIndex(2);
+    form->RedrawViews(0);
+    EXPECT_EQ(form->Kran->Outriggerbase->PreviewSpread, 18.0);
+}
+
+TEST_F(FormCraneRecord, ViewAnglesTurnTheParts)
+{
+    form->lblAngleChassis->setText("355.0");
+    form->SpinChassisTopClick();
+    EXPECT_EQ(form->Kran->Chassis->Angle, 0.0);
+    form->SpinChassisBottomClick();
+    EXPECT_EQ(form->Kran->Chassis->Angle, 355.0);
+    form->SpinSuperstructureTopClick();
+    EXPECT_EQ(form->Kran->Superstructure->SlewAngle, 5.0);
+    form->lblAngleSuperstructureClick();
+    EXPECT_EQ(form->Kran->Superstructure->SlewAngle, 0.0);
+    // Loading keeps the angles: they belong to the preview, not to the crane.
+    form->SpinChassisBottomClick();
+    ASSERT_TRUE(form->LoadCrane(InsertSavedCrane()));
+    EXPECT_EQ(form->Kran->Chassis->Angle, 350.0);
+    EXPECT_EQ(form->lblAngleChassis->text(), "350.0");
 }
 
 TEST_F(FormCraneTest, BoomEditsStartWithTheirDefaultsInTheUsersFormat)
