@@ -220,6 +220,8 @@ void TFormCrane::WireControls()
 {
     stgAxles->setProperty(kTag, 2);
     stgAxles->installEventFilter(this);
+    // Opening a cell's editor adds it to the viewport; that redraws like entering the grid.
+    stgAxles->viewport()->installEventFilter(this);
     // The axle distances are numbers of the measurements text like every other dimension: a
     // separator of that text typed into a cell would split its record.
     TKeyPressFilter::Install(stgAxles, [this](QObject* sender, QChar& key) {
@@ -263,7 +265,10 @@ void TFormCrane::WireControls()
 bool TFormCrane::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (type == QEvent::FocusIn || type == QEvent::KeyRelease) {
+    if (type == QEvent::ChildAdded && watched == stgAxles->viewport()) {
+        if (static_cast<QChildEvent*>(event)->child()->isWidgetType())
+            RedrawViews(TagOf(stgAxles));
+    } else if (type == QEvent::FocusIn || type == QEvent::KeyRelease) {
         if (watched == stgAxles || qobject_cast<QLineEdit*>(watched))
             RedrawViews(TagOf(watched));
     } else if (type == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {

@@ -311,6 +311,8 @@ QGridLayout* AddFields(QWidget* parent, QGridLayout* grid, int firstRow, std::sp
         const int row = firstRow + index / columns;
         const int column = (index % columns) * 4;
         ++index;
+        if (!field.edit)
+            continue; // a gap
         QLineEdit* edit = NewEdit(parent, field.edit);
         QLabel* caption = nullptr;
         if (field.caption)
@@ -392,6 +394,8 @@ QTreeWidget* NewList(QWidget* parent, const char* name, int columns)
     list->setAllColumnsShowFocus(true);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->header()->setSectionsClickable(true);
+    // Columns as wide as their titles and contents, so that no title is cut off in any language.
+    list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     list->header()->setStretchLastSection(true);
     return list;
 }
@@ -661,9 +665,9 @@ void TFormCrane::CreateControls()
                                        2));
         nbChassis->addWidget(FieldPage(nbChassis, nullptr,
                                        {Named("StaticText23", "edt1ChassisLength", "Label16"),
-                                        Named("StaticText26", "edt1GroundClearance", "Label19"),
+                                        Named("StaticText25", "edt1ChassisHeight", "Label18"),
                                         Named("StaticText24", "edt1ChassisWidth", "Label17"),
-                                        Named("StaticText25", "edt1ChassisHeight", "Label18")},
+                                        Named("StaticText26", "edt1GroundClearance", "Label19")},
                                        2));
         nbChassis->addWidget(FieldPage(nbChassis, nullptr,
                                        {Named("StaticText29", "edt2ChassisLength", "Label21"),
@@ -677,9 +681,9 @@ void TFormCrane::CreateControls()
                                        2));
         nbChassis->addWidget(FieldPage(nbChassis, nullptr,
                                        {Named("StaticText33", "edt3ChassisLength", "Label27"),
-                                        Named("StaticText41", "edt3GroundClearance", "Label30"),
+                                        Named("StaticText39", "edt3ChassisHeight", "Label29"),
                                         Named("StaticText37", "edt3ChassisWidth", "Label28"),
-                                        Named("StaticText39", "edt3ChassisHeight", "Label29")},
+                                        Named("StaticText41", "edt3GroundClearance", "Label30")},
                                        2));
         row->addWidget(nbChassis, 3);
 
@@ -900,8 +904,8 @@ void TFormCrane::CreateControls()
                            Tagged("H1", "edtSuspension2Height1"), Tagged("L2", "edtSuspension2Length2"),
                            Tagged("L6", "edtSuspension2Length6"), Tagged("H2", "edtSuspension2Height2"),
                            Tagged("L3", "edtSuspension2Length3"), Tagged("L7", "edtSuspension2Length7"),
-                           Tagged("H3", "edtSuspension2Height3"), Tagged("L4", "edtSuspension2Length4"),
-                           Tagged("H5", "edtSuspension2Height5"), Tagged("H4", "edtSuspension2Height4")},
+                           Tagged("H3", "edtSuspension2Height3"), Tagged("L4", "edtSuspension2Length4"), Field(),
+                           Tagged("H4", "edtSuspension2Height4"), Field(), Field(), Tagged("H5", "edtSuspension2Height5")},
                           3));
             nbBuildingSetSuspension->addWidget(
                 FieldPage(nbBuildingSetSuspension, nullptr,

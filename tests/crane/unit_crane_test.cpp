@@ -197,8 +197,10 @@ TEST_F(FormCraneTest, EveryEditCarriesItsTagAndRedrawsWithItOnEnterAndKeyUp)
     EXPECT_EQ(form->stgAxles->property("Tag").toInt(), 2);
     redrawn.clear();
     FocusIn(form->stgAxles);
-    ASSERT_EQ(redrawn.size(), 1);
+    form->stgAxles->edit(form->stgAxles->model()->index(0, 0));
+    ASSERT_EQ(redrawn.size(), 2);
     EXPECT_EQ(redrawn[0][0].toInt(), 2);
+    EXPECT_EQ(redrawn[1][0].toInt(), 2);
 }
 
 TEST_F(FormCraneTest, EveryEditFiltersAndStoresByItsKind)
