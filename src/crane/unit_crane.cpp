@@ -497,47 +497,23 @@ void TFormCrane::pgKrandatenChange(int index)
         RedrawViews(0);
 }
 
-void TFormCrane::SpinChassisTopClick()
+// step 0 turns the view back to 0.
+void TFormCrane::TurnView(QLabel* label, double& angle, int step)
 {
-    lblAngleChassis->setText(StepViewAngle(lblAngleChassis->text(), 5));
-    Kran->Chassis->Angle = StrToFloatDef(lblAngleChassis->text(), 0);
+    label->setText(step != 0 ? StepViewAngle(label->text(), step) : QStringLiteral("0"));
+    angle = StrToFloatDef(label->text(), 0);
     RedrawViews(0);
 }
 
-void TFormCrane::SpinChassisBottomClick()
-{
-    lblAngleChassis->setText(StepViewAngle(lblAngleChassis->text(), -5));
-    Kran->Chassis->Angle = StrToFloatDef(lblAngleChassis->text(), 0);
-    RedrawViews(0);
-}
-
-void TFormCrane::SpinSuperstructureTopClick()
-{
-    lblAngleSuperstructure->setText(StepViewAngle(lblAngleSuperstructure->text(), 5));
-    Kran->Superstructure->SlewAngle = StrToFloatDef(lblAngleSuperstructure->text(), 0);
-    RedrawViews(0);
-}
-
+void TFormCrane::SpinChassisTopClick() { TurnView(lblAngleChassis, Kran->Chassis->Angle, 5); }
+void TFormCrane::SpinChassisBottomClick() { TurnView(lblAngleChassis, Kran->Chassis->Angle, -5); }
+void TFormCrane::lblAngleChassisClick() { TurnView(lblAngleChassis, Kran->Chassis->Angle, 0); }
+void TFormCrane::SpinSuperstructureTopClick() { TurnView(lblAngleSuperstructure, Kran->Superstructure->SlewAngle, 5); }
 void TFormCrane::SpinSuperstructureBottomClick()
 {
-    lblAngleSuperstructure->setText(StepViewAngle(lblAngleSuperstructure->text(), -5));
-    Kran->Superstructure->SlewAngle = StrToFloatDef(lblAngleSuperstructure->text(), 0);
-    RedrawViews(0);
+    TurnView(lblAngleSuperstructure, Kran->Superstructure->SlewAngle, -5);
 }
-
-void TFormCrane::lblAngleChassisClick()
-{
-    lblAngleChassis->setText(QStringLiteral("0"));
-    Kran->Chassis->Angle = 0.0;
-    RedrawViews(0);
-}
-
-void TFormCrane::lblAngleSuperstructureClick()
-{
-    lblAngleSuperstructure->setText(QStringLiteral("0"));
-    Kran->Superstructure->SlewAngle = 0.0;
-    RedrawViews(0);
-}
+void TFormCrane::lblAngleSuperstructureClick() { TurnView(lblAngleSuperstructure, Kran->Superstructure->SlewAngle, 0); }
 
 void TFormCrane::pnlChassisColorClick(QObject* sender)
 {

@@ -251,5 +251,6 @@ private:
     void WireEdits();
     void WireControls();
     void StoreUnlessFilling();
+    void TurnView(QLabel* label, double& angle, int step);
     bool shown_ = false;
 };

@@ -162,8 +162,9 @@ TEST_F(FormCraneTest, WiringTableCoversEveryEditOnceWithTheCountsOfTheHandlers)
         boom += w.Boom;
         // Boom edits sit on the boom sheet and only there; they never redraw.
         EXPECT_EQ(form->tsBoom->isAncestorOf(Edit(w.Name)), w.Boom) << w.Name;
-        if (w.Boom)
+        if (w.Boom) {
             EXPECT_FALSE(w.Redraw) << w.Name;
+        }
     }
     EXPECT_EQ(table.size(), 160u);
     EXPECT_EQ(form->findChildren<QLineEdit*>().size(), 160);
@@ -448,8 +449,9 @@ TEST_F(FormCraneTest, ChassisSuperstructureAndOutriggerTypesShowTheirPages)
         EXPECT_EQ(form->pcAbmessungen->isTabVisible(form->pcAbmessungen->indexOf(sheet)), c.shown)
             << c.picker << " " << c.index;
         EXPECT_EQ(book->currentIndex(), c.page) << c.picker << " " << c.index;
-        if (picker == form->cboChassisType)
+        if (picker == form->cboChassisType) {
             EXPECT_EQ(form->nbWheel->currentIndex(), c.wheelPage) << c.index;
+        }
     }
 }
 
@@ -471,8 +473,9 @@ TEST_F(FormCraneTest, StyleSwitchesShowPageAndPositionPanel)
             redrawn.clear();
             form->Modified = false;
             Choose(s.style, index);
-            if (index >= 0)
+            if (index >= 0) {
                 EXPECT_EQ(s.book->currentIndex(), index);
+            }
             EXPECT_EQ(s.position->isHidden(), index <= 0) << index;
             EXPECT_TRUE(form->Modified);
             ASSERT_EQ(redrawn.size(), 1);
@@ -635,10 +638,8 @@ TEST_F(FormCraneTest, LoadingAMissingCraneShowsZerosAndNoTypes)
     Edit("edtTitle")->setText("x");
     EXPECT_FALSE(form->LoadCrane(42));
     for (const TCraneEditWiring& w : CraneEditWiring()) {
-        if (w.Boom)
-            EXPECT_NE(Edit(w.Name)->text(), "0") << w.Name;
-        else
-            EXPECT_EQ(Edit(w.Name)->text(), "0") << w.Name;
+        // Boom edits keep their defaults.
+        EXPECT_EQ(Edit(w.Name)->text() == "0", !w.Boom) << w.Name << " " << Edit(w.Name)->text().toStdString();
     }
     for (QComboBox* type : {form->cboCraneType, form->cboChassisType, form->cboSuperstructureType,
                             form->cboOutriggerBaseType})
