@@ -15,6 +15,7 @@
 #include "controls/tspinbutton.h"
 #include "crane/unit_crane_texts.h"
 #include "crane/formaccess.h"
+#include "crane/unit_manufacturer.h"
 #include "db/sqlite_db.h"
 #include "support/image_probe.h"
 #include "support/kran_rows.h"
@@ -36,12 +37,14 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -617,16 +620,44 @@ TEST_F(FormCraneTest, CabTemplateFillsTheCabEdits)
     EXPECT_FALSE(form->Modified);
 }
 
-TEST_F(FormCraneTest, ManufacturerListIsRefilledKeepingTheChoiceByName)
+// The manufacturer button's dialog, doing what `act` does on it before it is closed.
+void AnswerManufacturerDialog(std::function<void(TFormManufacturer*)> act = {})
+{
+    QTimer::singleShot(0, [act] {
+        auto* dialog = qobject_cast<TFormManufacturer*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        if (act)
+            act(dialog);
+        dialog->sbClose->click();
+    });
+}
+
+TEST_F(FormCraneTest, ManufacturerListIsRefilledKeepingTheChoice)
 {
     const int index = form->cboManufacturer->findText("Liebherr");
     ASSERT_GE(index, 0);
     form->cboManufacturer->setCurrentIndex(index);
-    main->Database->exec("INSERT INTO hersteller (name, sonstiges) VALUES (?, '')", {QString("Aaa'new")});
+    AnswerManufacturerDialog([](TFormManufacturer* d) {
+        d->sbNewClick();
+        d->edtManufacturer->setText("Aaa'new");
+        d->sbOKClick();
+    });
     form->btnManufacturerEditClick();
     EXPECT_EQ(form->cboManufacturer->currentText(), "Liebherr");
     EXPECT_GE(form->cboManufacturer->findText("Aaa'new"), 0);
-    main->Database->exec("DELETE FROM hersteller WHERE name=?", {QString("Liebherr")});
+
+    // Renamed in the dialog, the crane's manufacturer stays chosen under its new name.
+    AnswerManufacturerDialog([](TFormManufacturer* d) {
+        d->lvManufacturer->setCurrentItem(d->lvManufacturer->findItems("Liebherr", Qt::MatchExactly, 1).value(0));
+        d->sbEditClick();
+        d->edtManufacturer->setText("Liebherr-Werk");
+        d->sbOKClick();
+    });
+    form->btnManufacturerEditClick();
+    EXPECT_EQ(form->cboManufacturer->currentText(), "Liebherr-Werk");
+
+    main->Database->exec("DELETE FROM hersteller WHERE name=?", {QString("Liebherr-Werk")});
+    AnswerManufacturerDialog();
     form->btnManufacturerEditClick();
     EXPECT_EQ(form->cboManufacturer->currentIndex(), -1);
     EXPECT_FALSE(form->Modified);
