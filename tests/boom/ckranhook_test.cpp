@@ -5,13 +5,11 @@
 #include "db/sqlite_db.h"
 #include "support/image_probe.h"
 #include "support/main_window_fixture.h"
+#include "support/modal_answer.h"
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QTimer>
 #include <QToolButton>
-
-#include <functional>
 
 namespace {
 
@@ -117,19 +115,9 @@ TEST_F(HookBlock, ValuesBeyondThePixelRangeLeaveTheCanvasUntouched)
     EXPECT_EQ(canvas.Pen.Width, 2);
 }
 
-// Answers the dialog that the next exec() shows.
-void AnswerHookDialog(const std::function<void(TFormHookEdit*)>& answer)
-{
-    QTimer::singleShot(0, [answer] {
-        auto* dialog = qobject_cast<TFormHookEdit*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        answer(dialog);
-    });
-}
-
 TEST_F(HookBlock, NewAndEditOpenTheDialogOnTheRightRow)
 {
-    AnswerHookDialog([](TFormHookEdit* d) {
+    AnswerNextDialog<TFormHookEdit>([](TFormHookEdit* d) {
         EXPECT_EQ(d->Tag, -1);
         EXPECT_EQ(d->CraneId, 7);
         d->edtMaxLoad->setText("12.5");
@@ -142,7 +130,7 @@ TEST_F(HookBlock, NewAndEditOpenTheDialogOnTheRightRow)
     EXPECT_EQ(FieldText(rows[0], "traglast"), "12.5");
 
     const int id = FieldText(rows[0], "id").toInt();
-    AnswerHookDialog([id](TFormHookEdit* d) {
+    AnswerNextDialog<TFormHookEdit>([id](TFormHookEdit* d) {
         EXPECT_EQ(d->Tag, id);
         EXPECT_EQ(d->CraneId, 7); // from the row
         EXPECT_EQ(d->edtMaxLoad->text(), "12.5");

@@ -5,10 +5,10 @@
 #include "db/sqlite_db.h"
 #include "support/locale_guard.h"
 #include "support/main_window_fixture.h"
+#include "support/modal_answer.h"
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -93,9 +93,7 @@ TEST_F(HookCommands, DeleteAsksFirst)
 
 TEST_F(HookCommands, NewAndEditOpenTheHookDialog)
 {
-    QTimer::singleShot(0, [] {
-        auto* dialog = qobject_cast<TFormHookEdit*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
+    AnswerNextDialog<TFormHookEdit>([](TFormHookEdit* dialog) {
         EXPECT_EQ(dialog->CraneId, 1);
         dialog->sbCancel->click();
     });
@@ -103,9 +101,7 @@ TEST_F(HookCommands, NewAndEditOpenTheHookDialog)
     EXPECT_EQ(Rows(), 2);
 
     SelectId("2");
-    QTimer::singleShot(0, [] {
-        auto* dialog = qobject_cast<TFormHookEdit*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
+    AnswerNextDialog<TFormHookEdit>([](TFormHookEdit* dialog) {
         EXPECT_EQ(dialog->Tag, 2);
         dialog->edtMaxLoad->setText("7");
         dialog->sbOK->click();

@@ -8,19 +8,17 @@
 #include "support/kran_rows.h"
 #include "support/locale_guard.h"
 #include "support/main_window_fixture.h"
+#include "support/modal_answer.h"
 
-#include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 
-#include <functional>
 #include <memory>
 
 namespace {
@@ -58,21 +56,11 @@ protected:
     void ClickHeader(int column)
     {
         QHeaderView* header = form->lvHook->header();
-        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
-                          QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2));
+        const int middle = header->sectionViewportPosition(column) + header->sectionSize(column) / 2;
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(middle, header->height() / 2));
     }
     void Select(int row) { form->lvHook->setCurrentItem(form->lvHook->topLevelItem(row)); }
     int HookRows() { return int(main->Database->query("SELECT id FROM kranhaken;").size()); }
-    // The dialog that the next exec() shows, answered by `act`.
-    template <class Dialog>
-    static void Answer(std::function<void(Dialog*)> act)
-    {
-        QTimer::singleShot(0, [act] {
-            auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            act(dialog);
-        });
-    }
 
     int craneId = -1;
     std::unique_ptr<TFormCrane> form;
@@ -102,7 +90,7 @@ TEST_F(CraneEditorHooks, ListIsOrderedByLoadAndHeaderClicksFlipTheOrderByNumber)
 
 TEST_F(CraneEditorHooks, NewAndEditStoreTheCraneEvenWhenCancelled)
 {
-    Answer<TFormHookEdit>([this](TFormHookEdit* d) {
+    AnswerNextDialog<TFormHookEdit>([this](TFormHookEdit* d) {
         EXPECT_EQ(d->CraneId, craneId);
         d->sbCancel->click();
     });
@@ -111,7 +99,7 @@ TEST_F(CraneEditorHooks, NewAndEditStoreTheCraneEvenWhenCancelled)
     EXPECT_TRUE(form->Modified);
 
     form->Modified = false;
-    Answer<TFormHookEdit>([](TFormHookEdit* d) {
+    AnswerNextDialog<TFormHookEdit>([](TFormHookEdit* d) {
         d->edtMaxLoad->setText("7");
         d->sbOK->click();
     });
@@ -122,7 +110,7 @@ TEST_F(CraneEditorHooks, NewAndEditStoreTheCraneEvenWhenCancelled)
     form->Modified = false;
     Select(2);
     const QString id = form->lvHook->topLevelItem(2)->text(0);
-    Answer<TFormHookEdit>([id](TFormHookEdit* d) {
+    AnswerNextDialog<TFormHookEdit>([id](TFormHookEdit* d) {
         EXPECT_EQ(QString::number(d->Tag), id);
         d->edtMaxLoad->setText("1");
         d->sbOK->click();
@@ -163,12 +151,12 @@ TEST_F(CraneEditorHooks, OutriggerBaseButtonEditsTheListAndStoresTheCrane)
     form->Filling = false;
     form->Modified = false;
 
-    Answer<TFormOutriggerbase>([](TFormOutriggerbase* d) { d->sbCancel->click(); });
+    AnswerNextDialog<TFormOutriggerbase>([](TFormOutriggerbase* d) { d->sbCancel->click(); });
     form->btnEditOutriggerbase->click();
     EXPECT_EQ(form->edtOutriggerBase->text(), "6,20;7,50");
     EXPECT_FALSE(form->Modified);
 
-    Answer<TFormOutriggerbase>([](TFormOutriggerbase* d) {
+    AnswerNextDialog<TFormOutriggerbase>([](TFormOutriggerbase* d) {
         ASSERT_EQ(d->lbOutriggerbase->count(), 2);
         d->edtText->setText("8");
         d->spAddClick();

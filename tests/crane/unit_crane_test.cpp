@@ -21,6 +21,7 @@
 #include "support/kran_rows.h"
 #include "support/locale_guard.h"
 #include "support/main_window_fixture.h"
+#include "support/modal_answer.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -37,7 +38,6 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QWheelEvent>
@@ -623,9 +623,7 @@ TEST_F(FormCraneTest, CabTemplateFillsTheCabEdits)
 // The manufacturer button's dialog, doing what `act` does on it before it is closed.
 void AnswerManufacturerDialog(std::function<void(TFormManufacturer*)> act = {})
 {
-    QTimer::singleShot(0, [act] {
-        auto* dialog = qobject_cast<TFormManufacturer*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
+    AnswerNextDialog<TFormManufacturer>([act](TFormManufacturer* dialog) {
         if (act)
             act(dialog);
         dialog->sbClose->click();

@@ -5,6 +5,7 @@
 #include "db/sqlite_db.h"
 #include "support/locale_guard.h"
 #include "support/main_window_fixture.h"
+#include "support/modal_answer.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -126,9 +127,7 @@ TEST_F(OutriggerbaseDialog, ListTextRoundTrip)
 TEST_F(OutriggerbaseDialog, EditorsListTextGoesThroughTheDialogAndBack)
 {
     QString list = "6,20;7,50";
-    QTimer::singleShot(0, [] {
-        auto* shown = qobject_cast<TFormOutriggerbase*>(QApplication::activeModalWidget());
-        ASSERT_NE(shown, nullptr);
+    AnswerNextDialog<TFormOutriggerbase>([](TFormOutriggerbase* shown) {
         ASSERT_EQ(shown->lbOutriggerbase->count(), 2);
         EXPECT_EQ(shown->lbOutriggerbase->item(1)->text(), "7,50");
         shown->sbOK->click();
@@ -136,9 +135,7 @@ TEST_F(OutriggerbaseDialog, EditorsListTextGoesThroughTheDialogAndBack)
     EXPECT_TRUE(TFormOutriggerbase::EditList(list));
     EXPECT_EQ(list, "6,20;7,50");
 
-    QTimer::singleShot(0, [] {
-        auto* shown = qobject_cast<TFormOutriggerbase*>(QApplication::activeModalWidget());
-        ASSERT_NE(shown, nullptr);
+    AnswerNextDialog<TFormOutriggerbase>([](TFormOutriggerbase* shown) {
         shown->edtText->setText("9");
         shown->spAddClick();
         shown->sbCancel->click();
