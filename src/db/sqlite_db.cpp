@@ -203,7 +203,8 @@ sqlite_statement::~sqlite_statement() { sqlite3_finalize(stmt_); }
 void sqlite_statement::fail()
 {
     failed_ = true;
-    WriteErrorLog(sql_ + (db_.handle ? QString::fromUtf8(sqlite3_errmsg(db_.handle)) : QString()));
+    error_ = db_.handle ? QString::fromUtf8(sqlite3_errmsg(db_.handle)) : QString();
+    WriteErrorLog(sql_ + error_);
 }
 
 bool sqlite_statement::bind(const QVariantList& params)

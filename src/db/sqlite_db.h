@@ -82,6 +82,8 @@ public:
     // Binds and runs a statement without rows; whether it succeeded.
     bool exec(const QVariantList& params);
     bool failed() const { return failed_; }
+    // SQLite's message of the last failure.
+    const QString& errorText() const { return error_; }
 
     int columnCount() const;
     // -1 when the result has no column of that name.
@@ -98,6 +100,7 @@ private:
     QString sql_;
     sqlite3_stmt* stmt_ = nullptr;
     bool failed_ = false;
+    QString error_;
 };
 
 // A bracket that nests: inside a transaction it is a savepoint of it, outside it is a transaction of

@@ -130,10 +130,12 @@ bool cCraneFileWriter::Write(int id, int unit, QIODevice& out, QString* error)
     xml.writeEndElement();
     xml.writeEndDocument();
     // A query that failed would leave part of the crane out of a file that looks whole.
-    if (loads.failed() || telescopes.failed() || loadData.failed() || hooks.failed()) {
-        if (error)
-            *error = db_.lastError();
-        return false;
+    for (const sqlite_statement* statement : {&loads, &telescopes, &loadData, &hooks}) {
+        if (statement->failed()) {
+            if (error)
+                *error = statement->errorText();
+            return false;
+        }
     }
     return !xml.hasError();
 }

@@ -76,8 +76,9 @@ TEST(SqliteDb, FailedStatementSaysSo)
     sqlite_db db;
     db.open(":memory:");
     db.exec("CREATE TABLE t (v INTEGER NOT NULL);");
-    sqlite_statement wrong(db, "SELECT nothing FROM nowhere;");
+    sqlite_statement wrong(db, "SELECT v FROM nowhere;");
     EXPECT_FALSE(wrong.prepared());
+    EXPECT_EQ(wrong.errorText(), "no such table: nowhere");
     EXPECT_FALSE(wrong.exec({}));
     sqlite_statement insert(db, "INSERT INTO t VALUES (?);");
     EXPECT_FALSE(insert.exec({QVariant()}));
