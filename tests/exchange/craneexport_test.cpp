@@ -85,6 +85,8 @@ struct DialogCase {
     bool asked;
 };
 
+void PrintTo(const DialogCase& c, std::ostream* os) { *os << c.name; }
+
 class CraneExportDialog : public CraneExport, public ::testing::WithParamInterface<DialogCase> {};
 
 TEST_P(CraneExportDialog, AsksWhatItMustAndWritesOnlyThen)

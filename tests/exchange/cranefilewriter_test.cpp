@@ -42,9 +42,9 @@ protected:
 TEST_F(CraneFileWriter, SampleCraneGivesTheGoldenDocumentUnderEveryLocale)
 {
     InsertSampleCrane();
-    EXPECT_EQ(Written(1), QByteArray(kGolden));
+    EXPECT_EQ(S(Written(1)), kGolden);
     const LocaleGuard german(GermanLocale());
-    EXPECT_EQ(Written(1), QByteArray(kGolden));
+    EXPECT_EQ(S(Written(1)), kGolden);
 }
 
 TEST_F(CraneFileWriter, CraneWithoutChildrenAndWithoutManufacturer)
@@ -59,8 +59,8 @@ TEST_F(CraneFileWriter, CraneWithoutChildrenAndWithoutManufacturer)
                                 "SourceType=\"-1\" Source=\"\" Type=\"0\" Title=\"\" LoadCapacity=\"0.0\" "
                                 "MaxMainBoom=\"0.0\" Colors=\"\" Measurements=\"AB:;\" Other=\"\"/>\n"
                                 "</CraneExportFile>\n";
-    EXPECT_EQ(Written(7, 1), expected);
-    EXPECT_EQ(Written(8, 1), QByteArray(expected).replace("AB:;", ""));
+    EXPECT_EQ(S(Written(7, 1)), S(expected));
+    EXPECT_EQ(S(Written(8, 1)), S(QByteArray(expected).replace("AB:;", "")));
 }
 
 TEST_F(CraneFileWriter, OnlyTheCranesOwnRowsInIdOrder)
@@ -70,7 +70,7 @@ TEST_F(CraneFileWriter, OnlyTheCranesOwnRowsInIdOrder)
     Db().exec("INSERT INTO kranlast (id, idkran, auslegertyp) VALUES (5, 2, 9);");
     Db().exec("INSERT INTO kranlastdaten (idkranlastdaten, idkranlast, cellx) VALUES (9, 5, 77);");
     Db().exec("INSERT INTO kranhaken (id, idkran, geschirr) VALUES (9, 2, 99);");
-    EXPECT_EQ(Written(1), QByteArray(kGolden));
+    EXPECT_EQ(S(Written(1)), kGolden);
     const QByteArray other = Written(2);
     EXPECT_EQ(other.count("<Load "), 1);
     EXPECT_TRUE(other.contains("<Load BoomType=\"9\""));

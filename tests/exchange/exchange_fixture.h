@@ -9,6 +9,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <string>
+
+// Texts compared as std::string, so that a failure prints them readably.
+inline std::string S(const QString& text) { return text.toStdString(); }
+inline std::string S(const QStringList& lines) { return lines.join('\n').toStdString(); }
+inline std::string S(const QByteArray& bytes) { return bytes.toStdString(); }
+
 // A fresh working database and a folder for files; the database can be dumped whole, every column as
 // SQL quotes it, so that two databases compare value for value and type for type.
 class ExchangeTest : public MainWindowTest {
@@ -65,6 +72,14 @@ protected:
         return lines;
     }
 
+    // A new working database of that unit.
+    void UseUnit(int unit)
+    {
+        Db().close();
+        Db().open(":memory:");
+        main->CreateSchema(unit);
+    }
+
     int Count(const QString& table)
     {
         const sqlite_result rows = Db().query("SELECT count(*) AS n FROM " + table + ";");
@@ -93,6 +108,26 @@ protected:
         db.exec("INSERT INTO kranlastdaten VALUES (2, 1, 0, 1, 45.25, 230, 12.1, 4, '');");
         db.exec("INSERT INTO kranhaken VALUES (2, 1, 5, 1, 8.5, 0.2, 0.9, '');");
         db.exec("INSERT INTO kranhaken VALUES (1, 1, 60, 6, 63, 0.65, 1.2, 'Haken ''A''');");
+    }
+
+    // A FileVersion 2 document around the given children of the document element.
+    static QByteArray V2(const QByteArray& children)
+    {
+        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<CraneExportFile>\n" + children + "\n</CraneExportFile>\n";
+    }
+    // The smallest crane that stores.
+    static QByteArray MinimalCrane(const QByteArray& attributes = "", const QByteArray& children = "")
+    {
+        return "<Crane Manufacturer=\"Tadano\" LoadCapacity=\"50\" MaxMainBoom=\"40\" " + attributes +
+               (children.isEmpty() ? QByteArray("/>") : ">" + children + "</Crane>");
+    }
+
+    QStringList Messages() const
+    {
+        QStringList texts;
+        for (const ScriptedPrompt::Shown& shown : prompt.shown)
+            texts << shown.text;
+        return texts;
     }
 
     QTemporaryDir folder;
