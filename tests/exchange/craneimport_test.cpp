@@ -75,8 +75,9 @@ TEST_P(FileVersions, ChooseTheReader)
     EXPECT_EQ(cKran::ImportCraneFile(path, nullptr), c.cranes > 0);
     EXPECT_EQ(Count("kran"), c.cranes);
     EXPECT_EQ(S(Messages()), S(QStringList(c.messages).replaceInStrings("%f", path)));
-    if (c.cranes > 0)
+    if (c.cranes > 0) {
         EXPECT_EQ(Db().query("SELECT id FROM kran WHERE id=1;").size(), 1u); // Open looks for row 1
+    }
 }
 
 const QString kNewer = "Error: Importfile need a newer version of Varnolt. Please look at the Varnolt homepage for a "
