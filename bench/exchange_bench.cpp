@@ -22,6 +22,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <string>
 
 namespace {
@@ -130,53 +131,67 @@ void Prepare(int size)
     InsertRows(QelMain->Database->handle, size);
 }
 
-void BM_Export(benchmark::State& state)
+// The timed loop of every benchmark: work runs once per iteration, after a new empty working database
+// when asked (not timed); its peak memory and the file's size are reported beside the time.
+void Measure(benchmark::State& state, bool freshDatabase, const std::function<bool()>& work)
 {
     const int size = int(state.range(0));
-    Prepare(size);
-    const QString file = FileFor(size);
     long before = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        if (freshDatabase)
+            FreshDatabase();
         before = ResetPeak();
-        if (!cKran::ExportCraneChecked(1, file))
-            state.SkipWithError("export failed");
+        state.ResumeTiming();
+        if (!work())
+            state.SkipWithError("failed");
     }
     ReportPeak(state, before, size);
     state.counters["rows"] = Rows(size);
 }
 
-// Every column of every row as text, written with the XML writer: what any export must do at least.
-void BM_ExportFloor(benchmark::State& state)
+void BM_Export(benchmark::State& state)
 {
     const int size = int(state.range(0));
     Prepare(size);
-    sqlite3* db = QelMain->Database->handle;
-    const QString file = QDir(folder->path()).filePath("floor.kran");
-    for (auto _ : state) {
-        QFile out(file);
-        out.open(QIODevice::WriteOnly);
-        QXmlStreamWriter xml(&out);
-        xml.setAutoFormatting(true);
-        xml.writeStartDocument();
-        xml.writeStartElement("CraneExportFile");
-        for (const char* sql : {"SELECT * FROM kran;", "SELECT * FROM kranlast ORDER BY id;",
-                                "SELECT * FROM teleskopzustand ORDER BY idteleskopzustand;",
-                                "SELECT * FROM kranlastdaten ORDER BY idkranlastdaten;",
-                                "SELECT * FROM kranhaken ORDER BY id;"}) {
-            sqlite3_stmt* statement = nullptr;
-            sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
-            const int columns = sqlite3_column_count(statement);
-            while (sqlite3_step(statement) == SQLITE_ROW) {
-                xml.writeEmptyElement("Row");
-                for (int c = 0; c < columns; ++c)
-                    xml.writeAttribute(QString::fromUtf8(sqlite3_column_name(statement, c)),
-                                       QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, c))));
-            }
-            sqlite3_finalize(statement);
+    const QString file = FileFor(size);
+    Measure(state, false, [&] { return cKran::ExportCraneChecked(1, file); });
+}
+
+// Every column of every row as text, written with the XML writer: what any export must do at least.
+bool WriteAllRows(sqlite3* db, const QString& file)
+{
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    QXmlStreamWriter xml(&out);
+    xml.setAutoFormatting(true);
+    xml.writeStartDocument();
+    xml.writeStartElement("CraneExportFile");
+    for (const char* sql : {"SELECT * FROM kran;", "SELECT * FROM kranlast ORDER BY id;",
+                            "SELECT * FROM teleskopzustand ORDER BY idteleskopzustand;",
+                            "SELECT * FROM kranlastdaten ORDER BY idkranlastdaten;",
+                            "SELECT * FROM kranhaken ORDER BY id;"}) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+        const int columns = sqlite3_column_count(statement);
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            xml.writeEmptyElement("Row");
+            for (int c = 0; c < columns; ++c)
+                xml.writeAttribute(QString::fromUtf8(sqlite3_column_name(statement, c)),
+                                   QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, c))));
         }
-        xml.writeEndDocument();
+        sqlite3_finalize(statement);
     }
-    state.counters["rows"] = Rows(size);
+    xml.writeEndDocument();
+    return !xml.hasError();
+}
+
+void BM_ExportFloor(benchmark::State& state)
+{
+    Prepare(int(state.range(0)));
+    const QString file = QDir(folder->path()).filePath("floor.kran");
+    Measure(state, false, [&] { return WriteAllRows(QelMain->Database->handle, file); });
 }
 
 // The import reads the file of the same size that the export writes.
@@ -192,19 +207,8 @@ QString ExportedFile(int size)
 
 void BM_Import(benchmark::State& state)
 {
-    const int size = int(state.range(0));
-    const QString file = ExportedFile(size);
-    long before = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        FreshDatabase();
-        state.ResumeTiming();
-        before = ResetPeak();
-        if (!cKran::ImportCraneFile(file, nullptr))
-            state.SkipWithError("import failed");
-    }
-    ReportPeak(state, before, size);
-    state.counters["rows"] = Rows(size);
+    const QString file = ExportedFile(int(state.range(0)));
+    Measure(state, true, [&] { return cKran::ImportCraneFile(file, nullptr); });
 }
 
 // The import's own reading step alone, to tell reading from storing.
@@ -212,51 +216,40 @@ void BM_ImportRead(benchmark::State& state)
 {
     const int size = int(state.range(0));
     const QString file = ExportedFile(size);
-    long before = 0;
-    for (auto _ : state) {
-        before = ResetPeak();
-        const TCraneFileContent content = cCraneFileReader(0).Read(file);
-        if (content.v2.crane.loads.size() != size_t(kSizes[size].charts))
-            state.SkipWithError("read failed");
-    }
-    ReportPeak(state, before, size);
+    Measure(state, false, [&] {
+        return cCraneFileReader(0).Read(file).v2.crane.loads.size() == size_t(kSizes[size].charts);
+    });
+}
+
+bool ParseAll(const QString& file)
+{
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    QXmlStreamReader xml(&in);
+    qsizetype seen = 0;
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement)
+            for (const QXmlStreamAttribute& attribute : xml.attributes())
+                seen += attribute.value().size();
+    benchmark::DoNotOptimize(seen);
+    return !xml.hasError();
 }
 
 void BM_ParseFloor(benchmark::State& state)
 {
-    const int size = int(state.range(0));
-    const QString file = ExportedFile(size);
-    long before = 0;
-    for (auto _ : state) {
-        before = ResetPeak();
-        QFile in(file);
-        in.open(QIODevice::ReadOnly);
-        QXmlStreamReader xml(&in);
-        qsizetype seen = 0;
-        while (!xml.atEnd())
-            if (xml.readNext() == QXmlStreamReader::StartElement)
-                for (const QXmlStreamAttribute& attribute : xml.attributes())
-                    seen += attribute.value().size();
-        benchmark::DoNotOptimize(seen);
-    }
-    ReportPeak(state, before, size);
-    state.counters["rows"] = Rows(size);
+    const QString file = ExportedFile(int(state.range(0)));
+    Measure(state, false, [&] { return ParseAll(file); });
 }
 
 void BM_InsertFloor(benchmark::State& state)
 {
     const int size = int(state.range(0));
     ExportedFile(size); // for the file size beside the peak
-    long before = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        FreshDatabase();
-        state.ResumeTiming();
-        before = ResetPeak();
+    Measure(state, true, [&] {
         InsertRows(QelMain->Database->handle, size);
-    }
-    ReportPeak(state, before, size);
-    state.counters["rows"] = Rows(size);
+        return true;
+    });
 }
 
 BENCHMARK(BM_Export)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
