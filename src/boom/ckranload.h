@@ -1,6 +1,10 @@
 #pragma once
 
+#include "boom/ckranhook.h"
+
 #include <QString>
+
+#include <memory>
 
 // The load case of one crane, owned by cKran: the load chart in use and the hook height.
 class cKranLoad {
@@ -16,4 +20,6 @@ public:
 
     int Id = -1;        // kranlast id; -1 none
     QString HookHeight; // display form, below the boom's load point
+    // The hook block, for the load case's whole life; the editor's hook commands go through it.
+    const std::unique_ptr<cKranHook> Hook = std::make_unique<cKranHook>();
 };

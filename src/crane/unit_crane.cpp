@@ -8,17 +8,22 @@
 #include "app/unit_main.h"
 #include "app/unit_messagebox.h"
 #include "boom/ckranboom.h"
+#include "boom/ckranload.h"
 #include "carrier/ckranchassis.h"
 #include "carrier/ckranoutriggerbase.h"
 #include "carrier/ckransuperstructure.h"
 #include "carrier/ckranwheelchain.h"
 #include "controls/kranimage.h"
+#include "controls/listviewsort.h"
 #include "controls/tbitmap.h"
 #include "controls/tpanel.h"
 #include "controls/tspinbutton.h"
 #include "crane/ckran.h"
 #include "crane/cranetypepickers.h"
 #include "crane/formaccess.h"
+#include "crane/hooklist.h"
+#include "crane/unit_manufacturer.h"
+#include "crane/unit_outriggerbase.h"
 #include "crane/unit_crane_texts.h"
 
 #include <QApplication>
@@ -260,6 +265,12 @@ void TFormCrane::WireControls()
     connect(btnCreateNewUUID, &QPushButton::clicked, this, &TFormCrane::btnCreateNewUUIDClick);
     connect(sbUseCabTemplate, &QToolButton::clicked, this, &TFormCrane::sbUseCabTemplateClick);
     connect(btnManufacturerEdit, &QPushButton::clicked, this, &TFormCrane::btnManufacturerEditClick);
+    connect(btnEditOutriggerbase, &QPushButton::clicked, this, &TFormCrane::btnEditOutriggerbaseClick);
+    connect(lvHook->header(), &QHeaderView::sectionClicked, this, &TFormCrane::lvHookColumnClick);
+    connect(lvHook, &QTreeWidget::itemDoubleClicked, this, &TFormCrane::tbEditHookClick);
+    connect(tbNewHook, &QToolButton::clicked, this, &TFormCrane::tbNewHookClick);
+    connect(tbEditHook, &QToolButton::clicked, this, &TFormCrane::tbEditHookClick);
+    connect(tbDeleteHook, &QToolButton::clicked, this, &TFormCrane::tbDeleteHookClick);
 }
 
 bool TFormCrane::eventFilter(QObject* watched, QEvent* event)
@@ -388,7 +399,49 @@ void TFormCrane::FillLoadList()
 
 void TFormCrane::FillHookList()
 {
-    // The hook block list and its commands come with their own step.
+    // Filled in the query's order, whatever the sort state says, until the next column click.
+    FillHookListView(lvHook, StrToIntDef(lblKranID->text(), -1));
+}
+
+void TFormCrane::lvHookColumnClick(int column)
+{
+    HookSortColumn = column;
+    HookSortAscending = !HookSortAscending;
+    SortListView(lvHook, HookSortColumn, HookSortAscending);
+}
+
+// A hook block command stores the crane even when its dialog was cancelled.
+void TFormCrane::tbNewHookClick()
+{
+    if (NewHookCommand(*Kran->Load->Hook, StrToIntDef(lblKranID->text(), -1))) {
+        FillHookList();
+        StoreUnlessFilling();
+    }
+}
+
+void TFormCrane::tbEditHookClick()
+{
+    if (EditHookCommand(lvHook, *Kran->Load->Hook)) {
+        FillHookList();
+        StoreUnlessFilling();
+    }
+}
+
+void TFormCrane::tbDeleteHookClick()
+{
+    if (DeleteHookCommand(lvHook)) {
+        FillHookList();
+        StoreUnlessFilling();
+    }
+}
+
+void TFormCrane::btnEditOutriggerbaseClick()
+{
+    QString list = edtOutriggerBase->text();
+    if (TFormOutriggerbase::EditList(list)) {
+        edtOutriggerBase->setText(list);
+        StoreUnlessFilling();
+    }
 }
 
 void TFormCrane::edt0ChassisLengthChange()
@@ -574,10 +627,13 @@ void TFormCrane::sbUseCabTemplateClick()
 
 void TFormCrane::btnManufacturerEditClick()
 {
-    // The manufacturer dialog may rename or delete names: refill and keep the choice by its text.
-    const QString current = cboManufacturer->currentText();
+    // The choice is kept by the manufacturer's id: one renamed in the dialog stays chosen under its new
+    // name, where its old text would find nothing and the next change would store the crane without one.
+    const int chosen = ManufacturerIdByName(cboManufacturer->currentText());
+    TFormManufacturer().exec();
     FillManufacturerCombo(cboManufacturer);
-    cboManufacturer->setCurrentIndex(cboManufacturer->findText(current, Qt::MatchExactly));
+    cboManufacturer->setCurrentIndex(
+        cboManufacturer->findText(ManufacturerNameById(chosen), Qt::MatchFixedString | Qt::MatchCaseSensitive));
 }
 
 void TFormCrane::FormShow()

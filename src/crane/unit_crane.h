@@ -234,6 +234,11 @@ public slots:
     void btnCreateNewUUIDClick();
     void sbUseCabTemplateClick();
     void btnManufacturerEditClick();
+    void btnEditOutriggerbaseClick();
+    void lvHookColumnClick(int column);
+    void tbNewHookClick();
+    void tbEditHookClick();
+    void tbDeleteHookClick();
     void FormShow();
     void FillLoadList();
     void FillHookList();

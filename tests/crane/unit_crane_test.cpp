@@ -15,11 +15,13 @@
 #include "controls/tspinbutton.h"
 #include "crane/unit_crane_texts.h"
 #include "crane/formaccess.h"
+#include "crane/unit_manufacturer.h"
 #include "db/sqlite_db.h"
 #include "support/image_probe.h"
 #include "support/kran_rows.h"
 #include "support/locale_guard.h"
 #include "support/main_window_fixture.h"
+#include "support/modal_answer.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -42,6 +44,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -617,16 +620,42 @@ TEST_F(FormCraneTest, CabTemplateFillsTheCabEdits)
     EXPECT_FALSE(form->Modified);
 }
 
-TEST_F(FormCraneTest, ManufacturerListIsRefilledKeepingTheChoiceByName)
+// The manufacturer button's dialog, doing what `act` does on it before it is closed.
+void AnswerManufacturerDialog(std::function<void(TFormManufacturer*)> act = {})
+{
+    AnswerNextDialog<TFormManufacturer>([act](TFormManufacturer* dialog) {
+        if (act)
+            act(dialog);
+        dialog->sbClose->click();
+    });
+}
+
+TEST_F(FormCraneTest, ManufacturerListIsRefilledKeepingTheChoice)
 {
     const int index = form->cboManufacturer->findText("Liebherr");
     ASSERT_GE(index, 0);
     form->cboManufacturer->setCurrentIndex(index);
-    main->Database->exec("INSERT INTO hersteller (name, sonstiges) VALUES (?, '')", {QString("Aaa'new")});
+    AnswerManufacturerDialog([](TFormManufacturer* d) {
+        d->sbNewClick();
+        d->edtManufacturer->setText("Aaa'new");
+        d->sbOKClick();
+    });
     form->btnManufacturerEditClick();
     EXPECT_EQ(form->cboManufacturer->currentText(), "Liebherr");
     EXPECT_GE(form->cboManufacturer->findText("Aaa'new"), 0);
-    main->Database->exec("DELETE FROM hersteller WHERE name=?", {QString("Liebherr")});
+
+    // Renamed in the dialog, the crane's manufacturer stays chosen under its new name.
+    AnswerManufacturerDialog([](TFormManufacturer* d) {
+        d->lvManufacturer->setCurrentItem(d->lvManufacturer->findItems("Liebherr", Qt::MatchExactly, 1).value(0));
+        d->sbEditClick();
+        d->edtManufacturer->setText("Liebherr-Werk");
+        d->sbOKClick();
+    });
+    form->btnManufacturerEditClick();
+    EXPECT_EQ(form->cboManufacturer->currentText(), "Liebherr-Werk");
+
+    main->Database->exec("DELETE FROM hersteller WHERE name=?", {QString("Liebherr-Werk")});
+    AnswerManufacturerDialog();
     form->btnManufacturerEditClick();
     EXPECT_EQ(form->cboManufacturer->currentIndex(), -1);
     EXPECT_FALSE(form->Modified);

@@ -1,0 +1,49 @@
+#include "controls/listviewsort.h"
+
+#include "app/myutils.h"
+
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace {
+
+double NumberOf(const QString& text) { return StrToFloatDef(text, std::numeric_limits<double>::quiet_NaN()); }
+
+} // namespace
+
+int CompareListTexts(const QString& first, const QString& second)
+{
+    const double a = NumberOf(first);
+    const double b = NumberOf(second);
+    const bool aNumber = !std::isnan(a);
+    const bool bNumber = !std::isnan(b);
+    if (aNumber && bNumber)
+        return a < b ? -1 : (a > b ? 1 : 0);
+    if (aNumber != bNumber)
+        return aNumber ? -1 : 1;
+    const int order = QString::localeAwareCompare(first, second);
+    return order != 0 ? order : first.compare(second);
+}
+
+void SortListView(QTreeWidget* list, int column, bool ascending)
+{
+    if (!list)
+        return;
+    QTreeWidgetItem* current = list->currentItem();
+    std::vector<QTreeWidgetItem*> items;
+    items.reserve(list->topLevelItemCount());
+    while (list->topLevelItemCount() > 0)
+        items.push_back(list->takeTopLevelItem(0));
+    std::stable_sort(items.begin(), items.end(), [column, ascending](QTreeWidgetItem* a, QTreeWidgetItem* b) {
+        const int order = CompareListTexts(a->text(column), b->text(column));
+        return ascending ? order < 0 : order > 0;
+    });
+    for (QTreeWidgetItem* item : items)
+        list->addTopLevelItem(item);
+    if (current)
+        list->setCurrentItem(current);
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+class QTreeWidget;
+
+// Order of two cell texts of a report list: texts that are numbers (in the locale's writing)
+// compare as numbers and come before other texts, which compare by the locale's rules, letter
+// case included. Negative, zero or positive.
+int CompareListTexts(const QString& first, const QString& second);
+
+// Sorts the items of a report list by a column (0 the caption, n the sub item n-1). Items that
+// compare equal keep their order, so a sort is always defined and a second key can be had by
+// sorting twice.
+void SortListView(QTreeWidget* list, int column, bool ascending);

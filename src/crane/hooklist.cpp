@@ -1,0 +1,73 @@
+#include "crane/hooklist.h"
+
+#include "app/clanguage.h"
+#include "app/hourglass.h"
+#include "app/myutils.h"
+#include "app/unit_main.h"
+#include "app/unit_messagebox.h"
+#include "boom/ckranhook.h"
+#include "crane/unit_hookedit.h"
+#include "db/sqlite_db.h"
+
+#include <QApplication>
+#include <QTreeWidget>
+
+namespace {
+
+// The selected hook block's id; -2 (after a beep) when nothing is selected, -1 for a caption that is no id.
+int SelectedHookId(QTreeWidget* list)
+{
+    const QTreeWidgetItem* item = list ? list->currentItem() : nullptr;
+    if (!item || !item->isSelected()) {
+        QApplication::beep();
+        return -2;
+    }
+    return StrToIntDef(item->text(0), -1);
+}
+
+} // namespace
+
+void FillHookListView(QTreeWidget* list, int craneId)
+{
+    if (!list)
+        return;
+    list->setUpdatesEnabled(false);
+    list->clear();
+    if (sqlite_db* db = QelMain ? QelMain->Database : nullptr) {
+        for (const sqlite_fields& row :
+             db->query("SELECT * FROM kranhaken WHERE idkran=? ORDER BY traglast;", {craneId})) {
+            auto* item = new QTreeWidgetItem(list);
+            item->setText(0, FieldText(row, "id"));
+            int column = 1;
+            for (const THookColumn& value : HookColumns)
+                item->setText(column++, HookDisplayText(FieldText(row, value.column), value.format));
+        }
+    }
+    list->setUpdatesEnabled(true);
+}
+
+bool NewHookCommand(const cKranHook& hook, int craneId)
+{
+    hook.NewHook(craneId);
+    return true;
+}
+
+bool EditHookCommand(QTreeWidget* list, const cKranHook& hook)
+{
+    const int id = SelectedHookId(list);
+    if (id < 0)
+        return false;
+    hook.EditHook(id);
+    return true;
+}
+
+bool DeleteHookCommand(QTreeWidget* list)
+{
+    const int id = SelectedHookId(list);
+    sqlite_db* db = QelMain ? QelMain->Database : nullptr;
+    if (id < 0 || !db || AskQuestion(LangText("msg.DeleteHook"), false) != mrYes)
+        return false;
+    const HourglassCursor hourglass;
+    db->exec("DELETE FROM kranhaken WHERE id=?;", {id});
+    return true;
+}
