@@ -1,0 +1,511 @@
+#include "app/clanguage.h"
+#include "app/qeltools.h"
+#include "app/unit_main.h"
+#include "crane/unit_crane.h"
+#include "db/sqlite_db.h"
+#include "support/main_window_fixture.h"
+#include "support/qstring_printer.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// Every column of kran row 1 as SQLite quotes it; empty without the row.
+QStringList KranRow(sqlite_db& db)
+{
+    QStringList values;
+    for (const sqlite_fields& column : db.query("PRAGMA table_info(kran);")) {
+        const QString name = FieldText(column, "name");
+        const sqlite_result row = db.query("SELECT quote(" + name + ") AS v FROM kran WHERE id=1;");
+        if (row.empty())
+            return {};
+        values << name + "=" + FieldText(row.front(), "v");
+    }
+    return values;
+}
+
+QString KranUuid(sqlite_db& db)
+{
+    const sqlite_result row = db.query("SELECT uuid FROM kran WHERE id=1;");
+    return row.empty() ? QString() : FieldText(row.front(), "uuid");
+}
+
+int KranRows(sqlite_db& db) { return static_cast<int>(db.query("SELECT id FROM kran;").size()); }
+
+// Runs a command that shows a modal window and acts on that window once its loop runs; a second
+// timer ends a loop that the action left running.
+void WhileModal(const std::function<void()>& command, const std::function<void(QWidget*)>& action)
+{
+    QTimer::singleShot(0, [action] {
+        QWidget* modal = QApplication::activeModalWidget();
+        ASSERT_NE(modal, nullptr);
+        action(modal);
+    });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    guard.start(5000);
+    command();
+}
+
+class CraneCommands : public MainWindowTest {
+protected:
+    QString FilePath(const QString& name) const { return folder.path() + "/" + name; }
+
+    // The four commands that need an open crane, enabled or not, and the three that are always on.
+    void ExpectCraneCommands(bool open)
+    {
+        for (QToolButton* command : {main->tbClose, main->btnSave, main->tbSaveAs, main->tbView})
+            EXPECT_EQ(command->isEnabled(), open) << command->objectName().toStdString();
+        for (QToolButton* command : {main->tbNew, main->tbOpen, main->btnInfo})
+            EXPECT_TRUE(command->isEnabled()) << command->objectName().toStdString();
+        EXPECT_EQ(main->CraneForm != nullptr, open);
+        EXPECT_EQ(main->MdiArea->subWindowList().size(), open ? 1 : 0);
+    }
+
+    TFormCrane* NewCrane()
+    {
+        main->tbNew->click();
+        return main->CraneForm;
+    }
+
+    // Picks the manufacturer as a user does, by typing its name into the closed list.
+    void ChooseManufacturer(const QString& name)
+    {
+        auto* combo = main->CraneForm->findChild<QComboBox*>("cboManufacturer");
+        ASSERT_NE(combo, nullptr);
+        combo->setFocus();
+        QTest::keyClicks(combo, name);
+        ASSERT_EQ(combo->currentText(), name);
+    }
+
+    void Type(const char* edit, const QString& text)
+    {
+        auto* line = main->CraneForm->findChild<QLineEdit*>(edit);
+        ASSERT_NE(line, nullptr) << edit;
+        line->setFocus();
+        QTest::keyClicks(line, text);
+    }
+
+    // A new crane with a manufacturer and a title typed in: open, modified, no file yet.
+    void ModifiedCrane()
+    {
+        ASSERT_NE(NewCrane(), nullptr);
+        ChooseManufacturer("Liebherr");
+        Type("edtTitle", "LTM 1100");
+        ASSERT_TRUE(main->CraneForm->Modified);
+    }
+
+    // Saves the open crane as the file through the scripted save dialog.
+    void SaveAs(const QString& fileName)
+    {
+        prompt.files = {fileName};
+        main->tbSaveAs->click();
+        ASSERT_EQ(main->lblFileName->text(), fileName);
+        ASSERT_TRUE(QFile::exists(fileName));
+    }
+
+    QTemporaryDir folder;
+};
+
+} // namespace
+
+TEST(SaveAsProposal, JoinsTheNamesAndDropsWhatNoFileNameHolds)
+{
+    struct Case {
+        const char* manufacturer;
+        const char* title;
+        const char* source;
+        const char* unit;
+        const char* proposal;
+    };
+    const Case cases[] = {
+        {"Liebherr", "LTM 1100", "Manual 2004", "m", "Liebherr LTM 1100 - Manual 2004 (m)"},
+        {"Liebherr", "LTM 1100", "", "ft", "Liebherr LTM 1100 (ft)"},
+        {"P&H", "A:B/C\\D?E*F<G>H|I\"J", "x:y", "m", "P&H ABCDEFGHIJ - xy (m)"},
+        {"", "", "", "m", "  (m)"},
+        {"Terex", "AC 100", "/", "m", "Terex AC 100 -  (m)"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SaveAsFileProposal(c.manufacturer, c.title, c.source, c.unit), c.proposal) << c.title;
+}
+
+TEST_F(CraneCommands, NewInsertsTheNewCraneRowAndOpensTheEditorUnmodified)
+{
+    ExpectCraneCommands(false);
+    TFormCrane* form = NewCrane();
+    ASSERT_NE(form, nullptr);
+    ExpectCraneCommands(true);
+    EXPECT_FALSE(form->Modified);
+    EXPECT_TRUE(prompt.shown.isEmpty());
+
+    const QString uuid = KranUuid(*main->Database);
+    EXPECT_TRUE(QRegularExpression("^\\{[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}\\}$").match(uuid).hasMatch()) << uuid.toStdString();
+    EXPECT_EQ(KranRow(*main->Database),
+              (QStringList{"id=1", "uuid='" + uuid + "'", "version=1", "idhersteller=-1", "seriennr=''",
+                           "quelltyp=-1", "quelle=''", "krantyp=0", "bezeichnung=''", "tragfaehigkeit=0.0",
+                           "auslegerlaenge=0.0", "farben='16777215;16888215'", "abmessungen='AB:;'", "sonstiges=''"}));
+    EXPECT_EQ(form->edtUUID->text(), uuid);
+    auto* frame = qobject_cast<QMdiSubWindow*>(form->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->isMaximized());
+
+    // A second New on an unmodified crane asks nothing and starts again on a fresh row 1.
+    TFormCrane* second = NewCrane();
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(prompt.shown.isEmpty());
+    EXPECT_EQ(KranRows(*main->Database), 1);
+    EXPECT_NE(KranUuid(*main->Database), uuid);
+    ExpectCraneCommands(true);
+}
+
+TEST_F(CraneCommands, CloseFreesTheEditorAndEmptiesTheWorkingDatabase)
+{
+    ModifiedCrane();
+    SaveAs(FilePath("a.kran"));
+    main->tbCloseClick();
+    ExpectCraneCommands(false);
+    EXPECT_EQ(main->lblFileName->text(), "");
+    EXPECT_EQ(KranRows(*main->Database), 0);
+    EXPECT_TRUE(prompt.shown.isEmpty());
+}
+
+// The save question as each command meets it: whether the command goes on and what happens to the
+// crane, its flag and its file.
+struct AskCase {
+    const char* name;
+    bool open;
+    bool modified;
+    bool hasFile;        // saved once before, so Save needs no dialog
+    int answer;          // to the save question
+    QString saveAsName;  // answer of the Save as dialog; "" cancels
+    bool goesOn;
+    bool modifiedAfter;
+    bool written;        // the file (saved or chosen) holds the crane afterwards
+};
+
+void PrintTo(const AskCase& c, std::ostream* os) { *os << c.name; }
+
+class AskSaveChangesMatrix : public CraneCommands, public ::testing::WithParamInterface<AskCase> {};
+
+TEST_P(AskSaveChangesMatrix, GoesOnOnlyWhenTheCraneIsSafe)
+{
+    const AskCase& c = GetParam();
+    const QString file = FilePath("crane.kran");
+    if (c.open && !c.modified) {
+        ASSERT_NE(NewCrane(), nullptr);
+    } else if (c.open) {
+        ModifiedCrane();
+        if (c.hasFile) {
+            SaveAs(file);
+            QFile::remove(file);
+            Type("edtTitle", " X");
+        }
+    }
+    const QStringList rowBefore = KranRow(*main->Database);
+    prompt.shown.clear();
+    prompt.dialogs.clear();
+    prompt.answers = {c.answer};
+    prompt.files = {c.saveAsName.isEmpty() ? QString() : FilePath(c.saveAsName)};
+
+    EXPECT_EQ(main->AskSaveChanges(), c.goesOn);
+
+    const bool asked = c.open && c.modified;
+    ASSERT_EQ(prompt.shown.size(), asked ? 1 : 0);
+    if (asked) {
+        EXPECT_EQ(prompt.shown[0].kind, MessageKind::YesNoCancel);
+        EXPECT_EQ(prompt.shown[0].text, "Crane data were changed! Do you wish to save these ?");
+    }
+    if (c.open) {
+        EXPECT_EQ(main->CraneForm->Modified, c.modifiedAfter);
+        // Only Save as changes the row, by a new GUID, and only when it wrote the file.
+        const bool savedAs = c.answer == mrYes && !c.hasFile && c.written;
+        EXPECT_EQ(KranRow(*main->Database) == rowBefore, !savedAs);
+    }
+    const QString expectedFile = c.hasFile ? file : FilePath(c.saveAsName.isEmpty() ? "none" : c.saveAsName);
+    EXPECT_EQ(QFile::exists(expectedFile), c.written);
+    EXPECT_EQ(prompt.dialogs.size(), asked && c.answer == mrYes && !c.hasFile ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SaveQuestion, AskSaveChangesMatrix,
+    ::testing::Values(
+        AskCase{"NoCraneOpen", false, false, false, mrCancel, "", true, false, false},
+        AskCase{"NotModified", true, false, false, mrCancel, "", true, false, false},
+        AskCase{"YesWithFile", true, true, true, mrYes, "", true, false, true},
+        AskCase{"YesWithoutFile", true, true, false, mrYes, "chosen.kran", true, false, true},
+        AskCase{"YesSaveAsCancelled", true, true, false, mrYes, "", false, true, false},
+        AskCase{"No", true, true, false, mrNo, "", true, false, false},
+        AskCase{"Cancel", true, true, false, mrCancel, "", false, true, false},
+        AskCase{"ClosedThroughTitleBar", true, true, false, mrClosed, "", false, true, false}),
+    [](const ::testing::TestParamInfo<AskCase>& info) { return info.param.name; });
+
+TEST_F(CraneCommands, YesThenCancelledSaveAsStopsNewAndKeepsTheCrane)
+{
+    ModifiedCrane();
+    TFormCrane* form = main->CraneForm;
+    const QStringList row = KranRow(*main->Database);
+    prompt.answers = {mrYes};
+    main->tbNew->click();
+    EXPECT_EQ(main->CraneForm, form);
+    EXPECT_TRUE(form->Modified);
+    EXPECT_EQ(KranRow(*main->Database), row);
+    EXPECT_EQ(prompt.dialogs.size(), 1);
+    ExpectCraneCommands(true);
+}
+
+TEST_F(CraneCommands, NoDiscardsTheCraneAndNewGoesOn)
+{
+    ModifiedCrane();
+    prompt.answers = {mrNo};
+    TFormCrane* form = NewCrane();
+    ASSERT_NE(form, nullptr);
+    EXPECT_FALSE(form->Modified);
+    EXPECT_EQ(form->edtTitle->text(), "");
+    EXPECT_EQ(prompt.shown.size(), 1);
+    EXPECT_EQ(KranRows(*main->Database), 1);
+}
+
+TEST_F(CraneCommands, SaveAsCancelledPutsTheOldGuidBack)
+{
+    ModifiedCrane();
+    const QStringList row = KranRow(*main->Database);
+    const QString uuid = main->CraneForm->edtUUID->text();
+    main->tbSaveAs->click();
+    ASSERT_EQ(prompt.dialogs.size(), 1);
+    EXPECT_TRUE(prompt.dialogs[0].startsWith("save:Liebherr LTM 1100 (m)")) << prompt.dialogs[0].toStdString();
+    EXPECT_EQ(KranRow(*main->Database), row);
+    EXPECT_EQ(main->CraneForm->edtUUID->text(), uuid);
+    EXPECT_EQ(main->lblFileName->text(), "");
+    EXPECT_TRUE(main->CraneForm->Modified);
+}
+
+TEST_F(CraneCommands, SaveAsGivesTheCraneANewGuidAndSaveWritesWithoutADialog)
+{
+    ModifiedCrane();
+    Type("edtSource", "Manual/2004");
+    const QString oldUuid = KranUuid(*main->Database);
+    const QString file = FilePath("first.kran");
+    SaveAs(file);
+    const QString newUuid = KranUuid(*main->Database);
+    EXPECT_NE(newUuid, oldUuid);
+    EXPECT_EQ(main->CraneForm->edtUUID->text(), newUuid);
+    EXPECT_FALSE(main->CraneForm->Modified);
+    ASSERT_EQ(prompt.dialogs.size(), 1);
+    EXPECT_TRUE(prompt.dialogs[0].startsWith("save:Liebherr LTM 1100 - Manual2004 (m)")) << prompt.dialogs[0].toStdString();
+
+    Type("edtTitle", "0");
+    QFile::remove(file);
+    main->btnSave->click();
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_FALSE(main->CraneForm->Modified);
+    EXPECT_EQ(KranUuid(*main->Database), newUuid);
+    EXPECT_EQ(prompt.dialogs.size(), 1);
+    EXPECT_TRUE(prompt.shown.isEmpty());
+}
+
+TEST_F(CraneCommands, FailedWriteShowsAnErrorAndKeepsTheCraneModified)
+{
+    ModifiedCrane();
+    const QString unwritable = FilePath("missing-folder/crane.kran");
+    // Save as to a folder that is not there, then Save to a known name whose folder went away.
+    prompt.files = {unwritable};
+    main->tbSaveAs->click();
+    EXPECT_EQ(main->lblFileName->text(), "");
+    EXPECT_TRUE(main->CraneForm->Modified);
+    ASSERT_FALSE(prompt.shown.isEmpty());
+    EXPECT_EQ(prompt.shown.last().kind, MessageKind::Error);
+
+    QTemporaryDir gone;
+    const QString file = gone.path() + "/crane.kran";
+    SaveAs(file);
+    Type("edtTitle", "0");
+    ASSERT_TRUE(gone.remove());
+    prompt.shown.clear();
+    main->btnSave->click();
+    EXPECT_TRUE(main->CraneForm->Modified);
+    ASSERT_EQ(prompt.shown.size(), 1);
+    EXPECT_EQ(prompt.shown[0].kind, MessageKind::Error);
+    EXPECT_TRUE(prompt.shown[0].text.startsWith("File '" + file + "' could not be saved!"))
+        << prompt.shown[0].text.toStdString();
+
+    // Answering Yes to the save question of Close meets the same failure: the crane stays open.
+    prompt.answers = {mrYes};
+    main->tbClose->click();
+    ExpectCraneCommands(true);
+    EXPECT_TRUE(main->CraneForm->Modified);
+}
+
+TEST_F(CraneCommands, CraneWithoutManufacturerIsNotSaved)
+{
+    ASSERT_NE(NewCrane(), nullptr);
+    Type("edtTitle", "Nameless");
+    for (QToolButton* command : {main->tbSaveAs, main->btnSave}) {
+        prompt.shown.clear();
+        command->click();
+        ASSERT_EQ(prompt.shown.size(), 1) << command->objectName().toStdString();
+        EXPECT_EQ(prompt.shown[0].text,
+                  "Please choose the crane manufacturer! Crane data without a manufacturer cannot be saved.");
+        EXPECT_TRUE(prompt.dialogs.isEmpty());
+        EXPECT_TRUE(main->CraneForm->Modified);
+        EXPECT_EQ(main->lblFileName->text(), "");
+    }
+}
+
+TEST_F(CraneCommands, UnitSwitchWithAModifiedCraneAnsweredCancelKeepsTheCraneInTheOldUnit)
+{
+    ModifiedCrane();
+    const QStringList row = KranRow(*main->Database);
+    prompt.answers = {mrCancel};
+    main->rbImperial->click();
+
+    ExpectCraneCommands(true);
+    EXPECT_TRUE(main->CraneForm->Modified);
+    EXPECT_EQ(KranRow(*main->Database), row);
+    EXPECT_EQ(main->GetUnitSetting(), 0);
+    EXPECT_TRUE(main->rbImperial->isChecked());
+    EXPECT_EQ(QSettings(main->IniFileName, QSettings::IniFormat).value("Main/Unit").toInt(), 1);
+
+    // Answered No, the crane goes and the next working database is imperial.
+    prompt.answers = {mrNo};
+    main->rbMetric->click();
+    main->rbImperial->click();
+    EXPECT_EQ(prompt.shown.size(), 2);
+    ExpectCraneCommands(false);
+    EXPECT_EQ(main->GetUnitSetting(), 1);
+    ASSERT_NE(NewCrane(), nullptr);
+    EXPECT_EQ(main->GetUnitSetting(), 1);
+}
+
+TEST_F(CraneCommands, ClickOnTheCheckedUnitDoesNothing)
+{
+    ModifiedCrane();
+    main->rbMetric->click();
+    EXPECT_TRUE(prompt.shown.isEmpty());
+    ExpectCraneCommands(true);
+    EXPECT_FALSE(QFile::exists(main->IniFileName));
+}
+
+TEST_F(CraneCommands, ClosingTheMainWindowAsksAndCancelKeepsItOpen)
+{
+    ModifiedCrane();
+    main->show();
+    prompt.answers = {mrCancel};
+    EXPECT_FALSE(main->close());
+    EXPECT_TRUE(main->isVisible());
+    ExpectCraneCommands(true);
+
+    prompt.answers = {mrClosed};
+    EXPECT_FALSE(main->close());
+
+    prompt.answers = {mrNo};
+    EXPECT_TRUE(main->close());
+    EXPECT_EQ(prompt.shown.size(), 3);
+}
+
+TEST_F(CraneCommands, ClosingTheEditorsOwnWindowIsTheCloseCommand)
+{
+    ModifiedCrane();
+    QMdiSubWindow* frame = main->MdiArea->subWindowList().value(0);
+    ASSERT_NE(frame, nullptr);
+    prompt.answers = {mrCancel};
+    frame->close();
+    QApplication::processEvents();
+    ExpectCraneCommands(true);
+    EXPECT_EQ(prompt.shown.size(), 1);
+
+    prompt.answers = {mrNo};
+    main->MdiArea->subWindowList().value(0)->close();
+    QApplication::processEvents();
+    ExpectCraneCommands(false);
+    EXPECT_EQ(KranRows(*main->Database), 0);
+}
+
+TEST_F(CraneCommands, ViewHidesTheMainWindowWhileThePlannerShowsCraneOne)
+{
+    ModifiedCrane();
+    main->show();
+    const QStringList row = KranRow(*main->Database);
+    bool mainHidden = false;
+    QString caption;
+    WhileModal([&] { main->tbView->click(); },
+               [&](QWidget* planner) {
+                   mainHidden = !main->isVisible();
+                   caption = planner->windowTitle();
+                   EXPECT_TRUE(planner->isMaximized());
+                   auto* title = planner->findChild<QLabel*>("lblCraneTitle");
+                   ASSERT_NE(title, nullptr);
+                   EXPECT_EQ(title->text(), "LTM 1100");
+                   planner->close();
+               });
+    EXPECT_TRUE(mainHidden);
+    EXPECT_EQ(caption, "View");
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(KranRow(*main->Database), row);
+    EXPECT_TRUE(main->CraneForm->Modified);
+}
+
+TEST_F(CraneCommands, InfoShowsTheAboutBoxModally)
+{
+    QString caption;
+    WhileModal([&] { main->btnInfo->click(); },
+               [&](QWidget* box) {
+                   caption = box->windowTitle();
+                   box->close();
+               });
+    EXPECT_EQ(caption, "Info  Pelvano");
+}
+
+TEST_F(CraneCommands, OpenClosesTheCraneFirstAlsoWhenTheDialogIsCancelled)
+{
+    ModifiedCrane();
+    SaveAs(FilePath("kept.kran"));
+    main->tbOpen->click();
+    ASSERT_EQ(prompt.dialogs.size(), 2);
+    EXPECT_EQ(prompt.dialogs[1], "open:Import crane");
+    ExpectCraneCommands(false);
+    EXPECT_EQ(main->lblFileName->text(), "");
+    EXPECT_EQ(KranRows(*main->Database), 0);
+    EXPECT_TRUE(prompt.shown.isEmpty());
+}
+
+TEST_F(CraneCommands, OpenOfAMissingFileShowsItsNameAndKeepsNoName)
+{
+    const QString missing = FilePath("gone.kran");
+    prompt.files = {missing};
+    main->tbOpen->click();
+    ASSERT_EQ(prompt.shown.size(), 1);
+    EXPECT_EQ(prompt.shown[0].kind, MessageKind::Error);
+    EXPECT_EQ(prompt.shown[0].text, "File '" + missing + "' could not be found");
+    ExpectCraneCommands(false);
+    EXPECT_EQ(main->lblFileName->text(), "");
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    // No name was kept, so a new crane's Save asks for a file and never writes the refused name.
+    ModifiedCrane();
+    main->btnSave->click();
+    ASSERT_EQ(prompt.dialogs.size(), 2);
+    EXPECT_TRUE(prompt.dialogs[1].startsWith("save:"));
+    EXPECT_FALSE(QFile::exists(missing));
+}
