@@ -5,6 +5,7 @@
 #include "db/sqlite_db.h"
 #include "support/main_window_fixture.h"
 #include "support/qstring_printer.h"
+#include "support/while_modal.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -19,12 +20,10 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
-#include <functional>
 
 namespace {
 
@@ -49,25 +48,6 @@ QString KranUuid(sqlite_db& db)
 }
 
 int KranRows(sqlite_db& db) { return static_cast<int>(db.query("SELECT id FROM kran;").size()); }
-
-// Runs a command that shows a modal window and acts on that window once its loop runs; a second
-// timer ends a loop that the action left running.
-void WhileModal(const std::function<void()>& command, const std::function<void(QWidget*)>& action)
-{
-    QTimer::singleShot(0, [action] {
-        QWidget* modal = QApplication::activeModalWidget();
-        ASSERT_NE(modal, nullptr);
-        action(modal);
-    });
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [] {
-        if (QWidget* modal = QApplication::activeModalWidget())
-            modal->close();
-    });
-    guard.start(5000);
-    command();
-}
 
 class CraneCommands : public MainWindowTest {
 protected:
