@@ -8,9 +8,14 @@
 #include <QPalette>
 #include <QWidget>
 
+// The name without its namespace, so that a test can stand in a form of its own.
 bool IsCraneForm(const QObject* form)
 {
-    return form && qstrcmp(form->metaObject()->className(), "TFormCrane") == 0;
+    if (!form)
+        return false;
+    const QByteArray name(form->metaObject()->className());
+    const qsizetype colons = name.lastIndexOf("::");
+    return (colons < 0 ? name : name.mid(colons + 2)) == "TFormCrane";
 }
 
 QString FormText(const QObject* form, const char* name)

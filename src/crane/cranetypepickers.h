@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+#include <span>
+
+class QComboBox;
+class QWidget;
+class TCanvas;
+
+// The owner-drawn type and style pickers of the crane editor: combo boxes whose item index is the
+// stored code, each item shown as a small picture.
+
+// One item as its drawing needs it. Rect is the item rectangle; its right and bottom edges are
+// x() + width() and y() + height() (exclusive, as the canvas takes them).
+struct TPickerItem {
+    int Index = -1;
+    QRect Rect;
+    bool Selected = false;
+    int ItemCount = 0;
+    QImage Picture; // crane and source type: the main window's picture of the index
+    QString Text;   // crane, source and superstructure type: the text drawn beside the picture
+};
+
+// Each fills the item in its cell colours and draws its picture; nothing for an index outside
+// the picker's items.
+void DrawCraneTypeItem(TCanvas* canvas, const TPickerItem& item);
+void DrawSourceTypeItem(TCanvas* canvas, const TPickerItem& item);
+void DrawChassisTypeItem(TCanvas* canvas, const TPickerItem& item);
+void DrawOutriggerBaseTypeItem(TCanvas* canvas, const TPickerItem& item);
+void DrawSuperstructureTypeItem(TCanvas* canvas, const TPickerItem& item);
+void DrawBaseStyleItem(TCanvas* canvas, const TPickerItem& item);
+void DrawCabStyleItem(TCanvas* canvas, const TPickerItem& item);
+void DrawSuspensionStyleItem(TCanvas* canvas, const TPickerItem& item);
+
+struct TTypePicker {
+    const char* Name;
+    int ItemHeight;
+    int ItemCount; // the items the form's layout gives it ("0", "1", ...)
+    int PictureWidth; // room the pictures need
+    void (*Draw)(TCanvas*, const TPickerItem&);
+    // Fills the item's picture and text from the main window, the text table or the combo.
+    void (*Content)(const QComboBox&, TPickerItem&);
+};
+
+std::span<const TTypePicker> TypePickers();
+
+// The item of the combo as the picker draws it, at the rectangle.
+TPickerItem PickerItem(const TTypePicker& picker, const QComboBox& combo, int index, const QRect& rect,
+                       bool selected);
+
+// Makes the eight pickers of the form draw their pictures, in the open list and in the closed box,
+// and keeps the rotation centre's caption with the chosen chassis type.
+void InstallTypePickers(QWidget* form);
