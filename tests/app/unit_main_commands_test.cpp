@@ -4,7 +4,6 @@
 #include "crane/unit_crane.h"
 #include "db/sqlite_db.h"
 #include "support/main_window_fixture.h"
-#include "support/qstring_printer.h"
 #include "support/while_modal.h"
 
 #include <QApplication>
@@ -23,7 +22,6 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
-
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include "db/sqlite_db.h"
 #include "planner/unit_planer.h"
 #include "support/main_window_fixture.h"
-#include "support/qstring_printer.h"
 
 #include <QLabel>
 #include <QToolButton>
