@@ -68,9 +68,9 @@ TQelMain::~TQelMain()
 {
     try {
         // The crane editor still reaches the working database and the text table while it closes.
+        CraneForm = nullptr;
         if (MdiArea)
             qDeleteAll(MdiArea->subWindowList());
-        CraneForm = nullptr;
         delete Language;
         Language = nullptr;
         delete Help;
@@ -284,7 +284,7 @@ bool TQelMain::eventFilter(QObject* watched, QEvent* event)
         FormResize();
     // Closing the editor's own window is the Close command, so that the save question is asked and
     // CraneForm never outlives its window.
-    if (CraneForm && watched == CraneForm->parentWidget() && event->type() == QEvent::Close) {
+    if (event->type() == QEvent::Close && CraneForm && watched == CraneForm->parentWidget()) {
         event->ignore();
         QMetaObject::invokeMethod(this, &TQelMain::tbCloseClick, Qt::QueuedConnection);
         return true;
