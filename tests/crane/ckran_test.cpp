@@ -10,6 +10,7 @@
 #include "carrier/ckranwheelchain.h"
 #include "crane/formaccess.h"
 #include "db/sqlite_db.h"
+#include "support/kran_rows.h"
 #include "support/locale_guard.h"
 #include "support/main_window_fixture.h"
 
@@ -74,31 +75,10 @@ QStringList ErrorLogLines()
 class CraneRecord : public MainWindowTest {
 protected:
     // A kran row of the given values (column order of the table, without id); returns its id.
-    int InsertCrane(const QVariantList& values)
-    {
-        EXPECT_TRUE(main->Database->exec(
-            "INSERT INTO kran (uuid,version,idhersteller,seriennr,quelltyp,quelle,krantyp,bezeichnung,"
-            "tragfaehigkeit,auslegerlaenge,farben,abmessungen,sonstiges) VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?);",
-            values));
-        return int(main->Database->lastInsertRowId());
-    }
-    // The row as SQLite quotes each column, so that types and NULL count too.
-    sqlite_fields QuotedRow(int id)
-    {
-        const sqlite_result rows = main->Database->query(
-            "SELECT quote(id),quote(uuid),quote(version),quote(idhersteller),quote(seriennr),quote(quelltyp),"
-            "quote(quelle),quote(krantyp),quote(bezeichnung),quote(tragfaehigkeit),quote(auslegerlaenge),"
-            "quote(farben),quote(abmessungen),quote(sonstiges) FROM kran WHERE id=?;",
-            {id});
-        return rows.empty() ? sqlite_fields() : rows.front();
-    }
+    int InsertCrane(const QVariantList& values) { return InsertKranRow(*main->Database, values); }
+    sqlite_fields QuotedRow(int id) { return QuotedKranRow(*main->Database, id); }
     QString Quoted(int id, const char* column) { return FieldText(QuotedRow(id), column); }
-
-    // The row a new crane starts with.
-    int InsertNewCrane()
-    {
-        return InsertCrane({"{UUID-1}", 1, -1, "", -1, "", 0, "", 0, 0, "16777215;16888215", "AB:;", ""});
-    }
+    int InsertNewCrane() { return InsertNewKranRow(*main->Database); }
 };
 
 // ---- Measurements text: split into the parts, then written back from the editor ----

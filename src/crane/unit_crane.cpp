@@ -1,0 +1,590 @@
+#include "crane/unit_crane.h"
+
+#include "app/clanguage.h"
+#include "app/keypressfilter.h"
+#include "app/myutils.h"
+#include "app/prompt.h"
+#include "app/qeltools.h"
+#include "app/unit_main.h"
+#include "app/unit_messagebox.h"
+#include "boom/ckranboom.h"
+#include "carrier/ckranchassis.h"
+#include "carrier/ckranoutriggerbase.h"
+#include "carrier/ckransuperstructure.h"
+#include "carrier/ckranwheelchain.h"
+#include "controls/kranimage.h"
+#include "controls/tbitmap.h"
+#include "controls/tpanel.h"
+#include "controls/tspinbutton.h"
+#include "crane/ckran.h"
+#include "crane/cranetypepickers.h"
+#include "crane/formaccess.h"
+#include "crane/unit_crane_texts.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QHeaderView>
+#include <QPixmap>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr const char* kTag = "Tag";
+
+int TagOf(const QObject* control)
+{
+    return control->property(kTag).toInt();
+}
+
+void ShowPage(QStackedWidget* book, int index)
+{
+    // A notebook keeps its page for an index outside its pages.
+    if (index >= 0 && index < book->count())
+        book->setCurrentIndex(index);
+}
+
+void SetTabShown(QTabWidget* tabs, QWidget* sheet, bool shown)
+{
+    tabs->setTabVisible(tabs->indexOf(sheet), shown);
+}
+
+// The guide picture of an outrigger page: lines 5 pixels wide over a white picture.
+QPixmap GuidePicture(QSize size, bool cross)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        TCanvas canvas(&image);
+        canvas.Pen.Width = 5;
+        const int right = size.width() - 1;
+        const int bottom = size.height() - 1;
+        if (cross) {
+            canvas.MoveTo(0, 0);
+            canvas.LineTo(right, bottom);
+            canvas.MoveTo(0, bottom);
+            canvas.LineTo(right, 0);
+        } else {
+            canvas.MoveTo(0, 0);
+            canvas.LineTo(right, bottom / 2);
+            canvas.LineTo(0, bottom);
+        }
+    }
+    return QPixmap::fromImage(image);
+}
+
+} // namespace
+
+TPreviewGeometry ComputePreviewGeometry(int frontWidth, int frontHeight, int sideWidth, int zoom, int chassisType,
+                                        const QString& chassisLength, const QString& rearDistance)
+{
+    TPreviewGeometry g;
+    const double length = chassisType >= 0 && chassisType <= 3 ? StrToFloatDef(chassisLength, 0) : 0;
+    if (length > 0) {
+        const double scale = std::trunc((frontWidth - zoom) / length);
+        // A view narrower than the zoom margin or an absurd length would mirror or collapse the
+        // drawing; one pixel per unit is the least that still shows the crane the right way round.
+        g.Scale = scale < 1 ? 1 : scale > 1e6 ? 1000000 : int(scale);
+    }
+    if (!rearDistance.isEmpty()) {
+        const double offset = std::trunc(StrToFloatDef(rearDistance, 0) * g.Scale);
+        g.RearOffset = int(std::clamp(offset, -1e6, 1e6));
+    }
+    g.FrontX = frontWidth - g.RearOffset - 30;
+    g.FrontY = frontHeight - 50;
+    g.SideX = sideWidth / 2;
+    g.SideY = frontHeight - 50;
+    g.TopX = g.FrontX;
+    g.TopY = frontHeight / 2;
+    return g;
+}
+
+QString StepViewAngle(const QString& label, int step)
+{
+    const double value = StrToFloatDef(label, 0) + step;
+    if (value >= 360)
+        return QStringLiteral("0");
+    if (value < 0)
+        return FormatFloat("0.0", 355.0);
+    return FormatFloat("0.0", value);
+}
+
+TFormCrane::TFormCrane(QWidget* owner) : QWidget(owner)
+{
+    CreateControls();
+    // Setting up the controls below raises their change steps; nothing is stored before a crane
+    // is loaded.
+    Filling = true;
+    Modified = false;
+    Zoom = 60;
+    pgKrandaten->setCurrentIndex(0);
+    nbChassis->setCurrentIndex(0);
+    nbSuperstructure->setCurrentIndex(0);
+    nbLuffingJib->setCurrentIndex(0);
+    nbOutrigger->setCurrentIndex(0);
+    pgSuperstructureSet->setCurrentIndex(0);
+    pgcBoom->setCurrentIndex(0);
+    Busy = false;
+    LoadSortColumn = 1;
+    LoadSortAscending = true;
+    HookSortColumn = 1;
+    HookSortAscending = true;
+
+    Kran = new cKran;
+    Kran->Superstructure->SlewAngle = 0.0;
+    Kran->Chassis->Angle = 0.0;
+
+    FillManufacturerCombo(cboManufacturer);
+
+    for (QComboBox* style : {cboBuildingSetBaseStyle, cboBuildingSetCabStyle, cboSuspensionStyle}) {
+        style->setCurrentIndex(0);
+        cboBuildingSetCabStyleChange(style);
+    }
+
+    cboCapTemplate->clear();
+    cboCapTemplate->addItem(QStringLiteral("ZAZ Basic"));
+    cboCapTemplate->setCurrentIndex(0);
+
+    WireEdits();
+    WireControls();
+    InstallTypePickers(this);
+    Filling = false;
+
+    ApplyLanguage();
+}
+
+TFormCrane::~TFormCrane()
+{
+    delete Kran;
+    Kran = nullptr;
+}
+
+void TFormCrane::WireEdits()
+{
+    for (const TCraneEditWiring& wiring : CraneEditWiring()) {
+        auto* edit = findChild<QLineEdit*>(QString::fromLatin1(wiring.Name));
+        if (!edit)
+            continue;
+        edit->setProperty(kTag, wiring.Tag);
+        switch (wiring.Key) {
+        case TEditKeyKind::Number:
+            TKeyPressFilter::Install(edit, [this](QObject* sender, QChar& key) {
+                EditNumberKeyFilter(sender, key, true);
+                StoreUnlessFilling();
+            });
+            break;
+        case TEditKeyKind::Axles:
+            TKeyPressFilter::Install(edit, [this](QObject*, QChar&) { StoreUnlessFilling(); });
+            break;
+        case TEditKeyKind::DataVersion:
+            TKeyPressFilter::Install(edit, [this](QObject*, QChar& key) {
+                if (!(key.isDigit() && key.unicode() < 128) && key != QChar(8))
+                    key = QChar(0);
+                StoreUnlessFilling();
+            });
+            break;
+        case TEditKeyKind::None:
+            break;
+        }
+        switch (wiring.Change) {
+        case TEditChangeKind::Dimension:
+            connect(edit, &QLineEdit::textChanged, this, &TFormCrane::edt0ChassisLengthChange);
+            break;
+        case TEditChangeKind::Header:
+            connect(edit, &QLineEdit::textChanged, this, &TFormCrane::cboManufacturerChange);
+            break;
+        case TEditChangeKind::Axles:
+            connect(edit, &QLineEdit::textChanged, this, &TFormCrane::edtAxlesChange);
+            break;
+        case TEditChangeKind::None:
+            break;
+        }
+        if (wiring.Redraw)
+            edit->installEventFilter(this);
+    }
+}
+
+void TFormCrane::WireControls()
+{
+    stgAxles->setProperty(kTag, 2);
+    stgAxles->installEventFilter(this);
+    // Opening a cell's editor adds it to the viewport; that redraws like entering the grid.
+    stgAxles->viewport()->installEventFilter(this);
+    // The axle distances are numbers of the measurements text like every other dimension: a
+    // separator of that text typed into a cell would split its record.
+    TKeyPressFilter::Install(stgAxles, [this](QObject* sender, QChar& key) {
+        GridNumberKeyFilter(sender, key, true);
+        StoreUnlessFilling();
+    });
+    // A cell's last change is stored too, not only the keys before it.
+    connect(stgAxles, &QTableWidget::itemChanged, this, [this] { StoreUnlessFilling(); });
+
+    for (QComboBox* header : {cboManufacturer, cboSourceType})
+        connect(header, &QComboBox::activated, this, &TFormCrane::cboManufacturerChange);
+    for (QComboBox* type : {cboCraneType, cboChassisType, cboSuperstructureType, cboOutriggerBaseType})
+        connect(type, &QComboBox::activated, this, [this, type] { cboChassisTypeChange(type); });
+    for (QComboBox* style : {cboBuildingSetBaseStyle, cboBuildingSetCabStyle, cboSuspensionStyle})
+        connect(style, &QComboBox::activated, this, [this, style] { cboBuildingSetCabStyleChange(style); });
+    connect(cbbLuffingJibType, &QComboBox::activated, this,
+            [this] { cbbLuffingJibTypeChange(cbbLuffingJibType); });
+    connect(cbbSelferectingMobileCranes, &QComboBox::activated, this,
+            [this] { cbbSelferectingMobileCranesChange(cbbSelferectingMobileCranes); });
+
+    for (TPanel* panel : {pnlChassisColor, pnlSuperstructureColor})
+        connect(panel, &TPanel::clicked, this, &TFormCrane::pnlChassisColorClick);
+    for (TKranView* view : {kvFrontView, kvSideView, kvTopView})
+        connect(view, &TKranView::mouseWheel, this,
+                [this](TKranView*, Qt::KeyboardModifiers, int delta, QPoint) { kvFrontViewMouseWheel(delta); });
+    connect(pgKrandaten, &QTabWidget::currentChanged, this, &TFormCrane::pgKrandatenChange);
+
+    connect(SpinChassis, &TSpinButton::topClick, this, &TFormCrane::SpinChassisTopClick);
+    connect(SpinChassis, &TSpinButton::bottomClick, this, &TFormCrane::SpinChassisBottomClick);
+    connect(SpinSuperstructure, &TSpinButton::topClick, this, &TFormCrane::SpinSuperstructureTopClick);
+    connect(SpinSuperstructure, &TSpinButton::bottomClick, this, &TFormCrane::SpinSuperstructureBottomClick);
+    lblAngleChassis->installEventFilter(this);
+    lblAngleSuperstructure->installEventFilter(this);
+
+    connect(chkChainUseOutriggerbase, &QCheckBox::clicked, this, &TFormCrane::chkChainUseOutriggerbaseClick);
+    connect(btnCreateNewUUID, &QPushButton::clicked, this, &TFormCrane::btnCreateNewUUIDClick);
+    connect(sbUseCabTemplate, &QToolButton::clicked, this, &TFormCrane::sbUseCabTemplateClick);
+    connect(btnManufacturerEdit, &QPushButton::clicked, this, &TFormCrane::btnManufacturerEditClick);
+}
+
+bool TFormCrane::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type == QEvent::ChildAdded && watched == stgAxles->viewport()) {
+        if (static_cast<QChildEvent*>(event)->child()->isWidgetType())
+            RedrawViews(TagOf(stgAxles));
+    } else if (type == QEvent::FocusIn || type == QEvent::KeyRelease) {
+        if (watched == stgAxles || qobject_cast<QLineEdit*>(watched))
+            RedrawViews(TagOf(watched));
+    } else if (type == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        if (watched == lblAngleChassis)
+            lblAngleChassisClick();
+        else if (watched == lblAngleSuperstructure)
+            lblAngleSuperstructureClick();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TFormCrane::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!shown_) {
+        shown_ = true;
+        FormShow();
+    }
+}
+
+void TFormCrane::StoreUnlessFilling()
+{
+    if (!Filling)
+        DataChanged();
+}
+
+bool TFormCrane::LoadCrane(int id)
+{
+    Filling = true;
+    bool found = false;
+    try {
+        for (const TCraneEditWiring& wiring : CraneEditWiring())
+            if (!wiring.Boom)
+                SetFormText(this, wiring.Name, QStringLiteral("0"));
+        for (QComboBox* type : {cboCraneType, cboChassisType, cboSuperstructureType, cboOutriggerBaseType})
+            type->setCurrentIndex(-1);
+        found = Kran->LoadCrane(id);
+        if (found) {
+            Busy = true;
+            Kran->FillForm(this);
+            FillLoadList();
+            FillHookList();
+            Busy = false;
+        }
+        Modified = false;
+        RedrawViews(-1);
+    } catch (...) {
+        Busy = false;
+    }
+    Filling = false;
+    return found;
+}
+
+void TFormCrane::DataChanged()
+{
+    Kran->ReadForm(this);
+    Kran->SaveCrane();
+    Modified = true;
+}
+
+TPreviewGeometry TFormCrane::PreviewGeometry() const
+{
+    const int chassisType = cboChassisType->currentIndex();
+    static const char* const lengths[] = {"edt0ChassisLength", "edt1ChassisLength", "edt2ChassisLength",
+                                          "edtChainLength"};
+    const QString length = chassisType >= 0 && chassisType <= 3 ? FormText(this, lengths[chassisType]) : QString();
+    const QString rear = FormText(this, chassisType == 3 ? "edtChainAxle" : "edtRotationCenterFromBack");
+    return ComputePreviewGeometry(kvFrontView->width(), kvFrontView->height(), kvSideView->width(), Zoom,
+                                  chassisType, length, rear);
+}
+
+void TFormCrane::RedrawViews(int highlight)
+{
+    if (Busy)
+        return;
+    if (Modified)
+        Kran->ReadForm(this);
+    for (TKranView* view : {kvFrontView, kvSideView, kvTopView}) {
+        // A view that has not been shown yet has not had its resize event.
+        if (view->Bitmap->Width() != view->width() || view->Bitmap->Height() != view->height())
+            view->Bitmap->SetSize(view->width(), view->height());
+        TCanvas* canvas = view->Bitmap->Canvas();
+        canvas->Brush.SetColor(clWhite);
+        canvas->Pen.Color = clWhite;
+        canvas->Rectangle(0, 0, view->width(), view->height());
+        canvas->Pen.Color = clBlack;
+    }
+    try {
+        const TPreviewGeometry g = PreviewGeometry();
+        const int index = cboOutriggerBaseType->currentIndex();
+        const bool imperial = QelMain && QelMain->GetUnitSetting() == 1;
+        const double spread = index != 0 ? (imperial ? 18.0 : 6.0) : -1.0;
+        Kran->Outriggerbase->PreviewSpread = spread;
+        Kran->WheelChain->PreviewSpread = spread;
+        // The editor never draws the boom, the load or the hook.
+        Kran->Boom->BoomType = -1;
+        Kran->DrawSide(kvFrontView->Bitmap->Canvas(), g.Scale, g.FrontX, g.FrontY, highlight, 0.0);
+        Kran->DrawSide(kvSideView->Bitmap->Canvas(), g.Scale, g.SideX, g.SideY, highlight, 90.0);
+        Kran->DrawTop(kvTopView->Bitmap->Canvas(), g.Scale, g.TopX, g.TopY, highlight, 0.0);
+    } catch (...) {
+    }
+    kvFrontView->Refresh();
+    kvSideView->Refresh();
+    kvTopView->Refresh();
+    emit ViewsRedrawn(highlight);
+}
+
+void TFormCrane::ApplyLanguage()
+{
+    ApplyCraneFormTexts(this);
+}
+
+void TFormCrane::FillLoadList()
+{
+    // The load chart list and its commands come with their own step.
+}
+
+void TFormCrane::FillHookList()
+{
+    // The hook block list and its commands come with their own step.
+}
+
+void TFormCrane::edt0ChassisLengthChange()
+{
+    StoreUnlessFilling();
+}
+
+void TFormCrane::cboManufacturerChange()
+{
+    StoreUnlessFilling();
+}
+
+void TFormCrane::cboChassisTypeChange(QObject* sender)
+{
+    auto* combo = qobject_cast<QComboBox*>(sender);
+    const int index = combo ? combo->currentIndex() : -1;
+    if (combo && combo == cboCraneType) {
+        if (index >= 0 && index <= 2) {
+            SetTabShown(pgcBoom, tsAddOn, index == 0);
+            SetTabShown(pgcBoom, tsLuffingJib, index == 0);
+            SetTabShown(pgcBoom, tsLatticeCrane, index == 1);
+            SetTabShown(pgcBoom, tsSuspendCounterweight, index == 1);
+            SetTabShown(pgcBoom, tsSelferrectionMobileCrane, index == 2);
+        }
+        pgcBoom->setCurrentWidget(tsCommon);
+    }
+    if (combo && combo == cboChassisType) {
+        ShowPage(nbChassis, index);
+        nbWheel->setCurrentIndex(index == 3 ? 1 : 0);
+    }
+    if (combo && combo == cboSuperstructureType) {
+        if (index == 0) {
+            SetTabShown(pcAbmessungen, tsSuperstructure, false);
+        } else if (index >= 1 && index <= 3) {
+            SetTabShown(pcAbmessungen, tsSuperstructure, true);
+            ShowPage(nbSuperstructure, index);
+        }
+    }
+    if (combo && combo == cboOutriggerBaseType) {
+        if (index == 0) {
+            SetTabShown(pcAbmessungen, tsOutrigger, false);
+        } else if (index >= 1 && index <= 4) {
+            SetTabShown(pcAbmessungen, tsOutrigger, true);
+            // Type 4 uses the edits of type 1.
+            ShowPage(nbOutrigger, index == 4 ? 1 : index);
+        }
+    }
+    StoreUnlessFilling();
+}
+
+void TFormCrane::cboBuildingSetCabStyleChange(QObject* sender)
+{
+    const struct {
+        QComboBox* style;
+        QStackedWidget* book;
+        QWidget* position;
+    } styles[] = {{cboBuildingSetBaseStyle, nbBuildingSetBase, pnlBasePos},
+                  {cboBuildingSetCabStyle, nbBuildingSetCab, pnlCapPos},
+                  {cboSuspensionStyle, nbBuildingSetSuspension, pnlSuspensionPos}};
+    for (const auto& s : styles) {
+        if (sender != s.style)
+            continue;
+        const int index = s.style->currentIndex();
+        ShowPage(s.book, index);
+        s.position->setVisible(index != 0 && index != -1);
+    }
+    StoreUnlessFilling();
+    RedrawViews(0);
+}
+
+void TFormCrane::cbbLuffingJibTypeChange(QObject*)
+{
+    ShowPage(nbLuffingJib, cbbLuffingJibType->currentIndex());
+    StoreUnlessFilling();
+}
+
+void TFormCrane::cbbSelferectingMobileCranesChange(QObject*)
+{
+    ShowPage(nbcbbSelferectingMobileCranes, cbbSelferectingMobileCranes->currentIndex());
+    StoreUnlessFilling();
+}
+
+void TFormCrane::edtAxlesChange()
+{
+    const QString text = edtAxles->text();
+    if (text.isEmpty())
+        return;
+    // Bounded, so that no input makes a huge grid.
+    const int axles = std::clamp(StrToIntDef(text.trimmed(), 0), 0, kMaxAxles);
+    const int columns = axles + 1;
+    const QSignalBlocker quiet(stgAxles);
+    stgAxles->setColumnCount(columns);
+    stgAxles->setMaximumWidth(columns * (stgAxles->horizontalHeader()->defaultSectionSize() + 1) + 4);
+    StoreUnlessFilling();
+}
+
+void TFormCrane::kvFrontViewMouseWheel(int delta)
+{
+    Zoom = delta > 0 ? std::max(kZoomMin, Zoom - 2) : std::min(kZoomMax, Zoom + 2);
+    RedrawViews(0);
+}
+
+void TFormCrane::pgKrandatenChange(int index)
+{
+    if (index == 1)
+        RedrawViews(0);
+}
+
+// step 0 turns the view back to 0.
+void TFormCrane::TurnView(QLabel* label, double& angle, int step)
+{
+    label->setText(step != 0 ? StepViewAngle(label->text(), step) : QStringLiteral("0"));
+    angle = StrToFloatDef(label->text(), 0);
+    RedrawViews(0);
+}
+
+void TFormCrane::SpinChassisTopClick() { TurnView(lblAngleChassis, Kran->Chassis->Angle, 5); }
+void TFormCrane::SpinChassisBottomClick() { TurnView(lblAngleChassis, Kran->Chassis->Angle, -5); }
+void TFormCrane::lblAngleChassisClick() { TurnView(lblAngleChassis, Kran->Chassis->Angle, 0); }
+void TFormCrane::SpinSuperstructureTopClick() { TurnView(lblAngleSuperstructure, Kran->Superstructure->SlewAngle, 5); }
+void TFormCrane::SpinSuperstructureBottomClick()
+{
+    TurnView(lblAngleSuperstructure, Kran->Superstructure->SlewAngle, -5);
+}
+void TFormCrane::lblAngleSuperstructureClick() { TurnView(lblAngleSuperstructure, Kran->Superstructure->SlewAngle, 0); }
+
+void TFormCrane::pnlChassisColorClick(QObject* sender)
+{
+    auto* panel = qobject_cast<TPanel*>(sender);
+    if (!panel)
+        return;
+    int color = panel->Color();
+    if (!CurrentPrompt().chooseColor(this, color))
+        return;
+    SetFormColor(this, panel->objectName().toLatin1().constData(), color);
+    StoreUnlessFilling();
+    RedrawViews(-1);
+}
+
+void TFormCrane::chkChainUseOutriggerbaseClick()
+{
+    const bool checked = chkChainUseOutriggerbase->isChecked();
+    edtChainBetween->setVisible(!checked);
+    Label60->setVisible(!checked);
+    Bevel24->setVisible(!checked);
+    // The caption of the hidden edit goes with it.
+    for (QLabel* label : nbWheel->findChildren<QLabel*>())
+        if (label->buddy() == edtChainBetween)
+            label->setVisible(!checked);
+    Bevel25->setFixedWidth(checked ? 45 : 117);
+    StoreUnlessFilling();
+}
+
+void TFormCrane::btnCreateNewUUIDClick()
+{
+    if (AskQuestion(QStringLiteral("Create new UUID?"), false) == mrYes)
+        edtUUID->setText(NewGuidString());
+    StoreUnlessFilling();
+}
+
+void TFormCrane::sbUseCabTemplateClick()
+{
+    if (cboCapTemplate->currentIndex() < 0) {
+        QApplication::beep();
+        return;
+    }
+    if (cboCapTemplate->currentText() == QLatin1String("ZAZ Basic")) {
+        cboBuildingSetCabStyle->setCurrentIndex(1);
+        cboBuildingSetCabStyleChange(cboBuildingSetCabStyle);
+        const struct {
+            const char* edit;
+            double value;
+        } values[] = {{"edtCab1Height1", 1.85},
+                      {"edtCab1Height2", 1.20},
+                      {"edtCab1Length1", 2.25},
+                      {"edtCab1Length2", 0.45},
+                      {"edtCabWidth", 0.95}};
+        for (const auto& v : values)
+            SetFormText(this, v.edit, FormatFloat("0.00", v.value));
+    }
+    StoreUnlessFilling();
+}
+
+void TFormCrane::btnManufacturerEditClick()
+{
+    // The manufacturer dialog may rename or delete names: refill and keep the choice by its text.
+    const QString current = cboManufacturer->currentText();
+    FillManufacturerCombo(cboManufacturer);
+    cboManufacturer->setCurrentIndex(cboManufacturer->findText(current, Qt::MatchExactly));
+}
+
+void TFormCrane::FormShow()
+{
+    imgSternabstuetzung->setPixmap(GuidePicture(imgSternabstuetzung->contentsRect().size(), true));
+    imgOutrigger3->setPixmap(GuidePicture(imgOutrigger3->contentsRect().size(), false));
+    pcAbmessungen->setCurrentIndex(0);
+    pgKrandaten->setCurrentIndex(0);
+    Modified = false;
+}
