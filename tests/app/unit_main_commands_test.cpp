@@ -3,6 +3,7 @@
 #include "app/unit_main.h"
 #include "crane/unit_crane.h"
 #include "db/sqlite_db.h"
+#include "support/kran_rows.h"
 #include "support/main_window_fixture.h"
 #include "support/while_modal.h"
 
@@ -25,19 +26,7 @@
 
 namespace {
 
-// Every column of kran row 1 as SQLite quotes it; empty without the row.
-QStringList KranRow(sqlite_db& db)
-{
-    QStringList values;
-    for (const sqlite_fields& column : db.query("PRAGMA table_info(kran);")) {
-        const QString name = FieldText(column, "name");
-        const sqlite_result row = db.query("SELECT quote(" + name + ") AS v FROM kran WHERE id=1;");
-        if (row.empty())
-            return {};
-        values << name + "=" + FieldText(row.front(), "v");
-    }
-    return values;
-}
+sqlite_fields KranRow(sqlite_db& db) { return QuotedKranRow(db, 1); }
 
 QString KranUuid(sqlite_db& db)
 {
@@ -49,6 +38,13 @@ int KranRows(sqlite_db& db) { return static_cast<int>(db.query("SELECT id FROM k
 
 class CraneCommands : public MainWindowTest {
 protected:
+    // Shown as a user sees it, so that the editor is shown (and meets its first showing) as it opens.
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        main->show();
+    }
+
     QString FilePath(const QString& name) const { return folder.path() + "/" + name; }
 
     // The four commands that need an open crane, enabled or not, and the three that are always on.
@@ -140,10 +136,15 @@ TEST_F(CraneCommands, NewInsertsTheNewCraneRowAndOpensTheEditorUnmodified)
 
     const QString uuid = KranUuid(*main->Database);
     EXPECT_TRUE(QRegularExpression("^\\{[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}\\}$").match(uuid).hasMatch()) << uuid.toStdString();
-    EXPECT_EQ(KranRow(*main->Database),
-              (QStringList{"id=1", "uuid='" + uuid + "'", "version=1", "idhersteller=-1", "seriennr=''",
-                           "quelltyp=-1", "quelle=''", "krantyp=0", "bezeichnung=''", "tragfaehigkeit=0.0",
-                           "auslegerlaenge=0.0", "farben='16777215;16888215'", "abmessungen='AB:;'", "sonstiges=''"}));
+    const sqlite_fields expected = {
+        {"quote(id)", "1"},           {"quote(uuid)", "'" + uuid.toStdString() + "'"},
+        {"quote(version)", "1"},      {"quote(idhersteller)", "-1"},
+        {"quote(seriennr)", "''"},    {"quote(quelltyp)", "-1"},
+        {"quote(quelle)", "''"},      {"quote(krantyp)", "0"},
+        {"quote(bezeichnung)", "''"}, {"quote(tragfaehigkeit)", "0.0"},
+        {"quote(auslegerlaenge)", "0.0"}, {"quote(farben)", "'16777215;16888215'"},
+        {"quote(abmessungen)", "'AB:;'"}, {"quote(sonstiges)", "''"}};
+    EXPECT_EQ(KranRow(*main->Database), expected);
     EXPECT_EQ(form->edtUUID->text(), uuid);
     auto* frame = qobject_cast<QMdiSubWindow*>(form->parentWidget());
     ASSERT_NE(frame, nullptr);
@@ -201,7 +202,7 @@ TEST_P(AskSaveChangesMatrix, GoesOnOnlyWhenTheCraneIsSafe)
             Type("edtTitle", " X");
         }
     }
-    const QStringList rowBefore = KranRow(*main->Database);
+    const sqlite_fields rowBefore = KranRow(*main->Database);
     prompt.shown.clear();
     prompt.dialogs.clear();
     prompt.answers = {c.answer};
@@ -243,7 +244,7 @@ TEST_F(CraneCommands, YesThenCancelledSaveAsStopsNewAndKeepsTheCrane)
 {
     ModifiedCrane();
     TFormCrane* form = main->CraneForm;
-    const QStringList row = KranRow(*main->Database);
+    const sqlite_fields row = KranRow(*main->Database);
     prompt.answers = {mrYes};
     main->tbNew->click();
     EXPECT_EQ(main->CraneForm, form);
@@ -268,7 +269,7 @@ TEST_F(CraneCommands, NoDiscardsTheCraneAndNewGoesOn)
 TEST_F(CraneCommands, SaveAsCancelledPutsTheOldGuidBack)
 {
     ModifiedCrane();
-    const QStringList row = KranRow(*main->Database);
+    const sqlite_fields row = KranRow(*main->Database);
     const QString uuid = main->CraneForm->edtUUID->text();
     main->tbSaveAs->click();
     ASSERT_EQ(prompt.dialogs.size(), 1);
@@ -354,7 +355,7 @@ TEST_F(CraneCommands, CraneWithoutManufacturerIsNotSaved)
 TEST_F(CraneCommands, UnitSwitchWithAModifiedCraneAnsweredCancelKeepsTheCraneInTheOldUnit)
 {
     ModifiedCrane();
-    const QStringList row = KranRow(*main->Database);
+    const sqlite_fields row = KranRow(*main->Database);
     prompt.answers = {mrCancel};
     main->rbImperial->click();
 
@@ -388,7 +389,6 @@ TEST_F(CraneCommands, ClickOnTheCheckedUnitDoesNothing)
 TEST_F(CraneCommands, ClosingTheMainWindowAsksAndCancelKeepsItOpen)
 {
     ModifiedCrane();
-    main->show();
     prompt.answers = {mrCancel};
     EXPECT_FALSE(main->close());
     EXPECT_TRUE(main->isVisible());
@@ -423,8 +423,7 @@ TEST_F(CraneCommands, ClosingTheEditorsOwnWindowIsTheCloseCommand)
 TEST_F(CraneCommands, ViewHidesTheMainWindowWhileThePlannerShowsCraneOne)
 {
     ModifiedCrane();
-    main->show();
-    const QStringList row = KranRow(*main->Database);
+    const sqlite_fields row = KranRow(*main->Database);
     bool mainHidden = false;
     QString caption;
     WhileModal([&] { main->tbView->click(); },
