@@ -63,16 +63,20 @@ public:
 
     // Exchange file (exchange/).
     static void ExportCrane(int id, const QString& fileName);
-    // The export's result, so that Save can tell success from failure.
+    // The export's result, so that Save can tell success from failure. A failure is shown here already;
+    // error gets the same text.
     static bool ExportCraneChecked(int id, const QString& fileName, QString* error = nullptr);
+    // "" when cancelled, declined or failed.
     static QString ExportCraneDialog(const QString& proposedName, int id);
-    static void ImportCranes(const QString& fileName, bool container);
-    static void ImportCraneFile(const QString& fileName, TFormWait* wait);
-    static void ReadCraneFileV2(const QString& fileName, TFormWait* wait);
-    static void ReadCraneFileV1(const QString& fileName, TFormWait* wait);
+    // The imports say whether a crane was stored; a refused, unreadable or failed file stores nothing.
+    static bool ImportCranes(const QString& fileName, bool container);
+    static bool ImportCraneFile(const QString& fileName, TFormWait* wait);
+    static bool ReadCraneFileV2(const QString& fileName, TFormWait* wait);
+    static bool ReadCraneFileV1(const QString& fileName, TFormWait* wait);
     static void UnpackContainer(TQelMain* main, const QString& containerName, const QString& tempFolder,
                                 const QString& targetName);
-    static void StoreImportedCrane(TFormWait* wait, const QString& uuid, int version, const QString& hersteller,
+    // One transaction: all of the crane is stored, or nothing.
+    static bool StoreImportedCrane(TFormWait* wait, const QString& uuid, int version, const QString& hersteller,
                                    const QString& seriennr, const QString& quelltyp, const QString& quelle,
                                    const QString& krantyp, const QString& bezeichnung,
                                    const QString& tragfaehigkeit, const QString& auslegerlaenge,

@@ -136,32 +136,20 @@ sqlite_result sqlite_db::query(const QString& sql, const QVariantList& params, b
         *ok = false;
     if (!handle)
         return result;
-    const QByteArray utf8 = sql.toUtf8();
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(handle, utf8.constData(), int(utf8.size()), &stmt, nullptr) != SQLITE_OK) {
-        WriteErrorLog(sql + QString::fromUtf8(sqlite3_errmsg(handle)));
+    sqlite_statement statement(*this, sql);
+    if (!statement.bind(params))
         return result;
-    }
-    bool good = bindAll(stmt, params);
-    int rc = SQLITE_DONE;
-    if (good) {
-        const int columns = sqlite3_column_count(stmt);
-        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-            sqlite_fields row;
-            for (int c = 0; c < columns; ++c) {
-                const char* name = sqlite3_column_name(stmt, c);
-                const unsigned char* text = sqlite3_column_text(stmt, c);
-                row[name ? name : ""] = text ? reinterpret_cast<const char*>(text) : "";
-            }
-            result.push_back(std::move(row));
+    const int columns = statement.columnCount();
+    while (statement.next()) {
+        sqlite_fields row;
+        for (int c = 0; c < columns; ++c) {
+            const char* name = statement.columnName(c);
+            row[name ? name : ""] = statement.utf8(c);
         }
-        good = rc == SQLITE_DONE;
+        result.push_back(std::move(row));
     }
-    if (!good)
-        WriteErrorLog(sql + QString::fromUtf8(sqlite3_errmsg(handle)));
-    sqlite3_finalize(stmt);
     if (ok)
-        *ok = good;
+        *ok = !statement.failed();
     return result;
 }
 
@@ -193,6 +181,102 @@ bool sqlite_transaction::commit()
         return false;
     if (!db_.exec("COMMIT;"))
         return false; // the destructor rolls back
+    active_ = false;
+    return true;
+}
+
+sqlite_statement::sqlite_statement(sqlite_db& db, const QString& sql) : db_(db), sql_(sql)
+{
+    if (!db_.handle) {
+        failed_ = true;
+        return;
+    }
+    const QByteArray utf8 = sql.toUtf8();
+    if (sqlite3_prepare_v2(db_.handle, utf8.constData(), int(utf8.size()), &stmt_, nullptr) != SQLITE_OK) {
+        stmt_ = nullptr;
+        fail();
+    }
+}
+
+sqlite_statement::~sqlite_statement() { sqlite3_finalize(stmt_); }
+
+void sqlite_statement::fail()
+{
+    failed_ = true;
+    error_ = db_.handle ? QString::fromUtf8(sqlite3_errmsg(db_.handle)) : QString();
+    WriteErrorLog(sql_ + error_);
+}
+
+bool sqlite_statement::bind(const QVariantList& params)
+{
+    if (!stmt_)
+        return false;
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+    failed_ = false;
+    if (!bindAll(stmt_, params)) {
+        fail();
+        return false;
+    }
+    return true;
+}
+
+bool sqlite_statement::next()
+{
+    if (!stmt_ || failed_)
+        return false;
+    const int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc != SQLITE_DONE)
+        fail();
+    return false;
+}
+
+bool sqlite_statement::exec(const QVariantList& params)
+{
+    if (!bind(params))
+        return false;
+    while (next()) {
+    }
+    return !failed_;
+}
+
+int sqlite_statement::columnCount() const { return stmt_ ? sqlite3_column_count(stmt_) : 0; }
+
+int sqlite_statement::columnIndex(const char* name) const
+{
+    for (int c = 0; c < columnCount(); ++c)
+        if (const char* own = sqlite3_column_name(stmt_, c); own && qstrcmp(own, name) == 0)
+            return c;
+    return -1;
+}
+
+const char* sqlite_statement::columnName(int column) const
+{
+    return stmt_ ? sqlite3_column_name(stmt_, column) : nullptr;
+}
+
+const char* sqlite_statement::utf8(int column) const
+{
+    const unsigned char* value = stmt_ && column >= 0 ? sqlite3_column_text(stmt_, column) : nullptr;
+    return value ? reinterpret_cast<const char*>(value) : "";
+}
+
+QString sqlite_statement::text(int column) const { return QString::fromUtf8(utf8(column)); }
+
+sqlite_savepoint::sqlite_savepoint(sqlite_db& db) : db_(db) { active_ = db_.exec("SAVEPOINT bracket;"); }
+
+sqlite_savepoint::~sqlite_savepoint()
+{
+    if (active_)
+        db_.exec("ROLLBACK TO bracket; RELEASE bracket;");
+}
+
+bool sqlite_savepoint::commit()
+{
+    if (!active_ || !db_.exec("RELEASE bracket;"))
+        return false;
     active_ = false;
     return true;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 // One result row: column name to the value's text exactly as SQLite gives it (UTF-8).
 using sqlite_fields = std::map<std::string, std::string>;
@@ -56,6 +57,60 @@ public:
     ~sqlite_transaction();
     sqlite_transaction(const sqlite_transaction&) = delete;
     sqlite_transaction& operator=(const sqlite_transaction&) = delete;
+    bool commit();
+    bool active() const { return active_; }
+
+private:
+    sqlite_db& db_;
+    bool active_ = false;
+};
+
+// One statement prepared once and run many times: bulk reads and writes bind new values and step,
+// without preparing the SQL again for every row. Failures are logged like the other forms.
+class sqlite_statement {
+public:
+    sqlite_statement(sqlite_db& db, const QString& sql);
+    ~sqlite_statement();
+    sqlite_statement(const sqlite_statement&) = delete;
+    sqlite_statement& operator=(const sqlite_statement&) = delete;
+
+    bool prepared() const { return stmt_ != nullptr; }
+    // Resets the statement and binds the values as the bound query forms do.
+    bool bind(const QVariantList& params);
+    // The next row; false at the end and on a failure (failed() tells them apart).
+    bool next();
+    // Binds and runs a statement without rows; whether it succeeded.
+    bool exec(const QVariantList& params);
+    bool failed() const { return failed_; }
+    // SQLite's message of the last failure.
+    const QString& errorText() const { return error_; }
+
+    int columnCount() const;
+    // -1 when the result has no column of that name.
+    int columnIndex(const char* name) const;
+    const char* columnName(int column) const;
+    // The current row's value as SQLite gives it (UTF-8; "" for NULL).
+    const char* utf8(int column) const;
+    QString text(int column) const;
+
+private:
+    void fail();
+
+    sqlite_db& db_;
+    QString sql_;
+    sqlite3_stmt* stmt_ = nullptr;
+    bool failed_ = false;
+    QString error_;
+};
+
+// A bracket that nests: inside a transaction it is a savepoint of it, outside it is a transaction of
+// its own. Released by commit(), else rolled back to where it began.
+class sqlite_savepoint {
+public:
+    explicit sqlite_savepoint(sqlite_db& db);
+    ~sqlite_savepoint();
+    sqlite_savepoint(const sqlite_savepoint&) = delete;
+    sqlite_savepoint& operator=(const sqlite_savepoint&) = delete;
     bool commit();
     bool active() const { return active_; }
 

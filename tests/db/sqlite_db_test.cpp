@@ -44,3 +44,83 @@ TEST(SqliteDb, TransactionRollsBackUnlessCommitted)
     }
     EXPECT_EQ(db.query("SELECT v FROM t;").size(), 1u);
 }
+
+TEST(SqliteDb, PreparedStatementRunsAgainWithNewValues)
+{
+    sqlite_db db;
+    db.open(":memory:");
+    db.exec("CREATE TABLE t (id INTEGER PRIMARY KEY, name TEXT, size FLOAT);");
+    sqlite_statement insert(db, "INSERT INTO t VALUES (NULL, ?, ?);");
+    ASSERT_TRUE(insert.prepared());
+    EXPECT_TRUE(insert.exec({QString("O'Neil"), 2.5}));
+    EXPECT_TRUE(insert.exec({QString::fromUtf8("Böcker"), qlonglong(3)}));
+    EXPECT_EQ(db.lastInsertRowId(), 2);
+
+    sqlite_statement select(db, "SELECT name, size FROM t WHERE id>=? ORDER BY id;");
+    ASSERT_TRUE(select.bind({1}));
+    const int name = select.columnIndex("name");
+    const int size = select.columnIndex("size");
+    EXPECT_EQ(select.columnIndex("nothing"), -1);
+    QStringList seen;
+    while (select.next())
+        seen << select.text(name) + "=" + select.text(size);
+    EXPECT_FALSE(select.failed());
+    EXPECT_EQ(seen, QStringList({"O'Neil=2.5", QString::fromUtf8("Böcker=3.0")}));
+    ASSERT_TRUE(select.bind({2}));
+    ASSERT_TRUE(select.next());
+    EXPECT_EQ(select.text(name), QString::fromUtf8("Böcker"));
+}
+
+TEST(SqliteDb, FailedStatementSaysSo)
+{
+    sqlite_db db;
+    db.open(":memory:");
+    db.exec("CREATE TABLE t (v INTEGER NOT NULL);");
+    sqlite_statement wrong(db, "SELECT v FROM nowhere;");
+    EXPECT_FALSE(wrong.prepared());
+    EXPECT_EQ(wrong.errorText(), "no such table: nowhere");
+    EXPECT_FALSE(wrong.exec({}));
+    sqlite_statement insert(db, "INSERT INTO t VALUES (?);");
+    EXPECT_FALSE(insert.exec({QVariant()}));
+    EXPECT_TRUE(insert.failed());
+    EXPECT_TRUE(insert.exec({1}));
+    EXPECT_FALSE(insert.failed());
+}
+
+TEST(SqliteDb, SavepointNestsInsideATransactionAndStandsAloneOutside)
+{
+    sqlite_db db;
+    db.open(":memory:");
+    db.exec("CREATE TABLE t (v INTEGER);");
+    const auto count = [&] { return db.query("SELECT v FROM t;").size(); };
+    {
+        sqlite_transaction tx(db);
+        db.exec("INSERT INTO t VALUES (?);", {1});
+        {
+            sqlite_savepoint inner(db);
+            ASSERT_TRUE(inner.active());
+            db.exec("INSERT INTO t VALUES (?);", {2});
+        }
+        EXPECT_EQ(count(), 1u);
+        {
+            sqlite_savepoint inner(db);
+            db.exec("INSERT INTO t VALUES (?);", {3});
+            EXPECT_TRUE(inner.commit());
+        }
+        EXPECT_EQ(count(), 2u);
+    }
+    EXPECT_EQ(count(), 0u);
+    {
+        sqlite_savepoint alone(db);
+        db.exec("INSERT INTO t VALUES (?);", {4});
+    }
+    EXPECT_EQ(count(), 0u);
+    {
+        sqlite_savepoint alone(db);
+        db.exec("INSERT INTO t VALUES (?);", {5});
+        EXPECT_TRUE(alone.commit());
+    }
+    EXPECT_EQ(count(), 1u);
+    EXPECT_TRUE(db.exec("BEGIN;")); // no bracket is left open
+    db.exec("ROLLBACK;");
+}

@@ -1,0 +1,60 @@
+#include "crane/ckran.h"
+
+#include "app/clanguage.h"
+#include "app/hourglass.h"
+#include "app/prompt.h"
+#include "app/unit_main.h"
+#include "db/sqlite_db.h"
+#include "exchange/cranefilewriter.h"
+#include "exchange/exchangeui.h"
+#include "exchange/savefile.h"
+
+#include <QFileInfo>
+
+void cKran::ExportCrane(int id, const QString& fileName) { ExportCraneChecked(id, fileName); }
+
+bool cKran::ExportCraneChecked(int id, const QString& fileName, QString* error)
+{
+    if (error)
+        error->clear();
+    if (fileName.isEmpty() || !QelMain || !QelMain->Database)
+        return false;
+    QString reason;
+    try {
+        const HourglassCursor busy;
+        cCraneFileWriter writer(*QelMain->Database);
+        if (!writer.HasCrane(id))
+            return false;
+        const int unit = QelMain->GetUnitSetting();
+        QString queryFailure;
+        if (SaveFileSafely(
+                fileName, [&](QIODevice& out) { return writer.Write(id, unit, out, &queryFailure); }, &reason))
+            return true;
+        if (!queryFailure.isEmpty())
+            reason = queryFailure;
+    } catch (const std::exception& e) {
+        reason = QString::fromLocal8Bit(e.what());
+    }
+    const QString text = WithArgs(LangText("msg.FileWriteFail"), {fileName, reason});
+    if (error)
+        *error = text;
+    ShowExchangeError(text);
+    return false;
+}
+
+QString cKran::ExportCraneDialog(const QString& proposedName, int id)
+{
+    const QString filter = LangText("dialog.KranExport.Filter") + QStringLiteral(" (*.kran)");
+    const QString proposal = proposedName.isEmpty() ? QStringLiteral("*.kran") : proposedName + QStringLiteral(".kran");
+    QString fileName =
+        CurrentPrompt().saveFileName(QelMain, LangText("dialog.KranExport.Title"), QString(), proposal, filter);
+    if (fileName.isEmpty())
+        return QString();
+    if (QFileInfo(fileName).suffix().isEmpty())
+        fileName += QStringLiteral(".kran");
+    // Only Yes replaces a file; closing the question keeps it.
+    if (QFileInfo::exists(fileName) &&
+        AskExchangeQuestion(WithArgs(LangText("msg.FileOverride"), {fileName})) != mrYes)
+        return QString();
+    return ExportCraneChecked(id, fileName) ? fileName : QString();
+}

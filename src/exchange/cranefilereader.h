@@ -1,0 +1,109 @@
+#pragma once
+
+#include "exchange/cranefields.h"
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class QIODevice;
+class QXmlStreamReader;
+
+// Where and why a file could not be read.
+struct TFileProblem {
+    enum Kind { None, Parser, NotWholeNumber };
+    Kind kind = None;
+    QString text; // the parser's message, or the value that is not a whole number
+    QString name; // the element or attribute of that value
+    qint64 line = 0;
+    qint64 column = 0;
+};
+
+// What the reader of one FileVersion made of a file.
+struct TCraneReading {
+    enum Status { Read, WrongUnit, Damaged };
+    Status status = Read;
+    int fileUnit = 0;
+    TFileProblem problem;
+    TCraneImport crane;
+};
+
+// A FileVersion element among the document element's children.
+struct TFileVersionMark {
+    bool text = false; // a text element: exactly one child node, a text node
+    QString value;
+    qint64 line = 0;
+    qint64 column = 0;
+};
+
+struct TCraneFileContent {
+    bool wellFormed = false;
+    TFileProblem problem; // when not well-formed
+    std::vector<TFileVersionMark> versions;
+    TCraneReading v1;
+    TCraneReading v2;
+};
+
+// Reads a crane exchange file in one pass. Which reader applies is known only from the FileVersion
+// elements, which may stand anywhere among the document element's children, so the pass gathers
+// what both versions' readers take; a file holds the elements of one of them in practice.
+class cCraneFileReader {
+public:
+    // The file's unit must equal databaseUnit. pump runs now and then, so that windows stay painted.
+    explicit cCraneFileReader(int databaseUnit, std::function<void()> pump = {});
+    TCraneFileContent Read(const QString& fileName);
+    TCraneFileContent Read(QIODevice& device);
+
+private:
+    enum Kind {
+        Skip,
+        Document,
+        FileVersion,
+        V2Crane,
+        V2Load,
+        V2Telescope,
+        V2LoadData,
+        V2Hook,
+        V1CraneValue,
+        V1Load,
+        V1LoadValue,
+        V1Telescope,
+        V1TelescopeValue,
+        V1LoadData,
+        V1LoadDataValue,
+        V1Hook,
+        V1HookValue,
+    };
+    // An element whose kind matters; the text element test looks at its direct children only.
+    struct Frame {
+        Kind kind = Skip;
+        int field = -1;
+        qint64 line = 0;
+        qint64 column = 0;
+        int nodes = 0;
+        int textNodes = 0;
+        bool inRun = false;
+        QString run;
+        QString text;
+        bool TracksText() const;
+        void FlushRun();
+        bool IsTextElement() const { return nodes == 1 && textNodes == 1; }
+    };
+
+    Kind ChildKind(const Frame* parent, QStringView name, int& field) const;
+    bool Begin(Frame& frame, QXmlStreamReader& xml);
+    void End(const Frame& frame);
+    void CheckUnit(TCraneReading& reading, bool& active, const QString& value, const QString& name, qint64 line,
+                   qint64 column);
+    void BeginV2Crane(QXmlStreamReader& xml, const Frame& frame);
+    Kind V1ChildKind(Kind parent, QStringView name, int& field) const;
+    void BeginV1(Kind kind);
+    void EndV1(const Frame& frame);
+
+    int databaseUnit_;
+    std::function<void()> pump_;
+    TCraneFileContent content_;
+    bool v1Active_ = true;
+    bool v2Active_ = true;
+};

@@ -1,0 +1,141 @@
+#include "exchange/cranefilewriter.h"
+
+#include "app/qeltools.h"
+#include "db/sqlite_db.h"
+#include "exchange/cranefields.h"
+
+#include <QXmlStreamWriter>
+
+#include <algorithm>
+
+namespace {
+
+// XML 1.0 cannot carry control characters other than tab, line feed and carriage return, nor U+FFFE
+// and U+FFFF; a file holding one could not be read back, so they are left out. (Texts decoded from the
+// database hold no lone surrogates.)
+QString XmlSafe(QString text)
+{
+    auto allowed = [](QChar c) {
+        const char16_t u = c.unicode();
+        return u >= 0x20 ? u < 0xFFFE : (u == 0x09 || u == 0x0A || u == 0x0D);
+    };
+    if (std::all_of(text.cbegin(), text.cend(), allowed))
+        return text;
+    text.removeIf([&](QChar c) { return !allowed(c); });
+    return text;
+}
+
+// The attributes of one record kind with the statement's columns behind them, looked up once.
+template <class Record>
+class RowAttributes {
+public:
+    RowAttributes(std::span<const TExchangeField<Record>> fields, const sqlite_statement& statement)
+    {
+        for (const auto& field : fields) {
+            names_.push_back(QString::fromLatin1(field.attribute));
+            columns_.push_back(field.column ? statement.columnIndex(field.column) : -1);
+            zero_.push_back((field.flags & efZeroWhenEmpty) != 0);
+        }
+    }
+    void Write(QXmlStreamWriter& xml, const sqlite_statement& row) const
+    {
+        for (size_t i = 0; i < names_.size(); ++i) {
+            QString value = row.text(columns_[i]);
+            if (zero_[i] && value.isEmpty())
+                value = QStringLiteral("0");
+            xml.writeAttribute(names_[i], XmlSafe(value));
+        }
+    }
+
+private:
+    std::vector<QString> names_;
+    std::vector<int> columns_;
+    std::vector<bool> zero_;
+};
+
+int WholeNumberOr(const QString& text, int fallback)
+{
+    int value = fallback;
+    return ParseWholeNumber(text, value) ? value : fallback;
+}
+
+} // namespace
+
+cCraneFileWriter::cCraneFileWriter(sqlite_db& db) : db_(db) {}
+
+bool cCraneFileWriter::HasCrane(int id)
+{
+    sqlite_statement crane(db_, "SELECT id FROM kran WHERE id=?;");
+    return crane.bind({id}) && crane.next();
+}
+
+bool cCraneFileWriter::Write(int id, int unit, QIODevice& out, QString* error)
+{
+    sqlite_statement crane(db_, "SELECT * FROM kran WHERE id=?;");
+    if (!crane.bind({id}) || !crane.next())
+        return false;
+
+    QXmlStreamWriter xml(&out);
+    xml.setAutoFormatting(true);
+    xml.setAutoFormattingIndent(4);
+    xml.writeStartDocument();
+    xml.writeComment(QStringLiteral("This is a automate created XML File. Please change nothing!"));
+    xml.writeStartElement(QStringLiteral("CraneExportFile"));
+    xml.writeTextElement(QStringLiteral("FileVersion"), QStringLiteral("2"));
+
+    xml.writeStartElement(QStringLiteral("Crane"));
+    for (const TCraneField& field : CraneFields()) {
+        QString value;
+        if (field.kind == TCraneField::Unit)
+            value = QString::number(unit);
+        else if (field.kind == TCraneField::Manufacturer)
+            value = ManufacturerNameById(WholeNumberOr(crane.text(crane.columnIndex(field.column)), -1));
+        else
+            value = crane.text(crane.columnIndex(field.column));
+        xml.writeAttribute(QString::fromLatin1(field.attribute), XmlSafe(value));
+    }
+
+    sqlite_statement loads(db_, "SELECT * FROM kranlast WHERE idkran=? ORDER BY id;");
+    sqlite_statement telescopes(db_, "SELECT * FROM teleskopzustand WHERE idkranlast=? ORDER BY idteleskopzustand;");
+    sqlite_statement loadData(db_, "SELECT * FROM kranlastdaten WHERE idkranlast=? ORDER BY idkranlastdaten;");
+    sqlite_statement hooks(db_, "SELECT * FROM kranhaken WHERE idkran=? ORDER BY id;");
+    const RowAttributes<cKran::TDBLoad> loadAttributes(LoadFields(), loads);
+    const RowAttributes<cKran::TDBTelescope> telescopeAttributes(TelescopeFields(), telescopes);
+    const RowAttributes<cKran::TDBCraneLoadData> loadDataAttributes(LoadDataFields(), loadData);
+    const RowAttributes<cKran::THookData> hookAttributes(HookFields(), hooks);
+    const int loadId = loads.columnIndex("id");
+
+    loads.bind({id});
+    while (loads.next()) {
+        xml.writeStartElement(QStringLiteral("Load"));
+        loadAttributes.Write(xml, loads);
+        const int chart = WholeNumberOr(loads.text(loadId), -1);
+        telescopes.bind({chart});
+        while (telescopes.next()) {
+            xml.writeEmptyElement(QStringLiteral("Telescope"));
+            telescopeAttributes.Write(xml, telescopes);
+        }
+        loadData.bind({chart});
+        while (loadData.next()) {
+            xml.writeEmptyElement(QStringLiteral("LoadData"));
+            loadDataAttributes.Write(xml, loadData);
+        }
+        xml.writeEndElement();
+    }
+    hooks.bind({id});
+    while (hooks.next()) {
+        xml.writeEmptyElement(QStringLiteral("Hook"));
+        hookAttributes.Write(xml, hooks);
+    }
+    xml.writeEndElement();
+    xml.writeEndDocument();
+    // A query that failed would leave part of the crane out of a file that looks whole.
+    for (const sqlite_statement* statement : {&loads, &telescopes, &loadData, &hooks}) {
+        if (statement->failed()) {
+            if (error)
+                *error = statement->errorText();
+            return false;
+        }
+    }
+    return !xml.hasError();
+}

@@ -1,0 +1,224 @@
+#include "exchange/craneimport.h"
+
+#include "app/clanguage.h"
+#include "app/hourglass.h"
+#include "app/myutils.h"
+#include "app/prompt.h"
+#include "app/unit_main.h"
+#include "app/unit_messagebox.h"
+#include "app/unit_wait.h"
+#include "crane/ckran.h"
+#include "exchange/exchangeui.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProgressBar>
+
+namespace {
+
+bool IsFile(const QString& fileName) { return QFileInfo(fileName).isFile(); }
+
+void ShowFileNotFound(const QString& fileName)
+{
+    ShowExchangeError(WithArgs(LangText("msg.FileNotFound"), {fileName}));
+}
+
+// An unpacked container's file is the import's own and goes when the import ends.
+class RemovedAtEnd {
+public:
+    ~RemovedAtEnd()
+    {
+        if (!name.isEmpty())
+            QFile::remove(name);
+    }
+    QString name;
+};
+
+} // namespace
+
+cCraneFileReader ImportReader(TFormWait* wait)
+{
+    std::function<void()> pump;
+    if (wait)
+        pump = PumpEvents;
+    return cCraneFileReader(QelMain->GetUnitSetting(), pump);
+}
+
+void ShowFileProblem(const QString& fileName, const TFileProblem& problem)
+{
+    const QString what = problem.kind == TFileProblem::NotWholeNumber
+                             ? WithArgs(LangText("msg.ImportNotWholeNumber"), {problem.text, problem.name})
+                             : problem.text;
+    ShowExchangeError(WithArgs(LangText("msg.ImportFileDamaged"),
+                               {fileName, what, QString::number(problem.line), QString::number(problem.column)}));
+}
+
+bool StoreReading(const TCraneReading& reading, const QString& fileName, TFormWait* wait)
+{
+    switch (reading.status) {
+    case TCraneReading::WrongUnit:
+        ShowExchangeError(WithArgs(LangText("msg.wrong.unit.craneimport"),
+                                   {QelMain->UnitName(reading.fileUnit), QelMain->UnitName(QelMain->GetUnitSetting())}));
+        return false;
+    case TCraneReading::Damaged:
+        ShowFileProblem(fileName, reading.problem);
+        return false;
+    case TCraneReading::Read:
+        break;
+    }
+    const TCraneValues& c = reading.crane.values;
+    return cKran::StoreImportedCrane(wait, c.uuid, c.version, c.hersteller, c.seriennr, c.quelltyp, c.quelle, c.krantyp,
+                                     c.bezeichnung, c.tragfaehigkeit, c.auslegerlaenge, c.farben, c.abmessungen,
+                                     c.sonstiges, reading.crane.loads, reading.crane.hooks);
+}
+
+bool ReadAndStore(const QString& fileName, TFormWait* wait, TCraneReading TCraneFileContent::*version)
+{
+    if (!QelMain || !QelMain->Database)
+        return false;
+    try {
+        const TCraneFileContent content = ImportReader(wait).Read(fileName);
+        if (!content.wellFormed) {
+            ShowFileProblem(fileName, content.problem);
+            return false;
+        }
+        return StoreReading(content.*version, fileName, wait);
+    } catch (const std::exception& e) {
+        ShowExchangeError(QString::fromLocal8Bit(e.what()));
+        return false;
+    }
+}
+
+bool cKran::ReadCraneFileV2(const QString& fileName, TFormWait* wait)
+{
+    return ReadAndStore(fileName, wait, &TCraneFileContent::v2);
+}
+
+void cKran::UnpackContainer(TQelMain*, const QString&, const QString& tempFolder, const QString& targetName)
+{
+    // No container format is known, so nothing can be taken out of one. A file of the target name that
+    // an earlier run left behind must not pass for the container's crane.
+    QFile::remove(QDir(tempFolder).filePath(targetName));
+}
+
+namespace {
+
+bool ImportOneFile(const QString& fileName, TFormWait* wait)
+{
+    QString file = fileName;
+    RemovedAtEnd unpacked;
+    const QFileInfo info(fileName);
+    if (info.suffix().compare(QLatin1String("tovra"), Qt::CaseInsensitive) == 0) {
+        const QString folder = GetTempFolder();
+        const QString target = info.completeBaseName() + QStringLiteral(".kran");
+        try {
+            cKran::UnpackContainer(QelMain, fileName, folder, target);
+        } catch (...) {
+            // A container that cannot be unpacked shows as a missing file below.
+        }
+        file = unpacked.name = QDir(folder).filePath(target);
+        if (!IsFile(file)) {
+            ShowFileNotFound(file);
+            return false;
+        }
+    }
+    if (wait)
+        wait->lblStatus->setText(QStringLiteral("0"));
+
+    const TCraneFileContent content = ImportReader(wait).Read(file);
+    if (!content.wellFormed) {
+        ShowFileProblem(fileName, content.problem);
+        return false;
+    }
+    // A FileVersion that is not a whole number makes the file unreadable as a whole, before any of it
+    // is stored; the search for readers ends at the first that has no version or an unknown one.
+    int version = 0;
+    for (const TFileVersionMark& mark : content.versions) {
+        if (!mark.text)
+            break;
+        if (!ParseWholeNumber(mark.value, version)) {
+            ShowFileProblem(fileName, {TFileProblem::NotWholeNumber, mark.value, QStringLiteral("FileVersion"),
+                                       mark.line, mark.column});
+            return false;
+        }
+        if (version != 1 && version != 2)
+            break;
+    }
+    // Every FileVersion element starts its reader.
+    bool stored = false;
+    for (const TFileVersionMark& mark : content.versions) {
+        if (!mark.text || !ParseWholeNumber(mark.value, version) || (version != 1 && version != 2)) {
+            ShowExchangeError(LangText("msg.NeedNewerVersion"));
+            break;
+        }
+        stored = StoreReading(version == 1 ? content.v1 : content.v2, fileName, wait) || stored;
+    }
+    return stored;
+}
+
+} // namespace
+
+bool cKran::ImportCraneFile(const QString& fileName, TFormWait* wait)
+{
+    if (!QelMain || !QelMain->Database)
+        return false;
+    try {
+        return ImportOneFile(fileName, wait);
+    } catch (const std::exception& e) {
+        ShowExchangeError(QString::fromLocal8Bit(e.what()));
+        return false;
+    }
+}
+
+bool cKran::ImportCranes(const QString& fileName, bool container)
+{
+    if (!QelMain || !QelMain->Database)
+        return false;
+    try {
+        if (!fileName.isEmpty()) {
+            if (!IsFile(fileName)) {
+                ShowFileNotFound(fileName);
+                return false;
+            }
+            const HourglassCursor busy;
+            TFormWait wait(QelMain);
+            wait.lblWas->setText(LangText("Main.SplatText.Krandaten") + QStringLiteral("  1/1"));
+            wait.Label1->setText(fileName);
+            wait.show();
+            return ImportCraneFile(fileName, &wait);
+        }
+
+        const QString description = LangText("dialog.KranImport.Filter");
+        const QString filter = container ? QStringList{description + QStringLiteral(" (*.Tovra *.kran)"),
+                                                       description + QStringLiteral(" (*.Tovra)"),
+                                                       description + QStringLiteral(" (*.kran)")}
+                                               .join(QStringLiteral(";;"))
+                                         : description + QStringLiteral(" (*.kran)");
+        const QStringList files =
+            CurrentPrompt().openFileNames(QelMain, LangText("dialog.KranImport.Title"), QString(), filter, true);
+        if (files.isEmpty())
+            return false;
+        const HourglassCursor busy;
+        TFormWait wait(QelMain);
+        wait.ProgressBar1->setRange(0, int(files.size()));
+        wait.show();
+        bool stored = false;
+        for (int i = 1; i <= files.size(); ++i) {
+            const QString& file = files.at(i - 1);
+            wait.ProgressBar1->setValue(i);
+            wait.lblWas->setText(LangText("Main.SplatText.Krandaten") + QStringLiteral("  %1/%2").arg(i).arg(files.size()));
+            wait.Label1->setText(file);
+            PumpEvents();
+            if (IsFile(file))
+                stored = ImportCraneFile(file, &wait) || stored;
+            else
+                ShowFileNotFound(file);
+        }
+        return stored;
+    } catch (const std::exception& e) {
+        ShowExchangeError(QString::fromLocal8Bit(e.what()));
+        return false;
+    }
+}

@@ -1,0 +1,234 @@
+#include "crane/ckran.h"
+
+#include "app/clanguage.h"
+#include "app/folders.h"
+#include "app/hourglass.h"
+#include "app/prompt.h"
+#include "app/qeltools.h"
+#include "app/unit_main.h"
+#include "app/unit_wait.h"
+#include "db/sqlite_db.h"
+#include "exchange/cranefields.h"
+#include "exchange/cranestore.h"
+#include "exchange/exchangeui.h"
+
+#include <QLabel>
+
+#include <cmath>
+
+namespace {
+
+// A value that the statement takes as a number: a finite decimal number, bound as an integer when it
+// is a whole one that fits, as SQL reads such a literal.
+bool BareNumber(const QString& text, QVariant& value)
+{
+    const QString trimmed = text.trimmed();
+    bool ok = false;
+    const qlonglong whole = trimmed.toLongLong(&ok, 10);
+    if (ok) {
+        value = whole;
+        return true;
+    }
+    const double real = trimmed.toDouble(&ok);
+    if (!ok || !std::isfinite(real))
+        return false;
+    value = real;
+    return true;
+}
+
+// Appends a value that must be a number; one that is none is logged and refused.
+bool AppendNumber(QVariantList& values, const char* column, const QString& text)
+{
+    QVariant number;
+    if (!BareNumber(text, number)) {
+        WriteErrorLog(QStringLiteral("Import: %1 '%2' is not a number").arg(QLatin1String(column), text));
+        return false;
+    }
+    values.append(number);
+    return true;
+}
+
+// The link column, then the record's columns.
+template <class Record>
+QString InsertSql(const char* table, const char* link, std::span<const TExchangeField<Record>> fields)
+{
+    QString columns = QString::fromLatin1(link);
+    QString marks = QStringLiteral("?");
+    for (const auto& field : fields) {
+        columns += u',' + QString::fromLatin1(field.column);
+        marks += QStringLiteral(",?");
+    }
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES(%3);").arg(QString::fromLatin1(table), columns, marks);
+}
+
+// Binds the link and the record's values and runs the insert; false for a value that must be a number
+// and is none, or a failed statement.
+template <class Record>
+bool InsertRecord(sqlite_statement& insert, qlonglong link, const Record& record,
+                  std::span<const TExchangeField<Record>> fields)
+{
+    QVariantList values;
+    values.reserve(qsizetype(fields.size()) + 1);
+    values.append(link);
+    for (const auto& field : fields) {
+        const QString& text = record.*field.member;
+        if (field.flags & efNotStored) {
+            values.append(QString(""));
+        } else if (field.flags & efNumber) {
+            if (!AppendNumber(values, field.column, text))
+                return false;
+        } else {
+            values.append(text);
+        }
+    }
+    return insert.exec(values);
+}
+
+// The crane's own row; its new id, or -1.
+qlonglong InsertCrane(sqlite_db& db, const TCraneValues& crane, int manufacturerId)
+{
+    QString columns = QStringLiteral("id");
+    QString marks = QStringLiteral("NULL");
+    QVariantList values;
+    for (const TCraneField& field : CraneFields()) {
+        if (!field.column)
+            continue;
+        columns += u',' + QString::fromLatin1(field.column);
+        marks += QStringLiteral(",?");
+        if (field.kind == TCraneField::Version) {
+            values.append(crane.version);
+        } else if (field.kind == TCraneField::Manufacturer) {
+            values.append(manufacturerId);
+        } else if (field.flags & efNumber) {
+            if (!AppendNumber(values, field.column, crane.*field.member))
+                return -1;
+        } else {
+            values.append(crane.*field.member);
+        }
+    }
+    const QString sql = QStringLiteral("INSERT INTO kran (%1) VALUES(%2);").arg(columns, marks);
+    return db.exec(sql, values) ? db.lastInsertRowId() : -1;
+}
+
+// Stops the store step with a message; the transaction, not yet committed, takes every row back.
+bool Refuse(const QString& text)
+{
+    ShowExchangeError(text);
+    return false;
+}
+
+bool Store(sqlite_db& db, TFormWait* wait, const TCraneValues& crane, const std::vector<cKran::TDBLoad>& loads,
+           const std::vector<cKran::THookData>& hookRecords)
+{
+    sqlite_transaction transaction(db);
+    if (!transaction.active())
+        return Refuse(db.lastError());
+
+    int manufacturerId = ManufacturerIdByName(crane.hersteller);
+    if (manufacturerId < 0) {
+        if (crane.hersteller.isEmpty())
+            return Refuse(LangText("msg.noManufacturer"));
+        if (!db.exec("INSERT INTO hersteller VALUES (NULL,?,'');", {crane.hersteller}))
+            return Refuse(WithArgs(LangText("msg.ManufacturerFail"), {crane.hersteller}));
+        manufacturerId = int(db.lastInsertRowId());
+    }
+
+    bool ok = false;
+    const sqlite_result duplicates =
+        db.query("SELECT id FROM kran WHERE uuid=? AND seriennr=? ORDER BY id;", {crane.uuid, crane.seriennr}, &ok);
+    if (!ok)
+        return Refuse(db.lastError());
+    for (const sqlite_fields& row : duplicates) {
+        if (AskExchangeQuestion(WithArgs(LangText("msg.KranExists"), {crane.bezeichnung})) != mrYes)
+            return false;
+        int id = -1;
+        if (!ParseWholeNumber(FieldText(row, "id"), id) || !DeleteCraneRows(db, id))
+            return Refuse(db.lastError());
+    }
+
+    const qlonglong craneId = InsertCrane(db, crane, manufacturerId);
+    if (craneId < 0)
+        return Refuse(WithArgs(LangText("msg.KranCreateFail"), {crane.bezeichnung}));
+
+    {
+        sqlite_savepoint hooks(db);
+        sqlite_statement insert(db, InsertSql("kranhaken", "idkran", HookFields()));
+        for (const cKran::THookData& hook : hookRecords)
+            if (!InsertRecord(insert, craneId, hook, HookFields()))
+                return Refuse(LangText("msg.KranHookCreateFail"));
+        if (!hooks.commit())
+            return Refuse(db.lastError());
+    }
+
+    sqlite_statement insertLoad(db, InsertSql("kranlast", "idkran", LoadFields()));
+    sqlite_statement insertTelescope(db, InsertSql("teleskopzustand", "idkranlast", TelescopeFields()));
+    sqlite_statement insertLoadData(db, InsertSql("kranlastdaten", "idkranlast", LoadDataFields()));
+    const QString loadFail = LangText("msg.KranLoadCreateFail");
+    const size_t count = loads.size();
+    for (size_t j = 0; j < count; ++j) {
+        if (wait) {
+            wait->lblStatus->setText(QStringLiteral("%1/%2").arg(j + 1).arg(count));
+            PumpEvents();
+        }
+        const cKran::TDBLoad& load = loads[j];
+        if (!InsertRecord(insertLoad, craneId, load, LoadFields()))
+            return Refuse(loadFail);
+        const qlonglong chartId = db.lastInsertRowId();
+        sqlite_savepoint rows(db);
+        for (const cKran::TDBTelescope& telescope : load.Telescopes)
+            if (!InsertRecord(insertTelescope, chartId, telescope, TelescopeFields()))
+                return Refuse(loadFail);
+        for (const cKran::TDBCraneLoadData& data : load.LoadData)
+            if (!InsertRecord(insertLoadData, chartId, data, LoadDataFields()))
+                return Refuse(loadFail);
+        if (!rows.commit())
+            return Refuse(db.lastError());
+    }
+    if (!transaction.commit())
+        return Refuse(db.lastError());
+    return true;
+}
+
+} // namespace
+
+bool DeleteCraneRows(sqlite_db& db, int id)
+{
+    sqlite_savepoint bracket(db);
+    const bool ok =
+        bracket.active() &&
+        db.exec("DELETE FROM teleskopzustand WHERE idkranlast IN (SELECT id FROM kranlast WHERE idkran=?);", {id}) &&
+        db.exec("DELETE FROM kranlastdaten WHERE idkranlast IN (SELECT id FROM kranlast WHERE idkran=?);", {id}) &&
+        db.exec("DELETE FROM kranlast WHERE idkran=?;", {id}) && db.exec("DELETE FROM kranhaken WHERE idkran=?;", {id}) &&
+        db.exec("DELETE FROM kran WHERE id=?;", {id});
+    return ok && bracket.commit();
+}
+
+void cKran::DeleteCrane(int id)
+{
+    if (!QelMain || !QelMain->Database)
+        return;
+    try {
+        const HourglassCursor busy;
+        DeleteCraneRows(*QelMain->Database, id);
+    } catch (...) {
+        // Nothing is half deleted: the bracket takes it back.
+    }
+}
+
+bool cKran::StoreImportedCrane(TFormWait* wait, const QString& uuid, int version, const QString& hersteller,
+                               const QString& seriennr, const QString& quelltyp, const QString& quelle,
+                               const QString& krantyp, const QString& bezeichnung, const QString& tragfaehigkeit,
+                               const QString& auslegerlaenge, const QString& farben, const QString& abmessungen,
+                               const QString& sonstiges, const std::vector<TDBLoad>& loads,
+                               const std::vector<THookData>& hooks)
+{
+    if (!QelMain || !QelMain->Database)
+        return false;
+    try {
+        const TCraneValues values{uuid,  version,        hersteller,     seriennr, quelltyp,    quelle,   krantyp,
+                                  bezeichnung, tragfaehigkeit, auslegerlaenge, farben,   abmessungen, sonstiges};
+        return Store(*QelMain->Database, wait, values, loads, hooks);
+    } catch (const std::exception& e) {
+        return Refuse(QString::fromLocal8Bit(e.what()));
+    }
+}

@@ -1,0 +1,327 @@
+#include "exchange_fixture.h"
+
+#include "app/myutils.h"
+#include "app/unit_wait.h"
+#include "support/locale_guard.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QToolButton>
+
+namespace {
+
+using CraneImport = ExchangeTest;
+
+class CraneRoundTrip : public ExchangeTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CraneRoundTrip, EveryColumnComesBackAndTheSecondFileIsTheSame)
+{
+    std::unique_ptr<LocaleGuard> german;
+    if (GetParam())
+        german = std::make_unique<LocaleGuard>(GermanLocale());
+    InsertSampleCrane();
+    Db().exec("UPDATE kranlast SET auslegerhoehe=12.75 WHERE id=1;");
+    Db().exec("UPDATE kranlastdaten SET sonstiges='not carried' WHERE idkranlastdaten=2;");
+    QStringList expected = Dump();
+    expected.replaceInStrings("sonstiges='not carried'", "sonstiges=''");
+
+    const QString first = FilePath("first.kran");
+    ASSERT_TRUE(cKran::ExportCraneChecked(1, first));
+    main->ResetDatabase();
+    EXPECT_TRUE(cKran::ImportCranes(first, false));
+    EXPECT_EQ(S(Dump()), S(expected));
+    EXPECT_TRUE(prompt.shown.isEmpty()) << Messages().join('\n').toStdString();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    const QString second = FilePath("second.kran");
+    ASSERT_TRUE(cKran::ExportCraneChecked(1, second));
+    // Only the load rows' Other is not carried.
+    EXPECT_EQ(S(ReadFile(second)), S(ReadFile(first).replace("Other=\"not carried\"", "Other=\"\"")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, CraneRoundTrip, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "German" : "C"; });
+
+TEST_F(CraneImport, EmptyBoomHeightComesBackAsZero)
+{
+    InsertSampleCrane();
+    const QString path = FilePath("a.kran");
+    ASSERT_TRUE(cKran::ExportCraneChecked(1, path));
+    main->ResetDatabase();
+    ASSERT_TRUE(cKran::ImportCranes(path, false));
+    const sqlite_result rows = Db().query("SELECT quote(auslegerhoehe) AS h FROM kranlast ORDER BY id;");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(FieldText(rows[0], "h"), "0.0");
+}
+
+struct VersionCase {
+    const char* name;
+    QByteArray versions; // FileVersion elements placed after the crane
+    QList<int> answers;
+    int cranes;
+    QStringList messages; // "%f" stands for the file name
+};
+
+void PrintTo(const VersionCase& c, std::ostream* os) { *os << c.name; }
+
+class FileVersions : public ExchangeTest, public ::testing::WithParamInterface<VersionCase> {};
+
+TEST_P(FileVersions, ChooseTheReader)
+{
+    const VersionCase& c = GetParam();
+    const QString path = WriteFile("v.kran", V2(MinimalCrane() + "\n" + c.versions));
+    prompt.answers = c.answers;
+    EXPECT_EQ(cKran::ImportCraneFile(path, nullptr), c.cranes > 0);
+    EXPECT_EQ(Count("kran"), c.cranes);
+    EXPECT_EQ(S(Messages()), S(QStringList(c.messages).replaceInStrings("%f", path)));
+    if (c.cranes > 0)
+        EXPECT_EQ(Db().query("SELECT id FROM kran WHERE id=1;").size(), 1u); // Open looks for row 1
+}
+
+const QString kNewer = "Error: Importfile need a newer version of Varnolt. Please look at the Varnolt homepage for a "
+                       "newer version.";
+const QString kExists = "Crane '' exists already within the crane data base! Overwrite crane?";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FileVersions,
+    ::testing::Values(
+        VersionCase{"Two", "<FileVersion>2</FileVersion>", {}, 1, {}},
+        VersionCase{"OneReadsTheOldLayoutEvenBesideACrane",
+                    "<FileVersion>1</FileVersion>",
+                    {},
+                    0,
+                    {"No crane manufacturer listed within the import file! Crane data import cancelled!"}},
+        VersionCase{"Three", "<FileVersion>3</FileVersion>", {}, 0, {kNewer}},
+        VersionCase{"Empty", "<FileVersion></FileVersion>", {}, 0, {kNewer}},
+        VersionCase{"NotANumber",
+                    "<FileVersion>x</FileVersion>",
+                    {},
+                    0,
+                    {"The crane import file '%f' cannot be read: FileVersion 'x' is not a whole number (line 4, "
+                     "column 13). Crane data import cancelled!"}},
+        VersionCase{"Absent", "<fileversion>2</fileversion>", {}, 0, {}},
+        VersionCase{"TwiceRunsTheReaderTwiceAndNoKeepsTheFirst",
+                    "<FileVersion>2</FileVersion><FileVersion>2</FileVersion>",
+                    {mrNo},
+                    1,
+                    {kExists}},
+        VersionCase{"TwiceAndYesReplacesTheFirst",
+                    "<FileVersion>2</FileVersion><FileVersion>2</FileVersion>",
+                    {mrYes},
+                    1,
+                    {kExists}},
+        VersionCase{"NotANumberLaterStoresNothingAtAll",
+                    "<FileVersion>2</FileVersion>\n<FileVersion>2.0</FileVersion>",
+                    {},
+                    0,
+                    {"The crane import file '%f' cannot be read: FileVersion '2.0' is not a whole number (line 5, "
+                     "column 13). Crane data import cancelled!"}},
+        VersionCase{"UnknownEndsTheSearch",
+                    "<FileVersion>2</FileVersion><FileVersion>9</FileVersion><FileVersion>x</FileVersion>",
+                    {},
+                    1,
+                    {kNewer}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct UnitCase {
+    const char* name;
+    int databaseUnit;
+    QByteArray unit; // the Unit attribute, "-" for none
+    bool stored;
+    QString message;
+};
+
+void PrintTo(const UnitCase& c, std::ostream* os) { *os << c.name; }
+
+class CraneUnits : public ExchangeTest, public ::testing::WithParamInterface<UnitCase> {};
+
+TEST_P(CraneUnits, FileMustHaveTheDatabasesUnit)
+{
+    const UnitCase& c = GetParam();
+    UseUnit(c.databaseUnit);
+    const QByteArray unit = c.unit == "-" ? QByteArray() : "Unit=\"" + c.unit + "\"";
+    const QString path = WriteFile("u.kran", V2("<FileVersion>2</FileVersion>\n" + MinimalCrane(unit)));
+    EXPECT_EQ(cKran::ImportCraneFile(path, nullptr), c.stored);
+    EXPECT_EQ(Count("kran"), c.stored ? 1 : 0);
+    EXPECT_EQ(Count("hersteller"), 47);
+    EXPECT_EQ(S(Messages()), S(QString(c.message).replace("%f", path)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CraneUnits,
+    ::testing::Values(
+        UnitCase{"SameUnit", 0, "0", true, ""}, UnitCase{"ImperialOnImperial", 1, "1", true, ""},
+        UnitCase{"Absent", 0, "-", true, ""}, UnitCase{"AbsentOnImperial", 1, "-", true, ""},
+        UnitCase{"ImperialFileOnMetric", 0, "1", false,
+                 "You're open a 'imperial' crane import file unit on a 'metric' Varnolt version. Crane import abort."},
+        UnitCase{"MetricFileOnImperial", 1, "0", false,
+                 "You're open a 'metric' crane import file unit on a 'imperial' Varnolt version. Crane import abort."},
+        UnitCase{"TwoNamesMetricTwice", 0, "2", false,
+                 "You're open a 'metric' crane import file unit on a 'metric' Varnolt version. Crane import abort."},
+        UnitCase{"NotANumber", 0, "x", false,
+                 "The crane import file '%f' cannot be read: Unit 'x' is not a whole number (line 4, column 74). "
+                 "Crane data import cancelled!"},
+        UnitCase{"PresentButEmpty", 0, "", false,
+                 "The crane import file '%f' cannot be read: Unit '' is not a whole number (line 4, column 73). "
+                 "Crane data import cancelled!"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CraneImport, GermanUnitMessageReplacesBothNames)
+{
+    main->btnGerman->click();
+    const QString path = WriteFile("u.kran", V2("<FileVersion>2</FileVersion>" + MinimalCrane("Unit=\"1\"")));
+    EXPECT_FALSE(cKran::ImportCraneFile(path, nullptr));
+    EXPECT_EQ(prompt.lastText(), QString::fromUtf8("Kranimportdatei wurde mit der Maßeinheit 'imperial' erstellt. Sie "
+                                                   "haben jedoch die 'metrisch' Version gestartet. Import wird "
+                                                   "abgebrochen."));
+}
+
+TEST_F(CraneImport, MalformedXmlNamesLineAndColumnAndStoresNothing)
+{
+    const QString path =
+        WriteFile("bad.kran", V2("<FileVersion>2</FileVersion>\n" + MinimalCrane("", "<Load BoomType=\"1\"></Lod>")));
+    const QStringList before = Dump();
+    EXPECT_FALSE(cKran::ImportCranes(path, false));
+    EXPECT_EQ(S(Dump()), S(before));
+    ASSERT_EQ(prompt.shown.size(), 1);
+    EXPECT_EQ(prompt.shown[0].kind, MessageKind::Error);
+    EXPECT_EQ(S(prompt.shown[0].text), S("The crane import file '" + path +
+                                         "' cannot be read: Opening and ending tag mismatch. (line 4, column 90). "
+                                         "Crane data import cancelled!"));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        EXPECT_EQ(qobject_cast<TFormWait*>(widget), nullptr);
+}
+
+TEST_F(CraneImport, CraneElementsAreReadWhereverTheyStandAndAddUp)
+{
+    const QString path = WriteFile(
+        "two.kran",
+        V2(MinimalCrane("Title=\"first\" Version=\"4\"", "<Load BoomType=\"1\"/><Hook Title=\"1\" Rope=\"1\" "
+                                                        "Load=\"1\" Weight=\"1\" Height=\"1\"/>") +
+           "<FileVersion>2</FileVersion>" +
+           "<Crane Title=\"second\" Version=\"x\"><Load BoomType=\"2\"/></Crane>"));
+    ASSERT_TRUE(cKran::ImportCraneFile(path, nullptr));
+    const sqlite_result crane = Db().query("SELECT bezeichnung, version FROM kran;");
+    ASSERT_EQ(crane.size(), 1u);
+    EXPECT_EQ(FieldText(crane[0], "bezeichnung"), "second");
+    EXPECT_EQ(FieldText(crane[0], "version"), "-1");
+    EXPECT_EQ(Count("kranlast"), 2);
+    EXPECT_EQ(Count("kranhaken"), 1);
+}
+
+TEST_F(CraneImport, ElementsOutOfPlaceOrOfAnotherCaseArePassedOver)
+{
+    const QString path = WriteFile(
+        "junk.kran",
+        V2("<FileVersion>2</FileVersion><crane Title=\"lower\"/>" +
+           MinimalCrane("Title=\"T\"", "<Telescope CellX=\"1\"/><LoadData CellX=\"1\"/><x><Load/></x>"
+                                       "<load/><Load><Hook Title=\"1\"/><x><Telescope CellX=\"5\"/></x>"
+                                       "<telescope CellX=\"6\"/><!-- c --><LoadData CellX=\"2\" CellY=\"3\" "
+                                       "Load=\"1\" Pressure=\"2\" BoomLength=\"3\" Radius=\"4\"/>junk</Load>"
+                                       "<Crane><Load/></Crane>")));
+    ASSERT_TRUE(cKran::ImportCraneFile(path, nullptr)) << Messages().join('\n').toStdString();
+    EXPECT_EQ(Count("kranlast"), 1);
+    EXPECT_EQ(Count("teleskopzustand"), 0);
+    EXPECT_EQ(Count("kranlastdaten"), 1);
+    EXPECT_EQ(Count("kranhaken"), 0);
+    const sqlite_result crane = Db().query("SELECT bezeichnung FROM kran;");
+    EXPECT_EQ(FieldText(crane.at(0), "bezeichnung"), "T");
+}
+
+TEST_F(CraneImport, LoadWithoutAttributesGetsTheDefaults)
+{
+    const QString path = WriteFile("d.kran", V2("<FileVersion>2</FileVersion>" + MinimalCrane("", "<Load/>")));
+    ASSERT_TRUE(cKran::ImportCraneFile(path, nullptr));
+    const QStringList dump = Dump().filter("kranlast: ");
+    ASSERT_EQ(dump.size(), 1);
+    EXPECT_EQ(S(dump[0]), "kranlast: abgewinkelt=0.0 abgewinkeltbis=0.0 abstuetzbasis='' arbeitsbereich='' "
+                       "auslegerhoehe=0.0 auslegertyp=-1 auslegerzusatz=0 ballast=0.0 betriebsart='' "
+                       "hauptauslegerlaenge=0.0 id=1 idkran=1 kipplast='' minhaken=0.0 montagespitzenwinkel='' "
+                       "schwebeballast=0.0 sonstiges='' verlaengerung=0.0 winkelabstand='' zentralballast=0.0 "
+                       "zusatz='' zusatzspitzenlaenge=0.0 zusatzspitzenwinkel=0.0");
+    const QStringList crane = Dump().filter("kran: ");
+    EXPECT_EQ(S(crane), S(QStringList{"kran: abmessungen='' auslegerlaenge=40.0 bezeichnung='' farben='' id=1 "
+                                 "idhersteller=35 krantyp=0 quelle='' quelltyp=-1 seriennr='' sonstiges='' "
+                                 "tragfaehigkeit=50.0 uuid='' version=-1"}));
+}
+
+TEST_F(CraneImport, WaitWindowCountsTheLoadCharts)
+{
+    TFormWait wait;
+    const QString none = WriteFile("none.kran", V2("<FileVersion>2</FileVersion>" + MinimalCrane()));
+    ASSERT_TRUE(cKran::ImportCraneFile(none, &wait));
+    EXPECT_EQ(wait.lblStatus->text(), "0");
+    main->ResetDatabase();
+    const QString three =
+        WriteFile("three.kran", V2("<FileVersion>2</FileVersion>" + MinimalCrane("", "<Load/><Load/><Load/>")));
+    ASSERT_TRUE(cKran::ImportCraneFile(three, &wait));
+    EXPECT_EQ(wait.lblStatus->text(), "3/3");
+}
+
+// Answers the open dialog with several files and keeps what it was asked.
+class MultiFilePrompt : public ScriptedPrompt {
+public:
+    QStringList choice;
+    QString filter;
+    bool multiple = false;
+    QStringList openFileNames(QWidget* parent, const QString& caption, const QString& folder, const QString& f,
+                              bool many) override
+    {
+        ScriptedPrompt::openFileNames(parent, caption, folder, f, many);
+        filter = f;
+        multiple = many;
+        return choice;
+    }
+};
+
+TEST_F(CraneImport, DialogImportsEveryChosenFileAndNamesTheMissingOne)
+{
+    MultiFilePrompt files;
+    const ScopedPrompt scope(files);
+    const QString a = WriteFile("a.kran", V2("<FileVersion>2</FileVersion>" + MinimalCrane("UUID=\"a\"")));
+    const QString b = WriteFile("b.KRAN", V2("<FileVersion>2</FileVersion>" + MinimalCrane("UUID=\"b\"")));
+    const QString c = WriteFile("c.xml", V2("<FileVersion>2</FileVersion>" + MinimalCrane("UUID=\"c\"")));
+    files.choice = {a, FilePath("gone.kran"), b, c};
+    EXPECT_TRUE(cKran::ImportCranes("", false));
+    EXPECT_EQ(files.dialogs, QStringList{"open:Import crane"});
+    EXPECT_EQ(files.filter, "Crane import file (*.kran)");
+    EXPECT_TRUE(files.multiple);
+    EXPECT_EQ(Count("kran"), 3);
+    ASSERT_EQ(files.shown.size(), 1);
+    EXPECT_EQ(files.shown[0].text, "File '" + FilePath("gone.kran") + "' could not be found");
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    files.choice.clear();
+    EXPECT_FALSE(cKran::ImportCranes("", true));
+    EXPECT_EQ(files.filter, "Crane import file (*.Tovra *.kran);;Crane import file (*.Tovra);;Crane import file "
+                            "(*.kran)");
+}
+
+TEST_F(CraneImport, MissingFileIsNamed)
+{
+    EXPECT_FALSE(cKran::ImportCranes(FilePath("nothing.kran"), false));
+    EXPECT_EQ(S(Messages()), S("File '" + FilePath("nothing.kran") + "' could not be found"));
+    EXPECT_FALSE(cKran::ImportCranes(folder.path(), false)); // a folder is no file
+    EXPECT_EQ(Count("kran"), 0);
+}
+
+TEST_F(CraneImport, ContainerIsNotReadAndALeftoverFileIsNotTakenForIt)
+{
+    const QString leftover = QDir(GetTempFolder()).filePath("crane.kran");
+    QFile stale(leftover);
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.write(V2("<FileVersion>2</FileVersion>" + MinimalCrane()));
+    stale.close();
+    for (const QString name : {"crane.Tovra", "crane.TOVRA", "crane.tovra"}) {
+        prompt.shown.clear();
+        const QString container = WriteFile(name, V2("<FileVersion>2</FileVersion>" + MinimalCrane()));
+        EXPECT_FALSE(cKran::ImportCranes(container, false));
+        EXPECT_EQ(S(Messages()), S("File '" + leftover + "' could not be found"));
+    }
+    EXPECT_FALSE(QFile::exists(leftover));
+    EXPECT_EQ(Count("kran"), 0);
+}
+
+} // namespace
