@@ -176,10 +176,10 @@ void TQelMain::tbOpenClick()
             return;
         }
         ResetDatabase();
-        cKran::ImportCranes(fileName, false);
         // The import stores the whole crane or nothing and tells the user why. Without a crane no
         // editor opens and the name is not kept, so that no later Save writes over the refused file.
-        if (!CraneRowExists())
+        const bool stored = cKran::ImportCranes(fileName, false);
+        if (!stored || !CraneRowExists())
             return;
         OpenCraneEditor();
         lblFileName->setText(fileName);
@@ -223,11 +223,9 @@ bool TQelMain::SaveCrane()
         AskForManufacturer();
         return false;
     }
-    QString error;
-    if (!cKran::ExportCraneChecked(1, fileName, &error)) {
-        ShowErrorMessage(LangText("msg.FileSaveFail").replace("%%", fileName) + "\n" + error);
+    // The export shows its own failure.
+    if (!cKran::ExportCraneChecked(1, fileName))
         return false;
-    }
     if (CraneForm)
         CraneForm->Modified = false;
     return true;

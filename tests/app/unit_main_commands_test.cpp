@@ -1,4 +1,5 @@
 #include "app/clanguage.h"
+#include "app/myutils.h"
 #include "app/qeltools.h"
 #include "app/unit_main.h"
 #include "crane/unit_crane.h"
@@ -35,6 +36,17 @@ QString KranUuid(sqlite_db& db)
 }
 
 int KranRows(sqlite_db& db) { return static_cast<int>(db.query("SELECT id FROM kran;").size()); }
+
+// Types the text key by key; QTest knows keys for ASCII only, so other letters come as text.
+void KeyClicks(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 128)
+            QTest::keyClick(widget, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
 
 class CraneCommands : public MainWindowTest {
 protected:
@@ -79,7 +91,19 @@ protected:
         auto* line = main->CraneForm->findChild<QLineEdit*>(edit);
         ASSERT_NE(line, nullptr) << edit;
         line->setFocus();
-        QTest::keyClicks(line, text);
+        KeyClicks(line, text);
+    }
+
+    // Selects the edit's text and types over it.
+    void Retype(const char* edit, const QString& text)
+    {
+        auto* line = main->CraneForm->findChild<QLineEdit*>(edit);
+        ASSERT_NE(line, nullptr) << edit;
+        line->setFocus();
+        QTest::keyClick(line, Qt::Key_End);
+        QTest::keyClick(line, Qt::Key_Home, Qt::ShiftModifier);
+        KeyClicks(line, text);
+        ASSERT_EQ(line->text(), text) << edit;
     }
 
     // A new crane with a manufacturer and a title typed in: open, modified, no file yet.
@@ -313,8 +337,8 @@ TEST_F(CraneCommands, FailedWriteShowsAnErrorAndKeepsTheCraneModified)
     main->tbSaveAs->click();
     EXPECT_EQ(main->lblFileName->text(), "");
     EXPECT_TRUE(main->CraneForm->Modified);
-    ASSERT_FALSE(prompt.shown.isEmpty());
-    EXPECT_EQ(prompt.shown.last().kind, MessageKind::Error);
+    ASSERT_EQ(prompt.shown.size(), 1);
+    EXPECT_EQ(prompt.shown[0].kind, MessageKind::Error);
 
     QTemporaryDir gone;
     const QString file = gone.path() + "/crane.kran";
@@ -326,7 +350,7 @@ TEST_F(CraneCommands, FailedWriteShowsAnErrorAndKeepsTheCraneModified)
     EXPECT_TRUE(main->CraneForm->Modified);
     ASSERT_EQ(prompt.shown.size(), 1);
     EXPECT_EQ(prompt.shown[0].kind, MessageKind::Error);
-    EXPECT_TRUE(prompt.shown[0].text.startsWith("File '" + file + "' could not be saved!"))
+    EXPECT_TRUE(prompt.shown[0].text.startsWith("The file '" + file + "' could not be written: "))
         << prompt.shown[0].text.toStdString();
 
     // Answering Yes to the save question of Close meets the same failure: the crane stays open.
@@ -485,4 +509,159 @@ TEST_F(CraneCommands, OpenOfAMissingFileShowsItsNameAndKeepsNoName)
     ASSERT_EQ(prompt.dialogs.size(), 2);
     EXPECT_TRUE(prompt.dialogs[1].startsWith("save:"));
     EXPECT_FALSE(QFile::exists(missing));
+}
+
+TEST_F(CraneCommands, NewTypeSaveAsCloseOpenGivesEveryValueBack)
+{
+    ASSERT_NE(NewCrane(), nullptr);
+    ChooseManufacturer("Tadano");
+    Type("edtTitle", QString::fromUtf8("GR-1000 \"Süd\" O'Neil & <x>"));
+    Type("edtSerialNo", "SN-77");
+    Type("edtSource", "Flyer 2024");
+    Retype("edtLoadCapacity", "100.5");
+    Retype("edtMaxMainBoomLength", "47.2");
+    Retype("edtDataVersion", "3");
+    Retype("edtRotationCenterFromBack", "2.75");
+    ASSERT_TRUE(main->CraneForm->Modified);
+
+    const QString file = FilePath("round trip.kran");
+    SaveAs(file);
+    const sqlite_fields saved = KranRow(*main->Database);
+    const QString uuid = KranUuid(*main->Database);
+    EXPECT_EQ(main->CraneForm->edtUUID->text(), uuid);
+    main->tbClose->click();
+    ExpectCraneCommands(false);
+    EXPECT_TRUE(prompt.shown.isEmpty());
+
+    prompt.files = {file};
+    main->tbOpen->click();
+    EXPECT_TRUE(prompt.shown.isEmpty());
+    ExpectCraneCommands(true);
+    EXPECT_EQ(main->lblFileName->text(), file);
+    EXPECT_FALSE(main->CraneForm->Modified);
+    EXPECT_EQ(KranRow(*main->Database), saved);
+    EXPECT_EQ(KranUuid(*main->Database), uuid);
+    EXPECT_EQ(main->CraneForm->edtUUID->text(), uuid);
+    EXPECT_EQ(main->CraneForm->edtTitle->text(), QString::fromUtf8("GR-1000 \"Süd\" O'Neil & <x>"));
+    EXPECT_EQ(main->CraneForm->cboManufacturer->currentText(), "Tadano");
+    EXPECT_EQ(main->CraneForm->edtLoadCapacity->text(), "100.5");
+    EXPECT_EQ(main->CraneForm->edtRotationCenterFromBack->text(), "2.75");
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    // Save writes the same file again without a dialog, and a second Open reads it the same.
+    Retype("edtSerialNo", "SN-78");
+    main->btnSave->click();
+    EXPECT_FALSE(main->CraneForm->Modified);
+    const sqlite_fields resaved = KranRow(*main->Database);
+    prompt.files = {file};
+    main->tbOpen->click();
+    EXPECT_EQ(KranRow(*main->Database), resaved);
+    EXPECT_EQ(main->CraneForm->edtSerialNo->text(), "SN-78");
+    EXPECT_EQ(prompt.dialogs.size(), 3);
+}
+
+namespace {
+
+QString CraneFile(const QString& fileVersion, const QString& craneAttributes)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<!--This is a automate created XML File. Please change nothing!-->\n"
+           "<CraneExportFile>\n"
+           "    <FileVersion>" + fileVersion + "</FileVersion>\n"
+           "    <Crane " + craneAttributes + "/>\n"
+           "</CraneExportFile>\n";
+}
+
+const QString kGoodCrane = "Unit=\"0\" UUID=\"{5A1}\" Version=\"3\" Manufacturer=\"Tadano\" SerialNumber=\"S-7\" "
+                           "SourceType=\"1\" Source=\"Flyer\" Type=\"1\" Title=\"GR-1000\" LoadCapacity=\"100\" "
+                           "MaxMainBoom=\"47.2\" Colors=\"255;65280\" Measurements=\"AB:;\" Other=\"\"";
+
+// A file that Open refuses, and the one message it must show: a regular expression over the whole
+// text, in which FILE stands for the chosen file and TEMP for the temporary folder.
+struct RefusedCase {
+    const char* name;
+    const char* fileName;
+    QString contents;
+    QString message;
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+
+QString Escaped(const char* text) { return QRegularExpression::escape(QString::fromUtf8(text)); }
+
+class OpenRefused : public CraneCommands, public ::testing::WithParamInterface<RefusedCase> {};
+
+} // namespace
+
+TEST_P(OpenRefused, ShowsTheMessageAndLeavesNoCraneAndNoName)
+{
+    const RefusedCase& c = GetParam();
+    const QString file = FilePath(c.fileName);
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(c.contents.toUtf8());
+    }
+    // A crane was open before: it goes first.
+    ASSERT_NE(NewCrane(), nullptr);
+    prompt.files = {file};
+    main->tbOpen->click();
+
+    ASSERT_EQ(prompt.shown.size(), 1);
+    EXPECT_EQ(prompt.shown[0].kind, MessageKind::Error);
+    const QString pattern = QString(c.message)
+                                .replace("FILE", QRegularExpression::escape(file))
+                                .replace("TEMP", QRegularExpression::escape(QDir(GetTempFolder()).path()));
+    EXPECT_TRUE(QRegularExpression("^" + pattern + "$").match(prompt.shown[0].text).hasMatch())
+        << prompt.shown[0].text.toStdString();
+    ExpectCraneCommands(false);
+    EXPECT_EQ(main->lblFileName->text(), "");
+    EXPECT_EQ(KranRows(*main->Database), 0);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    // No name was kept: a new crane's Save asks for a file and never writes over the refused one.
+    ModifiedCrane();
+    main->btnSave->click();
+    ASSERT_EQ(prompt.dialogs.size(), 2);
+    EXPECT_TRUE(prompt.dialogs[1].startsWith("save:"));
+    QFile in(file);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(in.readAll()), c.contents);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, OpenRefused,
+    ::testing::Values(
+        RefusedCase{"OtherUnit", "imperial.kran", CraneFile("2", QString(kGoodCrane).replace("Unit=\"0\"", "Unit=\"1\"")),
+                    Escaped("You're open a 'imperial' crane import file unit on a 'metric' Varnolt version. Crane "
+                            "import abort.")},
+        RefusedCase{"FileVersion3", "v3.kran", CraneFile("3", kGoodCrane),
+                    Escaped("Error: Importfile need a newer version of Varnolt. Please look at the Varnolt homepage "
+                            "for a newer version.")},
+        RefusedCase{"Malformed", "broken.kran", CraneFile("2", kGoodCrane).left(200),
+                    Escaped("The crane import file '") + "FILE" + Escaped("' cannot be read: ") +
+                        ".+ \\(line 5, column \\d+\\)" + Escaped(". Crane data import cancelled!")},
+        RefusedCase{"NoManufacturer", "nameless.kran", CraneFile("2", QString(kGoodCrane).replace("Tadano", "")),
+                    Escaped("No crane manufacturer listed within the import file! Crane data import cancelled!")},
+        RefusedCase{"Container", "packed.Tovra", CraneFile("2", kGoodCrane),
+                    Escaped("File '") + "TEMP" + Escaped("/packed.kran' could not be found")}),
+    [](const ::testing::TestParamInfo<RefusedCase>& info) { return info.param.name; });
+
+TEST_F(CraneCommands, OpenOfAGoodFileShowsItsCraneUnmodified)
+{
+    const QString file = FilePath("good.kran");
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(CraneFile("2", kGoodCrane).toUtf8());
+    }
+    prompt.files = {file};
+    main->tbOpen->click();
+    EXPECT_TRUE(prompt.shown.isEmpty());
+    ExpectCraneCommands(true);
+    EXPECT_EQ(main->lblFileName->text(), file);
+    EXPECT_FALSE(main->CraneForm->Modified);
+    EXPECT_EQ(main->CraneForm->edtTitle->text(), "GR-1000");
+    EXPECT_EQ(main->CraneForm->edtUUID->text(), "{5A1}");
+    EXPECT_EQ(KranUuid(*main->Database), "{5A1}");
 }
