@@ -267,7 +267,6 @@ void TQelMain::tbViewClick()
     const auto showAgain = qScopeGuard([this] { show(); });
     Guarded([] {
         TFormPlaner planer;
-        planer.setWindowState(Qt::WindowMaximized);
         planer.exec();
     });
 }

@@ -6,8 +6,10 @@
 #include "crane/ckran.h"
 
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScreen>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -40,7 +42,6 @@ TFormPlaner::TFormPlaner(QWidget* owner) : QDialog(owner)
 {
     setObjectName("FormPlaner");
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint);
-    resize(1024, 720);
 
     auto* row = new QHBoxLayout(this);
     pnlPlaner = new QWidget(this);
@@ -75,6 +76,10 @@ TFormPlaner::TFormPlaner(QWidget* owner) : QDialog(owner)
 
     Kran = new cKran;
     ApplyLanguage();
+    // The whole screen also where no window manager maximizes.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->availableGeometry());
+    setWindowState(Qt::WindowMaximized);
 }
 
 TFormPlaner::~TFormPlaner() { delete Kran; }
