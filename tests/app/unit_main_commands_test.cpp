@@ -115,6 +115,26 @@ protected:
         ASSERT_TRUE(main->CraneForm->Modified);
     }
 
+    // Opens the file through the scripted dialog; it must come up as an unmodified, saved crane.
+    void OpenSavedCrane(const QString& fileName)
+    {
+        prompt.files = {fileName};
+        main->tbOpen->click();
+        EXPECT_TRUE(prompt.shown.isEmpty());
+        ExpectCraneCommands(true);
+        EXPECT_EQ(main->lblFileName->text(), fileName);
+        ASSERT_NE(main->CraneForm, nullptr);
+        EXPECT_FALSE(main->CraneForm->Modified);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+
+    static void WriteFile(const QString& fileName, const QString& contents)
+    {
+        QFile out(fileName);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(contents.toUtf8());
+    }
+
     // Saves the open crane as the file through the scripted save dialog.
     void SaveAs(const QString& fileName)
     {
@@ -533,12 +553,7 @@ TEST_F(CraneCommands, NewTypeSaveAsCloseOpenGivesEveryValueBack)
     ExpectCraneCommands(false);
     EXPECT_TRUE(prompt.shown.isEmpty());
 
-    prompt.files = {file};
-    main->tbOpen->click();
-    EXPECT_TRUE(prompt.shown.isEmpty());
-    ExpectCraneCommands(true);
-    EXPECT_EQ(main->lblFileName->text(), file);
-    EXPECT_FALSE(main->CraneForm->Modified);
+    OpenSavedCrane(file);
     EXPECT_EQ(KranRow(*main->Database), saved);
     EXPECT_EQ(KranUuid(*main->Database), uuid);
     EXPECT_EQ(main->CraneForm->edtUUID->text(), uuid);
@@ -546,15 +561,13 @@ TEST_F(CraneCommands, NewTypeSaveAsCloseOpenGivesEveryValueBack)
     EXPECT_EQ(main->CraneForm->cboManufacturer->currentText(), "Tadano");
     EXPECT_EQ(main->CraneForm->edtLoadCapacity->text(), "100.5");
     EXPECT_EQ(main->CraneForm->edtRotationCenterFromBack->text(), "2.75");
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
     // Save writes the same file again without a dialog, and a second Open reads it the same.
     Retype("edtSerialNo", "SN-78");
     main->btnSave->click();
     EXPECT_FALSE(main->CraneForm->Modified);
     const sqlite_fields resaved = KranRow(*main->Database);
-    prompt.files = {file};
-    main->tbOpen->click();
+    OpenSavedCrane(file);
     EXPECT_EQ(KranRow(*main->Database), resaved);
     EXPECT_EQ(main->CraneForm->edtSerialNo->text(), "SN-78");
     EXPECT_EQ(prompt.dialogs.size(), 3);
@@ -597,11 +610,7 @@ TEST_P(OpenRefused, ShowsTheMessageAndLeavesNoCraneAndNoName)
 {
     const RefusedCase& c = GetParam();
     const QString file = FilePath(c.fileName);
-    {
-        QFile out(file);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(c.contents.toUtf8());
-    }
+    WriteFile(file, c.contents);
     // A crane was open before: it goes first.
     ASSERT_NE(NewCrane(), nullptr);
     prompt.files = {file};
@@ -650,17 +659,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CraneCommands, OpenOfAGoodFileShowsItsCraneUnmodified)
 {
     const QString file = FilePath("good.kran");
-    {
-        QFile out(file);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(CraneFile("2", kGoodCrane).toUtf8());
-    }
-    prompt.files = {file};
-    main->tbOpen->click();
-    EXPECT_TRUE(prompt.shown.isEmpty());
-    ExpectCraneCommands(true);
-    EXPECT_EQ(main->lblFileName->text(), file);
-    EXPECT_FALSE(main->CraneForm->Modified);
+    WriteFile(file, CraneFile("2", kGoodCrane));
+    OpenSavedCrane(file);
     EXPECT_EQ(main->CraneForm->edtTitle->text(), "GR-1000");
     EXPECT_EQ(main->CraneForm->edtUUID->text(), "{5A1}");
     EXPECT_EQ(KranUuid(*main->Database), "{5A1}");
