@@ -209,8 +209,7 @@ void TQelMain::AskForManufacturer()
 {
     ShowErrorMessage(LangText("msg.SaveNoManufacturer"));
     if (CraneForm)
-        if (auto* manufacturer = CraneForm->findChild<QComboBox*>("cboManufacturer"))
-            manufacturer->setFocus();
+        CraneForm->cboManufacturer->setFocus();
 }
 
 bool TQelMain::SaveCrane()

@@ -18,6 +18,7 @@
 #include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -419,6 +420,18 @@ TEST_F(CraneCommands, UnitSwitchWithAModifiedCraneAnsweredCancelKeepsTheCraneInT
     EXPECT_EQ(main->GetUnitSetting(), 1);
     ASSERT_NE(NewCrane(), nullptr);
     EXPECT_EQ(main->GetUnitSetting(), 1);
+}
+
+TEST_F(CraneCommands, UnitSwitchThatCannotWriteTheSettingLeavesTheCraneOpen)
+{
+    ModifiedCrane();
+    ASSERT_TRUE(QDir().mkpath(main->IniFileName)); // a folder where the settings file belongs
+    const auto removeFolder = qScopeGuard([this] { QDir(main->IniFileName).removeRecursively(); });
+    main->rbImperial->click();
+    EXPECT_TRUE(prompt.shown.isEmpty());
+    ExpectCraneCommands(true);
+    EXPECT_TRUE(main->CraneForm->Modified);
+    EXPECT_EQ(main->GetUnitSetting(), 0);
 }
 
 TEST_F(CraneCommands, ClickOnTheCheckedUnitDoesNothing)
