@@ -49,12 +49,13 @@ QString NumberForDisplay(const QString& stored)
     }
 }
 
-// A number text as SaveCrane binds it: an empty one as NULL, any other in storage form, so that a
-// display form left by LoadCrane does not reach the row either.
+// A number text as SaveCrane binds it: an empty one as 0 (as a new crane has it; the exchange file
+// cannot carry an empty number), any other in storage form, so that a display form left by
+// LoadCrane does not reach the row either.
 QVariant NumberParameter(const QString& text)
 {
     const QString stored = DisplayToStorage(text);
-    return stored.isEmpty() ? QVariant() : QVariant(stored);
+    return stored.isEmpty() ? QVariant(0) : QVariant(stored);
 }
 
 } // namespace

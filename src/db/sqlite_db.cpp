@@ -211,9 +211,7 @@ bool sqlite_statement::bind(const QVariantList& params)
 {
     if (!stmt_)
         return false;
-    sqlite3_reset(stmt_);
-    sqlite3_clear_bindings(stmt_);
-    failed_ = false;
+    reset();
     if (!bindAll(stmt_, params)) {
         fail();
         return false;
@@ -233,13 +231,47 @@ bool sqlite_statement::next()
     return false;
 }
 
-bool sqlite_statement::exec(const QVariantList& params)
+bool sqlite_statement::exec(const QVariantList& params) { return bind(params) && run(); }
+
+void sqlite_statement::reset()
 {
-    if (!bind(params))
-        return false;
+    if (!stmt_)
+        return;
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+    failed_ = false;
+}
+
+bool sqlite_statement::bindValue(int index, qlonglong value)
+{
+    if (stmt_ && sqlite3_bind_int64(stmt_, index, value) == SQLITE_OK)
+        return true;
+    fail();
+    return false;
+}
+
+bool sqlite_statement::bindValue(int index, double value)
+{
+    if (stmt_ && sqlite3_bind_double(stmt_, index, value) == SQLITE_OK)
+        return true;
+    fail();
+    return false;
+}
+
+bool sqlite_statement::bindValue(int index, const QString& value)
+{
+    const QByteArray text = value.toUtf8();
+    if (stmt_ && sqlite3_bind_text(stmt_, index, text.constData(), int(text.size()), SQLITE_TRANSIENT) == SQLITE_OK)
+        return true;
+    fail();
+    return false;
+}
+
+bool sqlite_statement::run()
+{
     while (next()) {
     }
-    return !failed_;
+    return stmt_ && !failed_;
 }
 
 int sqlite_statement::columnCount() const { return stmt_ ? sqlite3_column_count(stmt_) : 0; }

@@ -81,6 +81,12 @@ public:
     bool next();
     // Binds and runs a statement without rows; whether it succeeded.
     bool exec(const QVariantList& params);
+    // Rows written in bulk bind value by value (indices from 1) after reset(), then run().
+    void reset();
+    bool bindValue(int index, qlonglong value);
+    bool bindValue(int index, double value);
+    bool bindValue(int index, const QString& value);
+    bool run();
     bool failed() const { return failed_; }
     // SQLite's message of the last failure.
     const QString& errorText() const { return error_; }

@@ -14,27 +14,27 @@ bool IsXmlBlank(const QString& text)
     return true;
 }
 
-template <class Record>
+template <class Record, class Pool>
 void ApplyAttributes(Record& record, std::span<const TExchangeField<Record>> fields,
-                     const QXmlStreamAttributes& attributes)
+                     const QXmlStreamAttributes& attributes, Pool& pool)
 {
     for (const QXmlStreamAttribute& attribute : attributes) {
         const QStringView name = attribute.qualifiedName();
         for (const auto& field : fields) {
             if (field.member && name == QLatin1String(field.attribute)) {
-                record.*field.member = attribute.value().toString();
+                record.*field.member = pool.Text(attribute.value());
                 break;
             }
         }
     }
 }
 
-template <class Record>
+template <class Record, class Pool>
 Record RecordFromAttributes(std::span<const TExchangeField<Record>> fields, const QXmlStreamAttributes& attributes,
-                            bool withDefaults)
+                            bool withDefaults, Pool& pool)
 {
     Record record = withDefaults ? DefaultRecord(fields) : Record{};
-    ApplyAttributes(record, fields, attributes);
+    ApplyAttributes(record, fields, attributes, pool);
     return record;
 }
 
@@ -66,6 +66,16 @@ void cCraneFileReader::Frame::FlushRun()
     }
     run.clear();
     inRun = false;
+}
+
+cCraneFileReader::TextPool::TextPool() : slots_(4096) {}
+
+QString cCraneFileReader::TextPool::Text(QStringView text)
+{
+    QString& slot = slots_[qHash(text) & (slots_.size() - 1)];
+    if (slot != text)
+        slot = text.toString();
+    return slot;
 }
 
 cCraneFileReader::cCraneFileReader(int databaseUnit, std::function<void()> pump)
@@ -198,16 +208,16 @@ bool cCraneFileReader::Begin(Frame& frame, QXmlStreamReader& xml)
         BeginV2Crane(xml, frame);
         return v2Active_;
     case V2Load:
-        loads.push_back(RecordFromAttributes(LoadFields(), xml.attributes(), true));
+        loads.push_back(RecordFromAttributes(LoadFields(), xml.attributes(), true, pool_));
         return true;
     case V2Telescope:
-        loads.back().Telescopes.push_back(RecordFromAttributes(TelescopeFields(), xml.attributes(), false));
+        loads.back().Telescopes.push_back(RecordFromAttributes(TelescopeFields(), xml.attributes(), false, pool_));
         return true;
     case V2LoadData:
-        loads.back().LoadData.push_back(RecordFromAttributes(LoadDataFields(), xml.attributes(), false));
+        loads.back().LoadData.push_back(RecordFromAttributes(LoadDataFields(), xml.attributes(), false, pool_));
         return true;
     case V2Hook:
-        content_.v2.crane.hooks.push_back(RecordFromAttributes(HookFields(), xml.attributes(), false));
+        content_.v2.crane.hooks.push_back(RecordFromAttributes(HookFields(), xml.attributes(), false, pool_));
         return true;
     case V1Load:
     case V1Telescope:

@@ -101,8 +101,20 @@ private:
     void BeginV1(Kind kind);
     void EndV1(const Frame& frame);
 
+    // Charts repeat their boom lengths, radii and cells thousands of times; one shared copy of each
+    // recent text keeps a large file's records small.
+    class TextPool {
+    public:
+        TextPool();
+        QString Text(QStringView text);
+
+    private:
+        std::vector<QString> slots_;
+    };
+
     int databaseUnit_;
     std::function<void()> pump_;
+    TextPool pool_;
     TCraneFileContent content_;
     bool v1Active_ = true;
     bool v2Active_ = true;

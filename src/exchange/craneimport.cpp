@@ -15,6 +15,9 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
+#include <QTemporaryDir>
+
+#include <memory>
 
 namespace {
 
@@ -24,17 +27,6 @@ void ShowFileNotFound(const QString& fileName)
 {
     ShowExchangeError(WithArgs(LangText("msg.FileNotFound"), {fileName}));
 }
-
-// An unpacked container's file is the import's own and goes when the import ends.
-class RemovedAtEnd {
-public:
-    ~RemovedAtEnd()
-    {
-        if (!name.isEmpty())
-            QFile::remove(name);
-    }
-    QString name;
-};
 
 } // namespace
 
@@ -96,11 +88,10 @@ bool cKran::ReadCraneFileV2(const QString& fileName, TFormWait* wait)
     return ReadAndStore(fileName, wait, &TCraneFileContent::v2);
 }
 
-void cKran::UnpackContainer(TQelMain*, const QString&, const QString& tempFolder, const QString& targetName)
+void cKran::UnpackContainer(TQelMain*, const QString&, const QString&, const QString&)
 {
-    // No container format is known, so nothing can be taken out of one. A file of the target name that
-    // an earlier run left behind must not pass for the container's crane.
-    QFile::remove(QDir(tempFolder).filePath(targetName));
+    // No container format is known, so nothing can be taken out of one; the import then reports the
+    // crane file that it expected as missing.
 }
 
 namespace {
@@ -108,17 +99,20 @@ namespace {
 bool ImportOneFile(const QString& fileName, TFormWait* wait)
 {
     QString file = fileName;
-    RemovedAtEnd unpacked;
     const QFileInfo info(fileName);
+    // A container is unpacked into a folder of its own, so that no file that happens to lie in the
+    // temporary folder is taken for its crane or deleted with it.
+    std::unique_ptr<QTemporaryDir> unpacked;
     if (info.suffix().compare(QLatin1String("tovra"), Qt::CaseInsensitive) == 0) {
-        const QString folder = GetTempFolder();
+        const QString temp = GetTempFolder().isEmpty() ? QDir::tempPath() : GetTempFolder();
+        unpacked = std::make_unique<QTemporaryDir>(QDir(temp).filePath(QStringLiteral("pelvano-XXXXXX")));
         const QString target = info.completeBaseName() + QStringLiteral(".kran");
         try {
-            cKran::UnpackContainer(QelMain, fileName, folder, target);
+            cKran::UnpackContainer(QelMain, fileName, unpacked->path(), target);
         } catch (...) {
             // A container that cannot be unpacked shows as a missing file below.
         }
-        file = unpacked.name = QDir(folder).filePath(target);
+        file = QDir(unpacked->path()).filePath(target);
         if (!IsFile(file)) {
             ShowFileNotFound(file);
             return false;

@@ -14,38 +14,36 @@
 
 #include <QLabel>
 
+#include <charconv>
 #include <cmath>
 
 namespace {
 
-// A value that the statement takes as a number: a finite decimal number, bound as an integer when it
-// is a whole one that fits, as SQL reads such a literal.
-bool BareNumber(const QString& text, QVariant& value)
+// Binds a value that the statement takes as a number: a finite decimal number, as an integer when it
+// is a whole one that fits, as SQL reads such a literal. Anything else is logged and refused.
+bool BindNumber(sqlite_statement& statement, int index, const char* column, const QString& text)
 {
-    const QString trimmed = text.trimmed();
-    bool ok = false;
-    const qlonglong whole = trimmed.toLongLong(&ok, 10);
-    if (ok) {
-        value = whole;
-        return true;
+    const QStringView trimmed = QStringView(text).trimmed();
+    char digits[64];
+    qsizetype length = 0;
+    for (const QChar c : trimmed) {
+        if (c.unicode() > 0x7F || length == qsizetype(sizeof digits))
+            break;
+        digits[length++] = char(c.unicode());
     }
-    const double real = trimmed.toDouble(&ok);
-    if (!ok || !std::isfinite(real))
-        return false;
-    value = real;
-    return true;
-}
-
-// Appends a value that must be a number; one that is none is logged and refused.
-bool AppendNumber(QVariantList& values, const char* column, const QString& text)
-{
-    QVariant number;
-    if (!BareNumber(text, number)) {
-        WriteErrorLog(QStringLiteral("Import: %1 '%2' is not a number").arg(QLatin1String(column), text));
-        return false;
+    if (length == trimmed.size() && length > 0) {
+        const char* begin = digits + (digits[0] == '+' && length > 1 && digits[1] != '-' ? 1 : 0);
+        const char* end = digits + length;
+        long long whole = 0;
+        if (const auto [ptr, ec] = std::from_chars(begin, end, whole); ec == std::errc() && ptr == end)
+            return statement.bindValue(index, qlonglong(whole));
+        double real = 0;
+        if (const auto [ptr, ec] = std::from_chars(begin, end, real);
+            ec == std::errc() && ptr == end && std::isfinite(real))
+            return statement.bindValue(index, real);
     }
-    values.append(number);
-    return true;
+    WriteErrorLog(QStringLiteral("Import: %1 '%2' is not a number").arg(QLatin1String(column), text));
+    return false;
 }
 
 // The link column, then the record's columns.
@@ -67,21 +65,21 @@ template <class Record>
 bool InsertRecord(sqlite_statement& insert, qlonglong link, const Record& record,
                   std::span<const TExchangeField<Record>> fields)
 {
-    QVariantList values;
-    values.reserve(qsizetype(fields.size()) + 1);
-    values.append(link);
+    static const QString nothing = QStringLiteral("");
+    insert.reset();
+    if (!insert.bindValue(1, link))
+        return false;
+    int index = 2;
     for (const auto& field : fields) {
         const QString& text = record.*field.member;
-        if (field.flags & efNotStored) {
-            values.append(QString(""));
-        } else if (field.flags & efNumber) {
-            if (!AppendNumber(values, field.column, text))
-                return false;
-        } else {
-            values.append(text);
-        }
+        const bool bound = (field.flags & efNotStored) ? insert.bindValue(index, nothing)
+                           : (field.flags & efNumber)  ? BindNumber(insert, index, field.column, text)
+                                                       : insert.bindValue(index, text);
+        if (!bound)
+            return false;
+        ++index;
     }
-    return insert.exec(values);
+    return insert.run();
 }
 
 // The crane's own row; its new id, or -1.
@@ -89,25 +87,31 @@ qlonglong InsertCrane(sqlite_db& db, const TCraneValues& crane, int manufacturer
 {
     QString columns = QStringLiteral("id");
     QString marks = QStringLiteral("NULL");
-    QVariantList values;
+    for (const TCraneField& field : CraneFields()) {
+        if (field.column) {
+            columns += u',' + QString::fromLatin1(field.column);
+            marks += QStringLiteral(",?");
+        }
+    }
+    sqlite_statement insert(db, QStringLiteral("INSERT INTO kran (%1) VALUES(%2);").arg(columns, marks));
+    int index = 1;
     for (const TCraneField& field : CraneFields()) {
         if (!field.column)
             continue;
-        columns += u',' + QString::fromLatin1(field.column);
-        marks += QStringLiteral(",?");
-        if (field.kind == TCraneField::Version) {
-            values.append(crane.version);
-        } else if (field.kind == TCraneField::Manufacturer) {
-            values.append(manufacturerId);
-        } else if (field.flags & efNumber) {
-            if (!AppendNumber(values, field.column, crane.*field.member))
-                return -1;
-        } else {
-            values.append(crane.*field.member);
-        }
+        bool bound = false;
+        if (field.kind == TCraneField::Version)
+            bound = insert.bindValue(index, qlonglong(crane.version));
+        else if (field.kind == TCraneField::Manufacturer)
+            bound = insert.bindValue(index, qlonglong(manufacturerId));
+        else if (field.flags & efNumber)
+            bound = BindNumber(insert, index, field.column, crane.*field.member);
+        else
+            bound = insert.bindValue(index, crane.*field.member);
+        if (!bound)
+            return -1;
+        ++index;
     }
-    const QString sql = QStringLiteral("INSERT INTO kran (%1) VALUES(%2);").arg(columns, marks);
-    return db.exec(sql, values) ? db.lastInsertRowId() : -1;
+    return insert.run() ? db.lastInsertRowId() : -1;
 }
 
 // Stops the store step with a message; the transaction, not yet committed, takes every row back.

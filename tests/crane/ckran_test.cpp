@@ -324,7 +324,7 @@ TEST_P(SaveCrane, StoresTheRowAsTyped)
 const SaveCase kSaveCases[] = {
     {"Apostrophe", "O'Neil's crane", "12.5", "'O''Neil''s crane'", "12.5", "12,5"},
     {"StatementInTitle", "x'); DROP TABLE kran;--", "12.5", "'x''); DROP TABLE kran;--'", "12.5", "12,5"},
-    {"EmptyCapacity", "T", "", "'T'", "NULL", "0"},
+    {"EmptyCapacity", "T", "", "'T'", "0.0", "0,0"},
     {"NonNumericCapacity", "T", "abc", "'T'", "'abc'", "abc"},
     {"DisplayFormLeftByLoad", "T", "12,5", "'T'", "12.5", "12,5"},
 };

@@ -103,8 +103,9 @@ TEST_P(CraneExportDialog, AsksWhatItMustAndWritesOnlyThen)
 
     EXPECT_EQ(prompt.dialogs, QStringList{"save:" + c.expectedProposal});
     EXPECT_EQ(result, c.written ? written : QString());
-    if (!written.isEmpty())
+    if (!written.isEmpty()) {
         EXPECT_EQ(ReadFile(written).startsWith("<?xml"), c.written);
+    }
     ASSERT_EQ(prompt.shown.size(), c.asked ? 1 : 0);
     if (c.asked) {
         EXPECT_EQ(prompt.shown[0].kind, MessageKind::YesNo);

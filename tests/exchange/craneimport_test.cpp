@@ -75,8 +75,9 @@ TEST_P(FileVersions, ChooseTheReader)
     EXPECT_EQ(cKran::ImportCraneFile(path, nullptr), c.cranes > 0);
     EXPECT_EQ(Count("kran"), c.cranes);
     EXPECT_EQ(S(Messages()), S(QStringList(c.messages).replaceInStrings("%f", path)));
-    if (c.cranes > 0)
+    if (c.cranes > 0) {
         EXPECT_EQ(Db().query("SELECT id FROM kran WHERE id=1;").size(), 1u); // Open looks for row 1
+    }
 }
 
 const QString kNewer = "Error: Importfile need a newer version of Varnolt. Please look at the Varnolt homepage for a "
@@ -307,21 +308,27 @@ TEST_F(CraneImport, MissingFileIsNamed)
     EXPECT_EQ(Count("kran"), 0);
 }
 
-TEST_F(CraneImport, ContainerIsNotReadAndALeftoverFileIsNotTakenForIt)
+TEST_F(CraneImport, ContainerIsNotReadAndAFileInTheTemporaryFolderIsLeftAlone)
 {
-    const QString leftover = QDir(GetTempFolder()).filePath("crane.kran");
-    QFile stale(leftover);
-    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
-    stale.write(V2("<FileVersion>2</FileVersion>" + MinimalCrane()));
-    stale.close();
+    const QByteArray crane = V2("<FileVersion>2</FileVersion>" + MinimalCrane());
+    const QString bystander = QDir(GetTempFolder()).filePath("crane.kran");
+    QFile file(bystander);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(crane);
+    file.close();
+    const QRegularExpression missing("^File '" + QRegularExpression::escape(GetTempFolder()) +
+                                     "/pelvano-\\w{6}/crane\\.kran' could not be found$");
     for (const QString name : {"crane.Tovra", "crane.TOVRA", "crane.tovra"}) {
         prompt.shown.clear();
-        const QString container = WriteFile(name, V2("<FileVersion>2</FileVersion>" + MinimalCrane()));
+        const QString container = WriteFile(name, crane);
         EXPECT_FALSE(cKran::ImportCranes(container, false));
-        EXPECT_EQ(S(Messages()), S("File '" + leftover + "' could not be found"));
+        ASSERT_EQ(prompt.shown.size(), 1);
+        EXPECT_TRUE(missing.match(prompt.shown[0].text).hasMatch()) << S(prompt.shown[0].text);
+        EXPECT_FALSE(QFileInfo(prompt.shown[0].text.section('\'', 1, 1)).dir().exists());
     }
-    EXPECT_FALSE(QFile::exists(leftover));
+    EXPECT_EQ(S(ReadFile(bystander)), S(crane));
     EXPECT_EQ(Count("kran"), 0);
+    QFile::remove(bystander);
 }
 
 } // namespace
