@@ -666,7 +666,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"NoManufacturer", "nameless.kran", CraneFile("2", QString(kGoodCrane).replace("Tadano", "")),
                     Escaped("No crane manufacturer listed within the import file! Crane data import cancelled!")},
         RefusedCase{"Container", "packed.Tovra", CraneFile("2", kGoodCrane),
-                    Escaped("File '") + "TEMP" + Escaped("/packed.kran' could not be found")}),
+                    Escaped("File '") + "TEMP(/[^/']+)?" + Escaped("/packed.kran' could not be found")}),
     [](const ::testing::TestParamInfo<RefusedCase>& info) { return info.param.name; });
 
 TEST_F(CraneCommands, OpenOfAGoodFileShowsItsCraneUnmodified)
