@@ -7,23 +7,7 @@
 
 #include <QApplication>
 
-#include <exception>
 #include <memory>
-
-namespace {
-
-QString FailureText(std::exception_ptr failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& e) {
-        return QString::fromLocal8Bit(e.what());
-    } catch (...) {
-        return QString();
-    }
-}
-
-} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -40,11 +24,11 @@ int main(int argc, char* argv[])
         try {
             QApplication::exec();
         } catch (...) {
-            ShowErrorMessage(FailureText(std::current_exception()));
+            ShowCurrentException();
         }
     } catch (...) {
         // Nothing of the program is left to show a message form with.
-        CurrentPrompt().plainMessage(FailureText(std::current_exception()));
+        CurrentPrompt().plainMessage(ExceptionText(std::current_exception()));
     }
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "app/hourglass.h"
 #include "app/mainpictures.h"
 #include "app/settings.h"
+#include "crane/unit_crane.h"
 #include "db/sqlite_db.h"
 #include "loadchart/unit_craneloaddata.h"
 
@@ -67,9 +68,9 @@ TQelMain::~TQelMain()
 {
     try {
         // The crane editor still reaches the working database and the text table while it closes.
+        CraneForm = nullptr;
         if (MdiArea)
             qDeleteAll(MdiArea->subWindowList());
-        CraneForm = nullptr;
         delete Language;
         Language = nullptr;
         delete Help;
@@ -132,8 +133,14 @@ void TQelMain::CreateControls()
     tbView = addToolButton(ToolBar2, "tbView", ImageList16x16[5]);
     ToolBar2->addSeparator();
     btnInfo = addToolButton(ToolBar2, "btnInfo", ImageList16x16[6]);
-    for (QToolButton* command : {tbClose, btnSave, tbSaveAs, tbView})
-        command->setEnabled(false);
+    connect(tbNew, &QToolButton::clicked, this, &TQelMain::tbNewClick);
+    connect(tbOpen, &QToolButton::clicked, this, &TQelMain::tbOpenClick);
+    connect(tbClose, &QToolButton::clicked, this, &TQelMain::tbCloseClick);
+    connect(btnSave, &QToolButton::clicked, this, &TQelMain::btnSaveClick);
+    connect(tbSaveAs, &QToolButton::clicked, this, &TQelMain::tbSaveAsClick);
+    connect(tbView, &QToolButton::clicked, this, &TQelMain::tbViewClick);
+    connect(btnInfo, &QToolButton::clicked, this, &TQelMain::btnInfoClick);
+    UpdateCommandStates();
     bar->addWidget(ToolBar2);
     bar->addStretch(1);
 
@@ -152,6 +159,11 @@ void TQelMain::CreateControls()
     units->addWidget(lblUnit);
     units->addWidget(rbMetric);
     units->addWidget(rbImperial);
+    for (QRadioButton* unit : {rbMetric, rbImperial})
+        connect(unit, &QRadioButton::toggled, this, [this](bool checked) {
+            if (checked)
+                rbMetricClick();
+        });
     bar->addWidget(Panel1);
 
     tlb1 = new QToolBar(Panel2);
@@ -270,5 +282,12 @@ bool TQelMain::eventFilter(QObject* watched, QEvent* event)
 {
     if (MdiArea && watched == MdiArea->viewport() && event->type() == QEvent::Resize)
         FormResize();
+    // Closing the editor's own window is the Close command, so that the save question is asked and
+    // CraneForm never outlives its window.
+    if (event->type() == QEvent::Close && CraneForm && watched == CraneForm->parentWidget()) {
+        event->ignore();
+        QMetaObject::invokeMethod(this, &TQelMain::tbCloseClick, Qt::QueuedConnection);
+        return true;
+    }
     return QMainWindow::eventFilter(watched, event);
 }

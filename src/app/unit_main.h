@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QString>
 
+class QCloseEvent;
 class QLabel;
 class QMdiArea;
 class QRadioButton;
@@ -72,19 +73,49 @@ public:
     QList<QPixmap> ImgListCraneTypes60x30;
     QList<QPixmap> ImageListSource;
 
+    // The save question of an open, modified crane; true: the caller goes on. Answered Yes, it is
+    // true only when the crane was saved.
+    bool AskSaveChanges();
+
 public slots:
     // Both language buttons: German for btnGerman, else English.
     void btnGermanClick();
     void FormResize();
 
+    // The crane commands (unit_main_commands.cpp).
+    void tbNewClick();
+    void tbOpenClick();
+    void tbCloseClick();
+    void btnSaveClick();
+    void tbSaveAsClick();
+    void tbViewClick();
+    void btnInfoClick();
+    // Both unit radio buttons, once per change of the checked one.
+    void rbMetricClick();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The commands with their outcome: true when the crane was closed, or written.
+    bool CloseCrane();
+    bool SaveCrane();
+    bool SaveCraneAs();
+    void OpenCraneEditor();
+    void UpdateCommandStates();
+    bool CraneRowExists();
+    void AskForManufacturer();
+
     void CreateControls();
     void ReadSettings();
     void SwitchLanguage(int id);
 };
+
+// The file name that Save as proposes (without extension): manufacturer, title, source and length
+// unit, without the characters that a file name cannot hold.
+QString SaveAsFileProposal(const QString& manufacturer, const QString& title, const QString& source,
+                           const QString& lengthUnit);
 
 // The one main window; set as soon as its constructor starts.
 extern TQelMain* QelMain;

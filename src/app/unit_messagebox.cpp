@@ -196,6 +196,19 @@ void ShowMessageBox(const QString& text, int kind)
 
 void ShowErrorMessage(const QString& text) { ShowMessageBox(text, 1); }
 
+QString ExceptionText(const std::exception_ptr& failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+        return QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        return QString();
+    }
+}
+
+void ShowCurrentException() { ShowErrorMessage(ExceptionText(std::current_exception())); }
+
 void ShowErrorMessageArg(const QString& text, const QString& argument)
 {
     ShowErrorMessage(Replaced(text, argument));

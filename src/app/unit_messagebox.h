@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QString>
 
+#include <exception>
+
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -68,3 +70,8 @@ void ShowInfoMessage(const QString& text);
 // 6 Yes, 7 No, 2 Cancel, 0 closed without a button.
 int AskQuestion(const QString& text, bool withCancel);
 int AskQuestionArg(const QString& text, const QString& argument, bool withCancel);
+
+// The message of a thrown failure; "" for one that is not a std::exception.
+QString ExceptionText(const std::exception_ptr& failure);
+// The standard exception display: inside a catch block, shows the failure's message.
+void ShowCurrentException();

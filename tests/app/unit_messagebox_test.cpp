@@ -3,12 +3,12 @@
 #include "app/clanguage.h"
 #include "app/pelvanopictures.h"
 #include "support/main_window_fixture.h"
+#include "support/while_modal.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 
@@ -67,22 +67,14 @@ TEST_F(MessageFunctions, OtherKindsShowNothing)
     EXPECT_TRUE(prompt.shown.isEmpty());
 }
 
-// Runs a modal showing of the form and acts on it once its loop runs; a second timer ends a stuck loop.
+// Runs a modal showing of the form and acts on it once its loop runs.
 void WhileShown(const std::function<void()>& showing, const std::function<void(TFormMessageBox*)>& action)
 {
-    QTimer::singleShot(0, [action] {
-        auto* form = qobject_cast<TFormMessageBox*>(QApplication::activeModalWidget());
+    WhileModal(showing, [action](QWidget* modal) {
+        auto* form = qobject_cast<TFormMessageBox*>(modal);
         ASSERT_NE(form, nullptr);
         action(form);
     });
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [] {
-        if (QWidget* modal = QApplication::activeModalWidget())
-            modal->close();
-    });
-    guard.start(5000);
-    showing();
 }
 
 using MessageForm = MainWindowTest;

@@ -6,6 +6,7 @@
 #include "support/main_window_fixture.h"
 
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -53,6 +54,9 @@ TEST_P(CraneTextsByLanguageAndUnit, CaptionsHintsAndUnitsInLanguageAndUnitSystem
 {
     const TextsCase& c = GetParam();
     main->Language->SetLanguage(c.language);
+    // The buttons without their unit switch: only the database counts.
+    const QSignalBlocker quietMetric(main->rbMetric);
+    const QSignalBlocker quietImperial(main->rbImperial);
     (c.imperial ? main->rbImperial : main->rbMetric)->setChecked(true);
     main->ResetDatabase();
     // The labels name the working database's unit, whatever the unit buttons show by now.

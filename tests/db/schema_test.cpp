@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSignalBlocker>
 
 #include <gtest/gtest.h>
 
@@ -87,6 +88,9 @@ TEST_F(WorkingDatabase, UnitTextsFollowTheDatabaseNotTheRadioButtons)
         int unit;
         const char *name, *length, *weight, *force;
     };
+    // The buttons without their unit switch: only the database counts.
+    const QSignalBlocker quietMetric(main->rbMetric);
+    const QSignalBlocker quietImperial(main->rbImperial);
     for (const Row& r : {Row{0, "metric", "m", "t", "kN"}, Row{1, "imperial", "ft", "klbs", "t us"}}) {
         (r.unit == 1 ? main->rbImperial : main->rbMetric)->setChecked(true);
         main->ResetDatabase();
