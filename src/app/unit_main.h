@@ -105,7 +105,7 @@ private:
     void OpenCraneEditor();
     void UpdateCommandStates();
     bool CraneRowExists();
-    void AskForManufacturer();
+    bool CraneCanBeSaved();
 
     void CreateControls();
     void ReadSettings();

@@ -55,16 +55,25 @@ struct CraneNames {
     QString title;
     QString source;
     QString uuid;
+    // The columns the file carries as numbers hold numbers (a pasted text may not).
+    bool capacityIsNumber = false;
+    bool boomLengthIsNumber = false;
 };
 
 CraneNames ReadCraneNames(sqlite_db& db)
 {
-    const sqlite_result rows = db.query("SELECT * FROM kran WHERE id=1;");
+    const sqlite_result rows = db.query("SELECT *, typeof(tragfaehigkeit) IN ('integer','real') AS capacitynumber,"
+                                        " typeof(auslegerlaenge) IN ('integer','real') AS lengthnumber"
+                                        " FROM kran WHERE id=1;");
     if (rows.empty())
         return {};
     const sqlite_fields& row = rows.front();
-    return {ManufacturerNameById(StrToIntDef(FieldText(row, "idhersteller"), -1)), FieldText(row, "bezeichnung"),
-            FieldText(row, "quelle"), FieldText(row, "uuid")};
+    return {ManufacturerNameById(StrToIntDef(FieldText(row, "idhersteller"), -1)),
+            FieldText(row, "bezeichnung"),
+            FieldText(row, "quelle"),
+            FieldText(row, "uuid"),
+            FieldText(row, "capacitynumber") == "1",
+            FieldText(row, "lengthnumber") == "1"};
 }
 
 void SetCraneUuid(sqlite_db& db, const QString& uuid)
@@ -205,11 +214,24 @@ bool TQelMain::CloseCrane()
 
 void TQelMain::tbCloseClick() { Guarded([this] { CloseCrane(); }); }
 
-void TQelMain::AskForManufacturer()
+bool TQelMain::CraneCanBeSaved()
 {
-    ShowErrorMessage(LangText("msg.SaveNoManufacturer"));
-    if (CraneForm)
-        CraneForm->cboManufacturer->setFocus();
+    // A file that Open would refuse is not written: the user is sent to the value that needs a fix.
+    const CraneNames names = ReadCraneNames(*Database);
+    QWidget* fix = nullptr;
+    if (names.manufacturer.isEmpty()) {
+        ShowErrorMessage(LangText("msg.SaveNoManufacturer"));
+        fix = CraneForm ? CraneForm->cboManufacturer : nullptr;
+    } else if (!names.capacityIsNumber || !names.boomLengthIsNumber) {
+        ShowErrorMessage(LangText("msg.SaveNotANumber"));
+        if (CraneForm)
+            fix = names.capacityIsNumber ? CraneForm->edtMaxMainBoomLength : CraneForm->edtLoadCapacity;
+    } else {
+        return true;
+    }
+    if (fix)
+        fix->setFocus();
+    return false;
 }
 
 bool TQelMain::SaveCrane()
@@ -217,11 +239,8 @@ bool TQelMain::SaveCrane()
     const QString fileName = lblFileName->text();
     if (fileName.isEmpty())
         return SaveCraneAs();
-    // A file without a manufacturer is one that Open refuses.
-    if (ReadCraneNames(*Database).manufacturer.isEmpty()) {
-        AskForManufacturer();
+    if (!CraneCanBeSaved())
         return false;
-    }
     // The export shows its own failure.
     if (!cKran::ExportCraneChecked(1, fileName))
         return false;
@@ -232,11 +251,9 @@ bool TQelMain::SaveCrane()
 
 bool TQelMain::SaveCraneAs()
 {
-    const CraneNames names = ReadCraneNames(*Database);
-    if (names.manufacturer.isEmpty()) {
-        AskForManufacturer();
+    if (!CraneCanBeSaved())
         return false;
-    }
+    const CraneNames names = ReadCraneNames(*Database);
     const QString proposal = SaveAsFileProposal(names.manufacturer, names.title, names.source, LengthUnitText());
     // A saved-as crane is a new crane; the file it came from keeps the old GUID.
     const QString uuid = NewGuidString();

@@ -397,6 +397,29 @@ TEST_F(CraneCommands, CraneWithoutManufacturerIsNotSaved)
     }
 }
 
+TEST_F(CraneCommands, CraneWithATextForANumberIsNotSaved)
+{
+    // A pasted text reaches the row as typed; a file holding it would be refused by Open.
+    for (const char* edit : {"edtLoadCapacity", "edtMaxMainBoomLength"}) {
+        ASSERT_NE(NewCrane(), nullptr);
+        QApplication::setActiveWindow(main.get());
+        ChooseManufacturer("Liebherr");
+        main->CraneForm->findChild<QLineEdit*>(edit)->setText("abc");
+        for (QToolButton* command : {main->tbSaveAs, main->btnSave}) {
+            prompt.shown.clear();
+            command->click();
+            ASSERT_EQ(prompt.shown.size(), 1) << edit;
+            EXPECT_EQ(prompt.shown[0].text,
+                      "Lifting capacity and max. boom length must be numbers! The crane data cannot be saved.");
+            EXPECT_TRUE(prompt.dialogs.isEmpty());
+            EXPECT_TRUE(main->CraneForm->Modified);
+            EXPECT_EQ(QApplication::focusWidget(), main->CraneForm->findChild<QLineEdit*>(edit)) << edit;
+        }
+        prompt.answers = {mrNo};
+        main->tbClose->click();
+    }
+}
+
 TEST_F(CraneCommands, UnitSwitchWithAModifiedCraneAnsweredCancelKeepsTheCraneInTheOldUnit)
 {
     ModifiedCrane();
