@@ -22,6 +22,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <initializer_list>
@@ -461,7 +462,19 @@ void TFormCrane::CreateControls()
     setAutoFillBackground(true);
     resize(1000, 680);
 
-    auto* form = new QVBoxLayout(this);
+    // The pages need more room than a small screen has: they scroll rather than being cut off.
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName("sbxForm");
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    outer->addWidget(scroll);
+    auto* content = new QWidget(scroll);
+    content->setObjectName("pnlForm");
+    scroll->setWidget(content);
+
+    auto* form = new QVBoxLayout(content);
     form->setContentsMargins(4, 4, 4, 4);
     form->setSpacing(4);
 
