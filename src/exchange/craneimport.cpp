@@ -126,6 +126,11 @@ bool ImportOneFile(const QString& fileName, TFormWait* wait)
         ShowFileProblem(fileName, content.problem);
         return false;
     }
+    // Without a FileVersion no reader runs: say so, or the user would see nothing happen.
+    if (content.versions.empty()) {
+        ShowExchangeError(WithArgs(LangText("msg.ImportNoFileVersion"), {fileName}));
+        return false;
+    }
     // A FileVersion that is not a whole number makes the file unreadable as a whole, before any of it
     // is stored; the search for readers ends at the first that has no version or an unknown one.
     int version = 0;

@@ -101,7 +101,11 @@ INSTANTIATE_TEST_SUITE_P(
                     0,
                     {"The crane import file '%f' cannot be read: FileVersion 'x' is not a whole number (line 4, "
                      "column 13). Crane data import cancelled!"}},
-        VersionCase{"Absent", "<fileversion>2</fileversion>", {}, 0, {}},
+        VersionCase{"Absent",
+                    "<fileversion>2</fileversion>",
+                    {},
+                    0,
+                    {"The file '%f' is no crane exchange file: it has no FileVersion. Crane data import cancelled!"}},
         VersionCase{"TwiceRunsTheReaderTwiceAndNoKeepsTheFirst",
                     "<FileVersion>2</FileVersion><FileVersion>2</FileVersion>",
                     {mrNo},
