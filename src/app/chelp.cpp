@@ -1,9 +1,11 @@
 #include "app/chelp.h"
 
-#include <QDesktopServices>
-#include <QFileInfo>
+#include "app/urlopener.h"
 
-cHelp::cHelp() : OpenUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); }) { LoadHtmlHelp(); }
+#include <QFileInfo>
+#include <QUrl>
+
+cHelp::cHelp() { LoadHtmlHelp(); }
 
 cHelp::~cHelp() = default;
 
@@ -27,7 +29,7 @@ QString cHelp::TopicFile(const QString& topic) const
 void cHelp::ShowTopic(const QString& topic)
 {
     try {
-        if (!Loaded || !OpenUrl)
+        if (!Loaded)
             return;
         const QString page = TopicFile(topic);
         if (!page.isEmpty())

@@ -1,9 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QUrl>
-
-#include <functional>
 
 // Help access: pages "<topic>.htm" in the help folder beside the program, shown in the user's browser.
 class cHelp {
@@ -23,7 +20,4 @@ public:
     QString FileName = QStringLiteral("help/"); // the help folder, relative to Folder
     QString Folder;
     bool Loaded = false;
-
-    // Opens a page; tests replace it so that no browser starts.
-    std::function<bool(const QUrl&)> OpenUrl;
 };

@@ -1,7 +1,9 @@
 #include "app/chelp.h"
 #include "app/folders.h"
+#include "app/urlopener.h"
 
 #include <QFileInfo>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -11,12 +13,12 @@ struct RecordingHelp : cHelp {
     RecordingHelp()
     {
         SetPath(GetProgramFolder());
-        OpenUrl = [this](const QUrl& url) {
-            opened << url;
-            return true;
-        };
     }
     QList<QUrl> opened;
+    ScopedUrlOpener opener{[this](const QUrl& url) {
+        opened << url;
+        return true;
+    }};
 };
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "crane/unit_hookedit.h"
 
-#include "app/chelp.h"
 #include "app/clanguage.h"
+#include "app/urlopener.h"
 #include "db/sqlite_db.h"
 #include "support/locale_guard.h"
 #include "support/main_window_fixture.h"
@@ -187,10 +187,10 @@ TEST_F(HookDialog, CaptionsAndUnitLabels)
 TEST_F(HookDialog, HelpOpensItsTopic)
 {
     QList<QUrl> opened;
-    main->Help->OpenUrl = [&opened](const QUrl& url) {
+    const ScopedUrlOpener opener([&opened](const QUrl& url) {
         opened << url;
         return true;
-    };
+    });
     dialog->spHelp->click();
     ASSERT_EQ(opened.size(), 1);
     EXPECT_TRUE(opened[0].toLocalFile().endsWith("help/hookedit.htm"));

@@ -1,7 +1,7 @@
 #include "crane/unit_manufacturer.h"
 
-#include "app/chelp.h"
 #include "app/clanguage.h"
+#include "app/urlopener.h"
 #include "app/qeltools.h"
 #include "db/sqlite_db.h"
 #include "support/main_window_fixture.h"
@@ -180,10 +180,10 @@ TEST_F(ManufacturerDialog, CaptionsAndHelp)
     EXPECT_TRUE(dialog->spHelp->isHidden());
 
     QList<QUrl> opened;
-    main->Help->OpenUrl = [&opened](const QUrl& url) {
+    const ScopedUrlOpener opener([&opened](const QUrl& url) {
         opened << url;
         return true;
-    };
+    });
     dialog->spHelpManu->click();
     dialog->spHelpClick(); // the list page's button, hidden
     ASSERT_EQ(opened.size(), 2);

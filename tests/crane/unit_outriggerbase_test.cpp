@@ -1,7 +1,7 @@
 #include "crane/unit_outriggerbase.h"
 
-#include "app/chelp.h"
 #include "app/clanguage.h"
+#include "app/urlopener.h"
 #include "db/sqlite_db.h"
 #include "support/locale_guard.h"
 #include "support/main_window_fixture.h"
@@ -182,10 +182,10 @@ TEST_F(OutriggerbaseDialog, Captions)
     EXPECT_EQ(dialog->lblm->text(), "m");
     EXPECT_TRUE(dialog->spHelp->isHidden());
     QList<QUrl> opened;
-    main->Help->OpenUrl = [&opened](const QUrl& url) {
+    const ScopedUrlOpener opener([&opened](const QUrl& url) {
         opened << url;
         return true;
-    };
+    });
     dialog->spHelpClick();
     ASSERT_EQ(opened.size(), 1);
     EXPECT_TRUE(opened[0].toLocalFile().endsWith("help/outriggerbase.htm"));
