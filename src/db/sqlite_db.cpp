@@ -92,43 +92,6 @@ bool sqlite_db::exec(const QString& sql)
     return ok;
 }
 
-namespace {
-
-bool bindAll(sqlite3_stmt* stmt, const QVariantList& params)
-{
-    for (int i = 0; i < params.size(); ++i) {
-        const QVariant& v = params.at(i);
-        const int index = i + 1;
-        int rc = SQLITE_OK;
-        if (v.isNull() && v.typeId() != QMetaType::QString) {
-            rc = sqlite3_bind_null(stmt, index);
-        } else {
-            switch (v.typeId()) {
-            case QMetaType::Int:
-            case QMetaType::UInt:
-            case QMetaType::LongLong:
-            case QMetaType::ULongLong:
-            case QMetaType::Bool:
-                rc = sqlite3_bind_int64(stmt, index, v.toLongLong());
-                break;
-            case QMetaType::Double:
-            case QMetaType::Float:
-                rc = sqlite3_bind_double(stmt, index, v.toDouble());
-                break;
-            default: {
-                const QByteArray text = v.toString().toUtf8();
-                rc = sqlite3_bind_text(stmt, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
-            }
-            }
-        }
-        if (rc != SQLITE_OK)
-            return false;
-    }
-    return true;
-}
-
-} // namespace
-
 sqlite_result sqlite_db::query(const QString& sql, const QVariantList& params, bool* ok)
 {
     sqlite_result result;
@@ -155,9 +118,7 @@ sqlite_result sqlite_db::query(const QString& sql, const QVariantList& params, b
 
 bool sqlite_db::exec(const QString& sql, const QVariantList& params)
 {
-    bool ok = false;
-    query(sql, params, &ok);
-    return ok;
+    return handle && sqlite_statement(*this, sql).exec(params);
 }
 
 long long sqlite_db::lastInsertRowId() const { return handle ? sqlite3_last_insert_rowid(handle) : 0; }
@@ -167,23 +128,27 @@ QString sqlite_db::lastError() const
     return handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QString();
 }
 
-sqlite_transaction::sqlite_transaction(sqlite_db& db) : db_(db) { active_ = db_.exec("BEGIN;"); }
-
-sqlite_transaction::~sqlite_transaction()
+sqlite_bracket::sqlite_bracket(sqlite_db& db, const char* begin, const char* commit, const char* rollback)
+    : db_(db), commit_(commit), rollback_(rollback)
 {
-    if (active_)
-        db_.exec("ROLLBACK;");
+    active_ = db_.exec(QString::fromLatin1(begin));
 }
 
-bool sqlite_transaction::commit()
+sqlite_bracket::~sqlite_bracket()
 {
-    if (!active_)
-        return false;
-    if (!db_.exec("COMMIT;"))
+    if (active_)
+        db_.exec(QString::fromLatin1(rollback_));
+}
+
+bool sqlite_bracket::commit()
+{
+    if (!active_ || !db_.exec(QString::fromLatin1(commit_)))
         return false; // the destructor rolls back
     active_ = false;
     return true;
 }
+
+sqlite_transaction::sqlite_transaction(sqlite_db& db) : sqlite_bracket(db, "BEGIN;", "COMMIT;", "ROLLBACK;") {}
 
 sqlite_statement::sqlite_statement(sqlite_db& db, const QString& sql) : db_(db), sql_(sql)
 {
@@ -203,7 +168,7 @@ sqlite_statement::~sqlite_statement() { sqlite3_finalize(stmt_); }
 void sqlite_statement::fail()
 {
     failed_ = true;
-    error_ = db_.handle ? QString::fromUtf8(sqlite3_errmsg(db_.handle)) : QString();
+    error_ = db_.lastError();
     WriteErrorLog(sql_ + error_);
 }
 
@@ -212,10 +177,9 @@ bool sqlite_statement::bind(const QVariantList& params)
     if (!stmt_)
         return false;
     reset();
-    if (!bindAll(stmt_, params)) {
-        fail();
-        return false;
-    }
+    for (int i = 0; i < params.size(); ++i)
+        if (!bindValue(i + 1, params.at(i)))
+            return false;
     return true;
 }
 
@@ -267,6 +231,29 @@ bool sqlite_statement::bindValue(int index, const QString& value)
     return false;
 }
 
+bool sqlite_statement::bindValue(int index, const QVariant& value)
+{
+    if (value.isNull() && value.typeId() != QMetaType::QString) {
+        if (stmt_ && sqlite3_bind_null(stmt_, index) == SQLITE_OK)
+            return true;
+        fail();
+        return false;
+    }
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Bool:
+        return bindValue(index, value.toLongLong());
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return bindValue(index, value.toDouble());
+    default:
+        return bindValue(index, value.toString());
+    }
+}
+
 bool sqlite_statement::run()
 {
     while (next()) {
@@ -297,20 +284,9 @@ const char* sqlite_statement::utf8(int column) const
 
 QString sqlite_statement::text(int column) const { return QString::fromUtf8(utf8(column)); }
 
-sqlite_savepoint::sqlite_savepoint(sqlite_db& db) : db_(db) { active_ = db_.exec("SAVEPOINT bracket;"); }
-
-sqlite_savepoint::~sqlite_savepoint()
+sqlite_savepoint::sqlite_savepoint(sqlite_db& db)
+    : sqlite_bracket(db, "SAVEPOINT bracket;", "RELEASE bracket;", "ROLLBACK TO bracket; RELEASE bracket;")
 {
-    if (active_)
-        db_.exec("ROLLBACK TO bracket; RELEASE bracket;");
-}
-
-bool sqlite_savepoint::commit()
-{
-    if (!active_ || !db_.exec("RELEASE bracket;"))
-        return false;
-    active_ = false;
-    return true;
 }
 
 QString FieldText(const sqlite_fields& row, const char* column)

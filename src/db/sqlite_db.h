@@ -50,19 +50,29 @@ public:
     bool is_new = false;
 };
 
-// Writes that belong together: BEGIN on construction, ROLLBACK unless commit() succeeded.
-class sqlite_transaction {
+// Writes that belong together: begun on construction, rolled back unless commit() succeeded.
+class sqlite_bracket {
 public:
-    explicit sqlite_transaction(sqlite_db& db);
-    ~sqlite_transaction();
-    sqlite_transaction(const sqlite_transaction&) = delete;
-    sqlite_transaction& operator=(const sqlite_transaction&) = delete;
+    ~sqlite_bracket();
+    sqlite_bracket(const sqlite_bracket&) = delete;
+    sqlite_bracket& operator=(const sqlite_bracket&) = delete;
     bool commit();
     bool active() const { return active_; }
 
+protected:
+    sqlite_bracket(sqlite_db& db, const char* begin, const char* commit, const char* rollback);
+
 private:
     sqlite_db& db_;
+    const char* commit_;
+    const char* rollback_;
     bool active_ = false;
+};
+
+// BEGIN on construction, ROLLBACK unless commit() succeeded.
+class sqlite_transaction : public sqlite_bracket {
+public:
+    explicit sqlite_transaction(sqlite_db& db);
 };
 
 // One statement prepared once and run many times: bulk reads and writes bind new values and step,
@@ -86,6 +96,9 @@ public:
     bool bindValue(int index, qlonglong value);
     bool bindValue(int index, double value);
     bool bindValue(int index, const QString& value);
+    // By the value's type: whole numbers and bool as integer, floating point as real, a null
+    // (but not a null QString) as NULL, anything else as its text.
+    bool bindValue(int index, const QVariant& value);
     bool run();
     bool failed() const { return failed_; }
     // SQLite's message of the last failure.
@@ -111,18 +124,9 @@ private:
 
 // A bracket that nests: inside a transaction it is a savepoint of it, outside it is a transaction of
 // its own. Released by commit(), else rolled back to where it began.
-class sqlite_savepoint {
+class sqlite_savepoint : public sqlite_bracket {
 public:
     explicit sqlite_savepoint(sqlite_db& db);
-    ~sqlite_savepoint();
-    sqlite_savepoint(const sqlite_savepoint&) = delete;
-    sqlite_savepoint& operator=(const sqlite_savepoint&) = delete;
-    bool commit();
-    bool active() const { return active_; }
-
-private:
-    sqlite_db& db_;
-    bool active_ = false;
 };
 
 // A column of a row as Unicode text ("" when the column is absent).
