@@ -154,15 +154,11 @@ bool Store(sqlite_db& db, TFormWait* wait, const TCraneValues& crane, const std:
     if (craneId < 0)
         return Refuse(WithArgs(LangText("msg.KranCreateFail"), {crane.bezeichnung}));
 
-    {
-        sqlite_savepoint hooks(db);
-        sqlite_statement insert(db, InsertSql("kranhaken", "idkran", HookFields()));
-        for (const cKran::THookData& hook : hookRecords)
-            if (!InsertRecord(insert, craneId, hook, HookFields()))
-                return Refuse(LangText("msg.KranHookCreateFail"));
-        if (!hooks.commit())
-            return Refuse(db.lastError());
-    }
+    // Every refusal below returns through the transaction, which takes back all that was stored.
+    sqlite_statement insertHook(db, InsertSql("kranhaken", "idkran", HookFields()));
+    for (const cKran::THookData& hook : hookRecords)
+        if (!InsertRecord(insertHook, craneId, hook, HookFields()))
+            return Refuse(LangText("msg.KranHookCreateFail"));
 
     sqlite_statement insertLoad(db, InsertSql("kranlast", "idkran", LoadFields()));
     sqlite_statement insertTelescope(db, InsertSql("teleskopzustand", "idkranlast", TelescopeFields()));
@@ -178,15 +174,12 @@ bool Store(sqlite_db& db, TFormWait* wait, const TCraneValues& crane, const std:
         if (!InsertRecord(insertLoad, craneId, load, LoadFields()))
             return Refuse(loadFail);
         const qlonglong chartId = db.lastInsertRowId();
-        sqlite_savepoint rows(db);
         for (const cKran::TDBTelescope& telescope : load.Telescopes)
             if (!InsertRecord(insertTelescope, chartId, telescope, TelescopeFields()))
                 return Refuse(loadFail);
         for (const cKran::TDBCraneLoadData& data : load.LoadData)
             if (!InsertRecord(insertLoadData, chartId, data, LoadDataFields()))
                 return Refuse(loadFail);
-        if (!rows.commit())
-            return Refuse(db.lastError());
     }
     if (!transaction.commit())
         return Refuse(db.lastError());
