@@ -4,6 +4,7 @@
 #include "app/formplacement.h"
 #include "app/pelvanopictures.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -43,6 +44,26 @@ void SetBackground(QWidget* widget, const QColor& colour)
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }
+
+// The arrow for the time a box is up, when a command (an import, an export) has set the hourglass.
+class ArrowWhileAsking {
+public:
+    ArrowWhileAsking() : pushed_(QApplication::overrideCursor() != nullptr)
+    {
+        if (pushed_)
+            QApplication::setOverrideCursor(Qt::ArrowCursor);
+    }
+    ~ArrowWhileAsking()
+    {
+        if (pushed_)
+            QApplication::restoreOverrideCursor();
+    }
+    ArrowWhileAsking(const ArrowWhileAsking&) = delete;
+    ArrowWhileAsking& operator=(const ArrowWhileAsking&) = delete;
+
+private:
+    bool pushed_;
+};
 
 QString Replaced(QString text, const QString& argument) { return text.replace(QStringLiteral("%%"), argument); }
 
@@ -182,6 +203,7 @@ void TFormMessageBox::showEvent(QShowEvent* event)
 
 int ShowMessageForm(MessageKind kind, const QString& text)
 {
+    const ArrowWhileAsking arrow;
     TFormMessageBox form;
     form.ShowModal(kind, text);
     return form.Tag;

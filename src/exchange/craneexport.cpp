@@ -6,6 +6,7 @@
 #include "app/unit_main.h"
 #include "db/sqlite_db.h"
 #include "exchange/cranefilewriter.h"
+#include "app/unit_messagebox.h"
 #include "exchange/exchangeui.h"
 #include "exchange/savefile.h"
 
@@ -38,7 +39,7 @@ bool cKran::ExportCraneChecked(int id, const QString& fileName, QString* error)
     const QString text = WithArgs(LangText("msg.FileWriteFail"), {fileName, reason});
     if (error)
         *error = text;
-    ShowExchangeError(text);
+    ShowErrorMessage(text);
     return false;
 }
 
@@ -54,7 +55,7 @@ QString cKran::ExportCraneDialog(const QString& proposedName, int id)
         fileName += QStringLiteral(".kran");
     // Only Yes replaces a file; closing the question keeps it.
     if (QFileInfo::exists(fileName) &&
-        AskExchangeQuestion(WithArgs(LangText("msg.FileOverride"), {fileName})) != mrYes)
+        AskQuestion(WithArgs(LangText("msg.FileOverride"), {fileName}), false) != mrYes)
         return QString();
     return ExportCraneChecked(id, fileName) ? fileName : QString();
 }

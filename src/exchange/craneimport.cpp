@@ -25,7 +25,7 @@ bool IsFile(const QString& fileName) { return QFileInfo(fileName).isFile(); }
 
 void ShowFileNotFound(const QString& fileName)
 {
-    ShowExchangeError(WithArgs(LangText("msg.FileNotFound"), {fileName}));
+    ShowErrorMessage(WithArgs(LangText("msg.FileNotFound"), {fileName}));
 }
 
 } // namespace
@@ -43,7 +43,7 @@ void ShowFileProblem(const QString& fileName, const TFileProblem& problem)
     const QString what = problem.kind == TFileProblem::NotWholeNumber
                              ? WithArgs(LangText("msg.ImportNotWholeNumber"), {problem.text, problem.name})
                              : problem.text;
-    ShowExchangeError(WithArgs(LangText("msg.ImportFileDamaged"),
+    ShowErrorMessage(WithArgs(LangText("msg.ImportFileDamaged"),
                                {fileName, what, QString::number(problem.line), QString::number(problem.column)}));
 }
 
@@ -51,7 +51,7 @@ bool StoreReading(const TCraneReading& reading, const QString& fileName, TFormWa
 {
     switch (reading.status) {
     case TCraneReading::WrongUnit:
-        ShowExchangeError(WithArgs(LangText("msg.wrong.unit.craneimport"),
+        ShowErrorMessage(WithArgs(LangText("msg.wrong.unit.craneimport"),
                                    {QelMain->UnitName(reading.fileUnit), QelMain->UnitName(QelMain->GetUnitSetting())}));
         return false;
     case TCraneReading::Damaged:
@@ -77,8 +77,8 @@ bool ReadAndStore(const QString& fileName, TFormWait* wait, TCraneReading TCrane
             return false;
         }
         return StoreReading(content.*version, fileName, wait);
-    } catch (const std::exception& e) {
-        ShowExchangeError(QString::fromLocal8Bit(e.what()));
+    } catch (const std::exception&) {
+        ShowCurrentException();
         return false;
     }
 }
@@ -128,7 +128,7 @@ bool ImportOneFile(const QString& fileName, TFormWait* wait)
     }
     // Without a FileVersion no reader runs: say so, or the user would see nothing happen.
     if (content.versions.empty()) {
-        ShowExchangeError(WithArgs(LangText("msg.ImportNoFileVersion"), {fileName}));
+        ShowErrorMessage(WithArgs(LangText("msg.ImportNoFileVersion"), {fileName}));
         return false;
     }
     // A FileVersion that is not a whole number makes the file unreadable as a whole, before any of it
@@ -149,7 +149,7 @@ bool ImportOneFile(const QString& fileName, TFormWait* wait)
     bool stored = false;
     for (const TFileVersionMark& mark : content.versions) {
         if (!mark.text || !ParseWholeNumber(mark.value, version) || (version != 1 && version != 2)) {
-            ShowExchangeError(LangText("msg.NeedNewerVersion"));
+            ShowErrorMessage(LangText("msg.NeedNewerVersion"));
             break;
         }
         stored = StoreReading(version == 1 ? content.v1 : content.v2, fileName, wait) || stored;
@@ -165,8 +165,8 @@ bool cKran::ImportCraneFile(const QString& fileName, TFormWait* wait)
         return false;
     try {
         return ImportOneFile(fileName, wait);
-    } catch (const std::exception& e) {
-        ShowExchangeError(QString::fromLocal8Bit(e.what()));
+    } catch (const std::exception&) {
+        ShowCurrentException();
         return false;
     }
 }
@@ -216,8 +216,8 @@ bool cKran::ImportCranes(const QString& fileName, bool container)
                 ShowFileNotFound(file);
         }
         return stored;
-    } catch (const std::exception& e) {
-        ShowExchangeError(QString::fromLocal8Bit(e.what()));
+    } catch (const std::exception&) {
+        ShowCurrentException();
         return false;
     }
 }

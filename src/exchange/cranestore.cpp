@@ -10,6 +10,7 @@
 #include "db/sqlite_db.h"
 #include "exchange/cranefields.h"
 #include "exchange/cranestore.h"
+#include "app/unit_messagebox.h"
 #include "exchange/exchangeui.h"
 
 #include <QLabel>
@@ -117,7 +118,7 @@ qlonglong InsertCrane(sqlite_db& db, const TCraneValues& crane, int manufacturer
 // Stops the store step with a message; the transaction, not yet committed, takes every row back.
 bool Refuse(const QString& text)
 {
-    ShowExchangeError(text);
+    ShowErrorMessage(text);
     return false;
 }
 
@@ -143,7 +144,7 @@ bool Store(sqlite_db& db, TFormWait* wait, const TCraneValues& crane, const std:
     if (!ok)
         return Refuse(db.lastError());
     for (const sqlite_fields& row : duplicates) {
-        if (AskExchangeQuestion(WithArgs(LangText("msg.KranExists"), {crane.bezeichnung})) != mrYes)
+        if (AskQuestion(WithArgs(LangText("msg.KranExists"), {crane.bezeichnung}), false) != mrYes)
             return false;
         int id = -1;
         if (!ParseWholeNumber(FieldText(row, "id"), id) || !DeleteCraneRows(db, id))

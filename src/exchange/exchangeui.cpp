@@ -1,33 +1,8 @@
 #include "exchange/exchangeui.h"
 
-#include "app/unit_messagebox.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-
-namespace {
-
-// The arrow for the time a box is up, when a command has set the hourglass.
-class ArrowWhileAsking {
-public:
-    ArrowWhileAsking() : pushed_(QApplication::overrideCursor() != nullptr)
-    {
-        if (pushed_)
-            QApplication::setOverrideCursor(Qt::ArrowCursor);
-    }
-    ~ArrowWhileAsking()
-    {
-        if (pushed_)
-            QApplication::restoreOverrideCursor();
-    }
-    ArrowWhileAsking(const ArrowWhileAsking&) = delete;
-    ArrowWhileAsking& operator=(const ArrowWhileAsking&) = delete;
-
-private:
-    bool pushed_;
-};
-
-} // namespace
 
 QString WithArgs(const QString& text, const QStringList& args)
 {
@@ -48,18 +23,6 @@ QString WithArgs(const QString& text, const QStringList& args)
         i += length - 1;
     }
     return result;
-}
-
-void ShowExchangeError(const QString& text)
-{
-    const ArrowWhileAsking arrow;
-    ShowErrorMessage(text);
-}
-
-int AskExchangeQuestion(const QString& text)
-{
-    const ArrowWhileAsking arrow;
-    return AskQuestion(text, false);
 }
 
 void PumpEvents()
