@@ -200,11 +200,19 @@ double StorageToFloatDef(const QString& text, double def)
     return ok && std::isfinite(value) ? value : def;
 }
 
-int StrToIntDef(const QString& text, int def)
+bool TryStrToInt(const QString& text, int& value)
 {
     bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    return ok ? value : def;
+    const int parsed = text.trimmed().toInt(&ok, 10);
+    if (ok)
+        value = parsed;
+    return ok;
+}
+
+int StrToIntDef(const QString& text, int def)
+{
+    int value = def;
+    return TryStrToInt(text, value) ? value : def;
 }
 
 double SinDeg(double degrees) { return std::sin(degrees * kDegToRad); }

@@ -34,6 +34,8 @@ QString FormatFloat(const QString& format, double value);
 double StrToFloatDef(const QString& text, double def);
 double StorageToFloatDef(const QString& text, double def);
 int StrToIntDef(const QString& text, int def);
+// The whole number of the text (blanks around it allowed); false, and the value untouched, when it is none.
+bool TryStrToInt(const QString& text, int& value);
 
 double SinDeg(double degrees);
 double CosDeg(double degrees);

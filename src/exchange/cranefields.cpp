@@ -89,11 +89,3 @@ std::span<const TTelescopeField> TelescopeFields() { return kTelescope; }
 std::span<const TLoadDataField> LoadDataFields() { return kLoadData; }
 std::span<const THookField> HookFields() { return kHook; }
 
-bool ParseWholeNumber(const QString& text, int& value)
-{
-    bool ok = false;
-    const int parsed = text.trimmed().toInt(&ok, 10);
-    if (ok)
-        value = parsed;
-    return ok;
-}

@@ -76,5 +76,3 @@ Record DefaultRecord(std::span<const TExchangeField<Record>> fields)
     return record;
 }
 
-// A whole number as the file and the database give it: decimal, surrounding blanks allowed.
-bool ParseWholeNumber(const QString& text, int& value);

@@ -1,5 +1,7 @@
 #include "exchange/cranefilereader.h"
 
+#include "app/myutils.h"
+
 #include <QFile>
 #include <QXmlStreamReader>
 
@@ -248,7 +250,7 @@ void cCraneFileReader::CheckUnit(TCraneReading& reading, bool& active, const QSt
                                  qint64 line, qint64 column)
 {
     int unit = 0;
-    if (!ParseWholeNumber(value, unit)) {
+    if (!TryStrToInt(value, unit)) {
         reading.status = TCraneReading::Damaged;
         reading.problem = {TFileProblem::NotWholeNumber, value, name, line, column};
         active = false;
@@ -275,8 +277,7 @@ void cCraneFileReader::BeginV2Crane(QXmlStreamReader& xml, const Frame& frame)
             continue;
         const QString value = attributes.value(name).toString();
         if (field.kind == TCraneField::Version) {
-            if (!ParseWholeNumber(value, crane.version))
-                crane.version = -1;
+            crane.version = StrToIntDef(value, -1);
         } else {
             crane.*field.member = value;
         }

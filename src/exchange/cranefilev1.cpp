@@ -2,6 +2,7 @@
 // hook blocks elements named like their tables.
 #include "exchange/cranefilereader.h"
 
+#include "app/myutils.h"
 #include "exchange/craneimport.h"
 
 namespace {
@@ -82,10 +83,9 @@ void cCraneFileReader::EndV1(const Frame& frame)
         if (field.kind == TCraneField::Unit)
             CheckUnit(content_.v1, v1Active_, frame.text, QString::fromLatin1(field.element), frame.line,
                       frame.column);
-        else if (field.kind == TCraneField::Version) {
-            if (!ParseWholeNumber(frame.text, values.version))
-                values.version = -1;
-        } else
+        else if (field.kind == TCraneField::Version)
+            values.version = StrToIntDef(frame.text, -1);
+        else
             values.*field.member = frame.text;
         break;
     }

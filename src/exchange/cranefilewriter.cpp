@@ -1,5 +1,6 @@
 #include "exchange/cranefilewriter.h"
 
+#include "app/myutils.h"
 #include "app/qeltools.h"
 #include "db/sqlite_db.h"
 #include "exchange/cranefields.h"
@@ -53,12 +54,6 @@ private:
     std::vector<bool> zero_;
 };
 
-int WholeNumberOr(const QString& text, int fallback)
-{
-    int value = fallback;
-    return ParseWholeNumber(text, value) ? value : fallback;
-}
-
 } // namespace
 
 cCraneFileWriter::cCraneFileWriter(sqlite_db& db) : db_(db) {}
@@ -89,7 +84,7 @@ bool cCraneFileWriter::Write(int id, int unit, QIODevice& out, QString* error)
         if (field.kind == TCraneField::Unit)
             value = QString::number(unit);
         else if (field.kind == TCraneField::Manufacturer)
-            value = ManufacturerNameById(WholeNumberOr(crane.text(crane.columnIndex(field.column)), -1));
+            value = ManufacturerNameById(StrToIntDef(crane.text(crane.columnIndex(field.column)), -1));
         else
             value = crane.text(crane.columnIndex(field.column));
         xml.writeAttribute(QString::fromLatin1(field.attribute), XmlSafe(value));
@@ -109,7 +104,7 @@ bool cCraneFileWriter::Write(int id, int unit, QIODevice& out, QString* error)
     while (loads.next()) {
         xml.writeStartElement(QStringLiteral("Load"));
         loadAttributes.Write(xml, loads);
-        const int chart = WholeNumberOr(loads.text(loadId), -1);
+        const int chart = StrToIntDef(loads.text(loadId), -1);
         telescopes.bind({chart});
         while (telescopes.next()) {
             xml.writeEmptyElement(QStringLiteral("Telescope"));

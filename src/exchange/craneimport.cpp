@@ -137,7 +137,7 @@ bool ImportOneFile(const QString& fileName, TFormWait* wait)
     for (const TFileVersionMark& mark : content.versions) {
         if (!mark.text)
             break;
-        if (!ParseWholeNumber(mark.value, version)) {
+        if (!TryStrToInt(mark.value, version)) {
             ShowFileProblem(fileName, {TFileProblem::NotWholeNumber, mark.value, QStringLiteral("FileVersion"),
                                        mark.line, mark.column});
             return false;
@@ -148,7 +148,7 @@ bool ImportOneFile(const QString& fileName, TFormWait* wait)
     // Every FileVersion element starts its reader.
     bool stored = false;
     for (const TFileVersionMark& mark : content.versions) {
-        if (!mark.text || !ParseWholeNumber(mark.value, version) || (version != 1 && version != 2)) {
+        if (!mark.text || !TryStrToInt(mark.value, version) || (version != 1 && version != 2)) {
             ShowErrorMessage(LangText("msg.NeedNewerVersion"));
             break;
         }

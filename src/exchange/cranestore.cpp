@@ -3,6 +3,7 @@
 #include "app/clanguage.h"
 #include "app/folders.h"
 #include "app/hourglass.h"
+#include "app/myutils.h"
 #include "app/prompt.h"
 #include "app/qeltools.h"
 #include "app/unit_main.h"
@@ -147,7 +148,7 @@ bool Store(sqlite_db& db, TFormWait* wait, const TCraneValues& crane, const std:
         if (AskQuestion(WithArgs(LangText("msg.KranExists"), {crane.bezeichnung}), false) != mrYes)
             return false;
         int id = -1;
-        if (!ParseWholeNumber(FieldText(row, "id"), id) || !DeleteCraneRows(db, id))
+        if (!TryStrToInt(FieldText(row, "id"), id) || !DeleteCraneRows(db, id))
             return Refuse(db.lastError());
     }
 
