@@ -4,9 +4,9 @@
 #include "app/hourglass.h"
 #include "app/prompt.h"
 #include "app/unit_main.h"
+#include "app/unit_messagebox.h"
 #include "db/sqlite_db.h"
 #include "exchange/cranefilewriter.h"
-#include "app/unit_messagebox.h"
 #include "exchange/exchangeui.h"
 #include "exchange/savefile.h"
 

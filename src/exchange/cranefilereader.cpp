@@ -100,7 +100,6 @@ TCraneFileContent cCraneFileReader::Read(const QString& fileName)
 TCraneFileContent cCraneFileReader::Read(QIODevice& device)
 {
     content_ = TCraneFileContent{};
-    v1Active_ = v2Active_ = true;
     QXmlStreamReader xml(&device);
     // Names compare as written, prefix and all.
     xml.setNamespaceProcessing(false);
@@ -182,8 +181,8 @@ cCraneFileReader::Kind cCraneFileReader::ChildKind(const Frame* parent, QStringV
         if (name == u"FileVersion")
             return FileVersion;
         if (name == u"Crane")
-            return v2Active_ ? V2Crane : Skip;
-        return v1Active_ ? V1ChildKind(Document, name, field) : Skip;
+            return content_.v2.Reading() ? V2Crane : Skip;
+        return content_.v1.Reading() ? V1ChildKind(Document, name, field) : Skip;
     case V2Crane:
         if (name == u"Load")
             return V2Load;
@@ -208,7 +207,7 @@ bool cCraneFileReader::Begin(Frame& frame, QXmlStreamReader& xml)
     switch (frame.kind) {
     case V2Crane:
         BeginV2Crane(xml, frame);
-        return v2Active_;
+        return content_.v2.Reading();
     case V2Load:
         loads.push_back(RecordFromAttributes(LoadFields(), xml.attributes(), true, pool_));
         return true;
@@ -246,18 +245,16 @@ void cCraneFileReader::End(const Frame& frame)
     }
 }
 
-void cCraneFileReader::CheckUnit(TCraneReading& reading, bool& active, const QString& value, const QString& name,
-                                 qint64 line, qint64 column)
+void cCraneFileReader::CheckUnit(TCraneReading& reading, const QString& value, const QString& name, qint64 line,
+                                 qint64 column)
 {
     int unit = 0;
     if (!TryStrToInt(value, unit)) {
         reading.status = TCraneReading::Damaged;
         reading.problem = {TFileProblem::NotWholeNumber, value, name, line, column};
-        active = false;
     } else if (unit != databaseUnit_) {
         reading.status = TCraneReading::WrongUnit;
         reading.fileUnit = unit;
-        active = false;
     }
 }
 
@@ -265,9 +262,9 @@ void cCraneFileReader::BeginV2Crane(QXmlStreamReader& xml, const Frame& frame)
 {
     const QXmlStreamAttributes attributes = xml.attributes();
     if (attributes.hasAttribute(QStringLiteral("Unit"))) {
-        CheckUnit(content_.v2, v2Active_, attributes.value(QStringLiteral("Unit")).toString(),
+        CheckUnit(content_.v2, attributes.value(QStringLiteral("Unit")).toString(),
                   QStringLiteral("Unit"), frame.line, frame.column);
-        if (!v2Active_)
+        if (!content_.v2.Reading())
             return;
     }
     TCraneValues& crane = content_.v2.crane.values;

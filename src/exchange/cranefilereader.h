@@ -24,6 +24,8 @@ struct TFileProblem {
 struct TCraneReading {
     enum Status { Read, WrongUnit, Damaged };
     Status status = Read;
+    // Not refused (yet): the reader goes on collecting its values.
+    bool Reading() const { return status == Read; }
     int fileUnit = 0;
     TFileProblem problem;
     TCraneImport crane;
@@ -94,7 +96,7 @@ private:
     Kind ChildKind(const Frame* parent, QStringView name, int& field) const;
     bool Begin(Frame& frame, QXmlStreamReader& xml);
     void End(const Frame& frame);
-    void CheckUnit(TCraneReading& reading, bool& active, const QString& value, const QString& name, qint64 line,
+    void CheckUnit(TCraneReading& reading, const QString& value, const QString& name, qint64 line,
                    qint64 column);
     void BeginV2Crane(QXmlStreamReader& xml, const Frame& frame);
     Kind V1ChildKind(Kind parent, QStringView name, int& field) const;
@@ -116,6 +118,4 @@ private:
     std::function<void()> pump_;
     TextPool pool_;
     TCraneFileContent content_;
-    bool v1Active_ = true;
-    bool v2Active_ = true;
 };

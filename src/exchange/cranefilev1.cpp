@@ -73,7 +73,7 @@ void cCraneFileReader::BeginV1(Kind kind)
 
 void cCraneFileReader::EndV1(const Frame& frame)
 {
-    if (!frame.IsTextElement() || !v1Active_)
+    if (!frame.IsTextElement() || !content_.v1.Reading())
         return;
     TCraneImport& crane = content_.v1.crane;
     switch (frame.kind) {
@@ -81,7 +81,7 @@ void cCraneFileReader::EndV1(const Frame& frame)
         const TCraneField& field = CraneFields()[size_t(frame.field)];
         TCraneValues& values = crane.values;
         if (field.kind == TCraneField::Unit)
-            CheckUnit(content_.v1, v1Active_, frame.text, QString::fromLatin1(field.element), frame.line,
+            CheckUnit(content_.v1, frame.text, QString::fromLatin1(field.element), frame.line,
                       frame.column);
         else if (field.kind == TCraneField::Version)
             values.version = StrToIntDef(frame.text, -1);

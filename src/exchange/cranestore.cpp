@@ -7,11 +7,11 @@
 #include "app/prompt.h"
 #include "app/qeltools.h"
 #include "app/unit_main.h"
+#include "app/unit_messagebox.h"
 #include "app/unit_wait.h"
 #include "db/sqlite_db.h"
 #include "exchange/cranefields.h"
 #include "exchange/cranestore.h"
-#include "app/unit_messagebox.h"
 #include "exchange/exchangeui.h"
 
 #include <QLabel>
