@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -133,8 +134,9 @@ bool ImportOneFile(const QString& fileName, TFormWait* wait)
     }
     // A FileVersion that is not a whole number makes the file unreadable as a whole, before any of it
     // is stored; the search for readers ends at the first that has no version or an unknown one.
-    int version = 0;
+    std::vector<int> readers;
     for (const TFileVersionMark& mark : content.versions) {
+        int version = 0;
         if (!mark.text)
             break;
         if (!TryStrToInt(mark.value, version)) {
@@ -144,16 +146,14 @@ bool ImportOneFile(const QString& fileName, TFormWait* wait)
         }
         if (version != 1 && version != 2)
             break;
+        readers.push_back(version);
     }
     // Every FileVersion element starts its reader.
     bool stored = false;
-    for (const TFileVersionMark& mark : content.versions) {
-        if (!mark.text || !TryStrToInt(mark.value, version) || (version != 1 && version != 2)) {
-            ShowErrorMessage(LangText("msg.NeedNewerVersion"));
-            break;
-        }
+    for (const int version : readers)
         stored = StoreReading(version == 1 ? content.v1 : content.v2, fileName, wait) || stored;
-    }
+    if (readers.size() < content.versions.size())
+        ShowErrorMessage(LangText("msg.NeedNewerVersion"));
     return stored;
 }
 
