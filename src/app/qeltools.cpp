@@ -7,11 +7,7 @@
 #include <QComboBox>
 #include <QSignalBlocker>
 
-namespace {
-
 sqlite_db* WorkingDatabase() { return QelMain ? QelMain->Database : nullptr; }
-
-} // namespace
 
 // Qt selects the first item that is added to an empty combo; the fill leaves the choice to its caller,
 // so a crane without a manufacturer shows none.

@@ -3,6 +3,10 @@
 #include <QString>
 
 class QComboBox;
+class sqlite_db;
+
+// The main window's working database; nullptr before the main window has one.
+sqlite_db* WorkingDatabase();
 
 // Fill combo boxes from the working database and translate manufacturers. Filling fires none of the
 // combo's signals, so no change handler runs.

@@ -1,6 +1,7 @@
 #include "boom/ckranload.h"
 
 #include "app/myutils.h"
+#include "app/qeltools.h"
 #include "app/unit_main.h"
 #include "crane/kranrecords.h"
 #include "db/sqlite_db.h"
@@ -10,8 +11,8 @@ QString cKranLoad::LoadUnit() const
     if (Id == -1)
         return QString();
     try {
-        if (QelMain && QelMain->Database) {
-            const sqlite_result rows = QelMain->Database->query("SELECT sonstiges FROM kranlast WHERE id=?;", {Id});
+        if (sqlite_db* db = WorkingDatabase()) {
+            const sqlite_result rows = db->query("SELECT sonstiges FROM kranlast WHERE id=?;", {Id});
             for (const sqlite_fields& row : rows) {
                 for (const QString& entry : SplitAsLines(FieldText(row, "sonstiges"), ";")) {
                     const QStringList items = SplitAsLines(entry, "=");

@@ -24,12 +24,9 @@
 
 namespace {
 
-sqlite_db* WorkingDatabase() { return QelMain ? QelMain->Database : nullptr; }
-
-// A colour item of kran.farben. Numbers beyond a colour (a text typed into the file, a value beyond
-// int) would wrap or be undefined; the colour keeps the nearest one.
-// A stored colour number keeps every bit that fits the colour type (a new crane's superstructure
-// colour carries a flag byte above the RGB part); only a number beyond it is clamped to plain RGB.
+// A colour item of kran.farben. A stored colour number keeps every bit that fits the colour type (a new
+// crane's superstructure colour carries a flag byte above the RGB part); a number beyond it (a text
+// typed into the file) would wrap or be undefined, so it is clamped to plain RGB.
 int ColourNumber(const QString& item)
 {
     const double value = std::trunc(StorageToFloatDef(item, 0));

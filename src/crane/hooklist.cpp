@@ -3,6 +3,7 @@
 #include "app/clanguage.h"
 #include "app/hourglass.h"
 #include "app/myutils.h"
+#include "app/qeltools.h"
 #include "app/unit_main.h"
 #include "app/unit_messagebox.h"
 #include "boom/ckranhook.h"
@@ -33,7 +34,7 @@ void FillHookListView(QTreeWidget* list, int craneId)
         return;
     list->setUpdatesEnabled(false);
     list->clear();
-    if (sqlite_db* db = QelMain ? QelMain->Database : nullptr) {
+    if (sqlite_db* db = WorkingDatabase()) {
         for (const sqlite_fields& row :
              db->query("SELECT * FROM kranhaken WHERE idkran=? ORDER BY traglast;", {craneId})) {
             auto* item = new QTreeWidgetItem(list);
@@ -64,7 +65,7 @@ bool EditHookCommand(QTreeWidget* list, const cKranHook& hook)
 bool DeleteHookCommand(QTreeWidget* list)
 {
     const int id = SelectedHookId(list);
-    sqlite_db* db = QelMain ? QelMain->Database : nullptr;
+    sqlite_db* db = WorkingDatabase();
     if (id < 0 || !db || AskQuestion(LangText("msg.DeleteHook"), false) != mrYes)
         return false;
     const HourglassCursor hourglass;

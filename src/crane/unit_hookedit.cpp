@@ -5,6 +5,7 @@
 #include "app/formplacement.h"
 #include "app/keypressfilter.h"
 #include "app/myutils.h"
+#include "app/qeltools.h"
 #include "app/unit_main.h"
 #include "boom/ckranhook.h"
 #include "controls/tcanvas.h"
@@ -133,7 +134,7 @@ void TFormHookEdit::LoadHook(int hookId)
             (this->*field.edit)->clear();
         return;
     }
-    sqlite_db* db = QelMain ? QelMain->Database : nullptr;
+    sqlite_db* db = WorkingDatabase();
     if (!db)
         return;
     for (const sqlite_fields& row : db->query("SELECT * FROM kranhaken WHERE id=?;", {hookId})) {
@@ -153,7 +154,7 @@ void TFormHookEdit::sbOKClick()
     }
     // The values go in as texts, as typed; the columns' affinities make numbers of them ("4.00"
     // becomes the rope count 4).
-    if (sqlite_db* db = QelMain ? QelMain->Database : nullptr) {
+    if (sqlite_db* db = WorkingDatabase()) {
         if (Tag == -1) {
             db->exec("INSERT INTO kranhaken (id,idkran,geschirr,seilstraenge,traglast,gewicht,hoehe,sonstiges) "
                      "VALUES(NULL,?,?,?,?,?,?,'');",

@@ -23,8 +23,6 @@ constexpr int kWidth = 380;
 constexpr int kHeight = 320;
 constexpr int kColumn = 104;
 
-sqlite_db* WorkingDatabase() { return QelMain ? QelMain->Database : nullptr; }
-
 } // namespace
 
 TFormManufacturer::TFormManufacturer(QWidget* owner) : QDialog(owner)

@@ -3,6 +3,7 @@
 #include "app/clanguage.h"
 #include "app/hourglass.h"
 #include "app/prompt.h"
+#include "app/qeltools.h"
 #include "app/unit_main.h"
 #include "app/unit_messagebox.h"
 #include "db/sqlite_db.h"
@@ -18,12 +19,13 @@ bool cKran::ExportCraneChecked(int id, const QString& fileName, QString* error)
 {
     if (error)
         error->clear();
-    if (fileName.isEmpty() || !QelMain || !QelMain->Database)
+    sqlite_db* db = WorkingDatabase();
+    if (fileName.isEmpty() || !db)
         return false;
     QString reason;
     try {
         const HourglassCursor busy;
-        cCraneFileWriter writer(*QelMain->Database);
+        cCraneFileWriter writer(*db);
         if (!writer.HasCrane(id))
             return false;
         const int unit = QelMain->GetUnitSetting();

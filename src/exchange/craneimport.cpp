@@ -4,6 +4,7 @@
 #include "app/hourglass.h"
 #include "app/myutils.h"
 #include "app/prompt.h"
+#include "app/qeltools.h"
 #include "app/unit_main.h"
 #include "app/unit_messagebox.h"
 #include "app/unit_wait.h"
@@ -69,7 +70,7 @@ bool StoreReading(const TCraneReading& reading, const QString& fileName, TFormWa
 
 bool ReadAndStore(const QString& fileName, TFormWait* wait, TCraneReading TCraneFileContent::*version)
 {
-    if (!QelMain || !QelMain->Database)
+    if (!WorkingDatabase())
         return false;
     try {
         const TCraneFileContent content = ImportReader(wait).Read(fileName);
@@ -161,7 +162,7 @@ bool ImportOneFile(const QString& fileName, TFormWait* wait)
 
 bool cKran::ImportCraneFile(const QString& fileName, TFormWait* wait)
 {
-    if (!QelMain || !QelMain->Database)
+    if (!WorkingDatabase())
         return false;
     try {
         return ImportOneFile(fileName, wait);
@@ -173,7 +174,7 @@ bool cKran::ImportCraneFile(const QString& fileName, TFormWait* wait)
 
 bool cKran::ImportCranes(const QString& fileName, bool container)
 {
-    if (!QelMain || !QelMain->Database)
+    if (!WorkingDatabase())
         return false;
     try {
         if (!fileName.isEmpty()) {

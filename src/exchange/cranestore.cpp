@@ -204,11 +204,12 @@ bool DeleteCraneRows(sqlite_db& db, int id)
 
 void cKran::DeleteCrane(int id)
 {
-    if (!QelMain || !QelMain->Database)
+    sqlite_db* db = WorkingDatabase();
+    if (!db)
         return;
     try {
         const HourglassCursor busy;
-        DeleteCraneRows(*QelMain->Database, id);
+        DeleteCraneRows(*db, id);
     } catch (...) {
         // Nothing is half deleted: the bracket takes it back.
     }
@@ -221,12 +222,13 @@ bool cKran::StoreImportedCrane(TFormWait* wait, const QString& uuid, int version
                                const QString& sonstiges, const std::vector<TDBLoad>& loads,
                                const std::vector<THookData>& hooks)
 {
-    if (!QelMain || !QelMain->Database)
+    sqlite_db* db = WorkingDatabase();
+    if (!db)
         return false;
     try {
         const TCraneValues values{uuid,  version,        hersteller,     seriennr, quelltyp,    quelle,   krantyp,
                                   bezeichnung, tragfaehigkeit, auslegerlaenge, farben,   abmessungen, sonstiges};
-        return Store(*QelMain->Database, wait, values, loads, hooks);
+        return Store(*db, wait, values, loads, hooks);
     } catch (const std::exception& e) {
         return Refuse(QString::fromLocal8Bit(e.what()));
     }
