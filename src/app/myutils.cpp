@@ -59,6 +59,15 @@ QString StorageToDisplay(const QString& text, const QString& format)
     return FormatFloat(format, value);
 }
 
+QString StorageToDisplayOrText(const QString& text, const QString& format)
+{
+    try {
+        return StorageToDisplay(text, format);
+    } catch (...) {
+        return text;
+    }
+}
+
 bool IsNumericText(const QString& text)
 {
     if (text.isEmpty())

@@ -22,6 +22,9 @@ QChar LocaleDecimalSeparator();
 QString DisplayToStorage(const QString& text);
 // Throws EConvertError for a text that is not a number.
 QString StorageToDisplay(const QString& text, const QString& format);
+// The same, but a stored text that is no number is given back as stored, so that it is seen rather
+// than lost or ending what shows it.
+QString StorageToDisplayOrText(const QString& text, const QString& format);
 bool IsNumericText(const QString& text);
 
 // A float format picture ("0.00#", "0.0##", "0.0#", "0.00", "0.0", "0"; "%u" a whole number) with the

@@ -35,17 +35,6 @@ int ColourNumber(const QString& item)
     return int(std::clamp(value, 0.0, double(0xFFFFFF)));
 }
 
-// A stored capacity or boom length for the editor. A text that is no number (stored as typed)
-// stays as it is rather than making the whole crane unreadable.
-QString NumberForDisplay(const QString& stored)
-{
-    try {
-        return StorageToDisplay(stored, QStringLiteral("0.0##"));
-    } catch (...) {
-        return stored;
-    }
-}
-
 // A number text as SaveCrane binds it: an empty one as 0 (as a new crane has it; the exchange file
 // cannot carry an empty number), any other in storage form, so that a display form left by
 // LoadCrane does not reach the row either.
@@ -131,8 +120,8 @@ bool cKran::LoadCrane(int id)
             Bezeichnung = FieldText(row, "bezeichnung");
             Abmessungen = FieldText(row, "abmessungen");
             Farben = FieldText(row, "farben");
-            Tragfaehigkeit = NumberForDisplay(FieldText(row, "tragfaehigkeit"));
-            Auslegerlaenge = NumberForDisplay(FieldText(row, "auslegerlaenge"));
+            Tragfaehigkeit = StorageToDisplayOrText(FieldText(row, "tragfaehigkeit"), QStringLiteral("0.0##"));
+            Auslegerlaenge = StorageToDisplayOrText(FieldText(row, "auslegerlaenge"), QStringLiteral("0.0##"));
             getFromDBFieldsVars();
             found = true;
         }

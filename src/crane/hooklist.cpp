@@ -41,7 +41,7 @@ void FillHookListView(QTreeWidget* list, int craneId)
             item->setText(0, FieldText(row, "id"));
             int column = 1;
             for (const THookColumn& value : HookColumns)
-                item->setText(column++, HookDisplayText(FieldText(row, value.column), value.format));
+                item->setText(column++, StorageToDisplayOrText(FieldText(row, value.column), value.format));
         }
     }
     list->setUpdatesEnabled(true);

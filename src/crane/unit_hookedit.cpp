@@ -140,7 +140,7 @@ void TFormHookEdit::LoadHook(int hookId)
     for (const sqlite_fields& row : db->query("SELECT * FROM kranhaken WHERE id=?;", {hookId})) {
         CraneId = StrToIntDef(FieldText(row, "idkran"), -1);
         for (std::size_t i = 0; i < std::size(kFields); ++i)
-            (this->*kFields[i].edit)->setText(HookDisplayText(FieldText(row, HookColumns[i].column), HookColumns[i].format));
+            (this->*kFields[i].edit)->setText(StorageToDisplayOrText(FieldText(row, HookColumns[i].column), HookColumns[i].format));
     }
 }
 
@@ -190,15 +190,6 @@ void TFormHookEdit::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     CentreOnMainWindow(this);
-}
-
-QString HookDisplayText(const QString& stored, const char* format)
-{
-    try {
-        return StorageToDisplay(stored, format);
-    } catch (...) {
-        return stored;
-    }
 }
 
 QImage HookHeightPicture()

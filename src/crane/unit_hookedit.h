@@ -62,9 +62,5 @@ struct THookColumn {
 inline constexpr THookColumn HookColumns[] = {
     {"geschirr", "0.0##"}, {"seilstraenge", "0"}, {"traglast", "0.0##"}, {"gewicht", "0.0##"}, {"hoehe", "0.00#"}};
 
-// A stored hook value as the user reads it in the format; a value that is no number is shown as
-// stored, so that it is seen rather than lost.
-QString HookDisplayText(const QString& stored, const char* format);
-
 // The 30 x 30 picture beside the height: a hook block with the height's dimension arrow.
 QImage HookHeightPicture();
