@@ -280,25 +280,42 @@ QString GridCellText(QTableView* grid, int column, int row)
 
 } // namespace
 
+void DigitKeyFilter(QChar& key)
+{
+    if (!IsDigitOrBackspace(key))
+        key = QChar(0);
+}
+
+namespace {
+
+// What edits and grids share: one decimal separator (a selected one may be typed over), one minus
+// where it may stand, digits and backspace.
+void NumberKeyRule(QChar& key, const QString& text, bool separatorSelected, bool minusHere)
+{
+    if (key == '.' || key == ',') {
+        const QChar separator = LocaleDecimalSeparator();
+        key = (!text.contains(separator) || separatorSelected) ? separator : QChar(0);
+    } else if (key == '-') {
+        if (!(minusHere && !text.contains('-')))
+            key = QChar(0);
+    } else {
+        DigitKeyFilter(key);
+    }
+}
+
+} // namespace
+
 void EditNumberKeyFilter(QObject* sender, QChar& key, bool allowMinus)
 {
     const auto* edit = qobject_cast<const QLineEdit*>(sender);
     if (!edit)
         return;
     const QString text = edit->text();
-    if (key == '.' || key == ',') {
-        const QChar separator = LocaleDecimalSeparator();
-        const qsizetype at = text.indexOf(separator);
-        const int start = InsertPosition(edit);
-        // A separator inside the selection is replaced by the typed one.
-        const bool selected = edit->hasSelectedText() && at >= start && at < start + edit->selectionLength();
-        key = (at < 0 || selected) ? separator : QChar(0);
-    } else if (key == '-') {
-        if (!(allowMinus && InsertPosition(edit) == 0 && !text.contains('-')))
-            key = QChar(0);
-    } else if (!IsDigitOrBackspace(key)) {
-        key = QChar(0);
-    }
+    const qsizetype at = text.indexOf(LocaleDecimalSeparator());
+    const int start = InsertPosition(edit);
+    const bool separatorSelected = edit->hasSelectedText() && at >= start && at < start + edit->selectionLength();
+    // A minus goes only in front.
+    NumberKeyRule(key, text, separatorSelected, allowMinus && start == 0);
 }
 
 void GridNumberKeyFilter(QObject* sender, QChar& key, bool allowMinus)
@@ -308,16 +325,8 @@ void GridNumberKeyFilter(QObject* sender, QChar& key, bool allowMinus)
         return;
     const QModelIndex current = grid->currentIndex();
     const QString cell = GridCellText(grid, current.column(), current.row());
-    if (key == '.' || key == ',') {
-        const QChar separator = LocaleDecimalSeparator();
-        const QString selected = GridSelectedText(grid, current.column(), current.row());
-        key = (cell.contains(separator) && !selected.contains(separator)) ? QChar(0) : separator;
-    } else if (key == '-') {
-        if (!(allowMinus && !cell.contains('-')))
-            key = QChar(0);
-    } else if (!IsDigitOrBackspace(key)) {
-        key = QChar(0);
-    }
+    const QString selected = GridSelectedText(grid, current.column(), current.row());
+    NumberKeyRule(key, cell, selected.contains(LocaleDecimalSeparator()), allowMinus);
 }
 
 QString GridSelectedText(QTableView* grid, int column, int row)

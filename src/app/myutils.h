@@ -55,6 +55,8 @@ cVector3D RotatePoint(const cVector3D& centre, const cVector3D& point, double an
 // grid rule only on a QTableView sender (its model's (row, column) are the grid's cells).
 void EditNumberKeyFilter(QObject* sender, QChar& key, bool allowMinus);
 void GridNumberKeyFilter(QObject* sender, QChar& key, bool allowMinus);
+// Key rule of whole-number edits: only the digits 0-9 and backspace pass.
+void DigitKeyFilter(QChar& key);
 // The part of the cell text that the grid's cell editor has selected; "" when the grid is not editing.
 QString GridSelectedText(QTableView* grid, int column, int row);
 

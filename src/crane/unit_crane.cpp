@@ -195,8 +195,7 @@ void TFormCrane::WireEdits()
             break;
         case TEditKeyKind::DataVersion:
             TKeyPressFilter::Install(edit, [this](QObject*, QChar& key) {
-                if (!(key.isDigit() && key.unicode() < 128) && key != QChar(8))
-                    key = QChar(0);
+                DigitKeyFilter(key);
                 StoreUnlessFilling();
             });
             break;

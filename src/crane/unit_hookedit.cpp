@@ -180,11 +180,7 @@ void TFormHookEdit::spHelpClick() { ShowDialogHelp("hookedit"); }
 
 void TFormHookEdit::edtHookTitleKeyPress(QObject* sender, QChar& key) { EditNumberKeyFilter(sender, key, true); }
 
-void TFormHookEdit::edtRopeCountKeyPress(QObject*, QChar& key)
-{
-    if (!((key >= '0' && key <= '9') || key == QChar(8)))
-        key = QChar(0);
-}
+void TFormHookEdit::edtRopeCountKeyPress(QObject*, QChar& key) { DigitKeyFilter(key); }
 
 void TFormHookEdit::showEvent(QShowEvent* event)
 {
