@@ -1,11 +1,10 @@
 #include "crane/formaccess.h"
 
-#include "controls/tcolors.h"
+#include "controls/tpanel.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPalette>
 #include <QWidget>
 
 // The name without its namespace, so that a test can stand in a form of its own.
@@ -51,18 +50,12 @@ void SetFormItemIndex(QObject* form, const char* name, int index)
 
 int FormColor(const QObject* form, const char* name)
 {
-    auto* panel = FormControl<QWidget>(form, name);
-    return panel ? panel->property("Color").toInt() : 0;
+    auto* panel = FormControl<TPanel>(form, name);
+    return panel ? panel->Color() : 0;
 }
 
 void SetFormColor(QObject* form, const char* name, int windowsColor)
 {
-    auto* panel = FormControl<QWidget>(form, name);
-    if (!panel)
-        return;
-    panel->setProperty("Color", windowsColor);
-    QPalette palette = panel->palette();
-    palette.setColor(QPalette::Window, ColorToQColor(windowsColor));
-    panel->setPalette(palette);
-    panel->setAutoFillBackground(true);
+    if (auto* panel = FormControl<TPanel>(form, name))
+        panel->SetColor(windowsColor);
 }

@@ -23,8 +23,8 @@ void SetFormText(QObject* form, const char* name, const QString& text);
 int FormItemIndex(const QObject* form, const char* name);
 // Sets a combo's item index from code (fires no "activated"); an index outside the items clears it.
 void SetFormItemIndex(QObject* form, const char* name, int index);
-// A colour panel's colour as a Windows colour number (0x00BBGGRR), kept in its "Color" property;
-// 0 when there is no such control.
+// A colour panel's (TPanel's) colour as a Windows colour number (0x00BBGGRR); 0 when there is no
+// such control.
 int FormColor(const QObject* form, const char* name);
-// Sets the panel's "Color" property and paints its background in that colour.
+// Sets the panel's colour, which it paints as its background.
 void SetFormColor(QObject* form, const char* name, int windowsColor);

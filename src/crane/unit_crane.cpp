@@ -575,7 +575,7 @@ void TFormCrane::pnlChassisColorClick(QObject* sender)
     int color = panel->Color();
     if (!CurrentPrompt().chooseColor(this, color))
         return;
-    SetFormColor(this, panel->objectName().toLatin1().constData(), color);
+    panel->SetColor(color);
     StoreUnlessFilling();
     RedrawViews(-1);
 }

@@ -8,6 +8,7 @@
 #include "carrier/ckranoutriggerbase.h"
 #include "carrier/ckransuperstructure.h"
 #include "carrier/ckranwheelchain.h"
+#include "controls/tpanel.h"
 #include "crane/formaccess.h"
 #include "db/sqlite_db.h"
 #include "support/kran_rows.h"
@@ -40,7 +41,7 @@ public:
         auto* id = new QLabel(this);
         id->setObjectName("lblKranID");
         for (const char* name : {"pnlChassisColor", "pnlSuperstructureColor"}) {
-            auto* panel = new QWidget(this);
+            auto* panel = new TPanel(this);
             panel->setObjectName(name);
         }
         auto* manufacturer = new QComboBox(this);
