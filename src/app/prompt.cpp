@@ -1,6 +1,7 @@
 #include "app/prompt.h"
 
 #include "app/unit_messagebox.h"
+#include "controls/tcolors.h"
 
 #include <QColor>
 #include <QColorDialog>
@@ -35,11 +36,10 @@ public:
 
     bool chooseColor(QWidget* parent, int& windowsColor) override
     {
-        const QColor start(windowsColor & 0xFF, (windowsColor >> 8) & 0xFF, (windowsColor >> 16) & 0xFF);
-        const QColor chosen = QColorDialog::getColor(start, parent);
+        const QColor chosen = QColorDialog::getColor(ColorToQColor(windowsColor), parent);
         if (!chosen.isValid())
             return false;
-        windowsColor = chosen.red() | (chosen.green() << 8) | (chosen.blue() << 16);
+        windowsColor = QColorToColor(chosen);
         return true;
     }
 
