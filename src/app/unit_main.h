@@ -105,7 +105,6 @@ private:
     void OpenCraneEditor();
     void UpdateCommandStates();
     bool CraneRowExists();
-    bool CraneCanBeSaved();
 
     void CreateControls();
     void ReadSettings();

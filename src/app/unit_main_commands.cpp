@@ -92,6 +92,25 @@ void Guarded(Command&& command)
     }
 }
 
+bool CraneCanBeSaved(const CraneNames& names, TFormCrane* editor)
+{
+    // A file that Open would refuse is not written: the user is sent to the value that needs a fix.
+    QWidget* fix = nullptr;
+    if (names.manufacturer.isEmpty()) {
+        ShowErrorMessage(LangText("msg.SaveNoManufacturer"));
+        fix = editor ? editor->cboManufacturer : nullptr;
+    } else if (!names.capacityIsNumber || !names.boomLengthIsNumber) {
+        ShowErrorMessage(LangText("msg.SaveNotANumber"));
+        if (editor)
+            fix = names.capacityIsNumber ? editor->edtMaxMainBoomLength : editor->edtLoadCapacity;
+    } else {
+        return true;
+    }
+    if (fix)
+        fix->setFocus();
+    return false;
+}
+
 } // namespace
 
 QString SaveAsFileProposal(const QString& manufacturer, const QString& title, const QString& source,
@@ -147,9 +166,13 @@ void TQelMain::OpenCraneEditor()
 void TQelMain::tbNewClick()
 {
     Guarded([this] {
-        if (!AskSaveChanges() || (CraneForm && !CloseCrane()))
-            return;
-        ResetDatabase();
+        // Close asks the save question and resets the working database itself.
+        if (CraneForm) {
+            if (!CloseCrane())
+                return;
+        } else {
+            ResetDatabase();
+        }
         Database->exec("INSERT INTO kran (id,uuid,version,idhersteller,seriennr,quelltyp,quelle,krantyp,bezeichnung,"
                        "tragfaehigkeit,auslegerlaenge,farben,abmessungen,sonstiges) "
                        "VALUES(NULL,?,1,-1,'',-1,'',0,'',0,0,'16777215;16888215','AB:;','');",
@@ -161,8 +184,9 @@ void TQelMain::tbNewClick()
 void TQelMain::tbOpenClick()
 {
     Guarded([this] {
-        // The open crane is closed before the file is chosen, also when the dialog is then cancelled.
-        if (!AskSaveChanges() || (CraneForm && !CloseCrane()))
+        // The open crane is closed (with its save question) before the file is chosen, also when the
+        // dialog is then cancelled.
+        if (CraneForm && !CloseCrane())
             return;
         const QStringList chosen =
             CurrentPrompt().openFileNames(this, LangText("dialog.KranImport.Title"), QString(),
@@ -214,32 +238,12 @@ bool TQelMain::CloseCrane()
 
 void TQelMain::tbCloseClick() { Guarded([this] { CloseCrane(); }); }
 
-bool TQelMain::CraneCanBeSaved()
-{
-    // A file that Open would refuse is not written: the user is sent to the value that needs a fix.
-    const CraneNames names = ReadCraneNames(*Database);
-    QWidget* fix = nullptr;
-    if (names.manufacturer.isEmpty()) {
-        ShowErrorMessage(LangText("msg.SaveNoManufacturer"));
-        fix = CraneForm ? CraneForm->cboManufacturer : nullptr;
-    } else if (!names.capacityIsNumber || !names.boomLengthIsNumber) {
-        ShowErrorMessage(LangText("msg.SaveNotANumber"));
-        if (CraneForm)
-            fix = names.capacityIsNumber ? CraneForm->edtMaxMainBoomLength : CraneForm->edtLoadCapacity;
-    } else {
-        return true;
-    }
-    if (fix)
-        fix->setFocus();
-    return false;
-}
-
 bool TQelMain::SaveCrane()
 {
     const QString fileName = lblFileName->text();
     if (fileName.isEmpty())
         return SaveCraneAs();
-    if (!CraneCanBeSaved())
+    if (!CraneCanBeSaved(ReadCraneNames(*Database), CraneForm))
         return false;
     // The export shows its own failure.
     if (!cKran::ExportCraneChecked(1, fileName))
@@ -251,9 +255,9 @@ bool TQelMain::SaveCrane()
 
 bool TQelMain::SaveCraneAs()
 {
-    if (!CraneCanBeSaved())
-        return false;
     const CraneNames names = ReadCraneNames(*Database);
+    if (!CraneCanBeSaved(names, CraneForm))
+        return false;
     const QString proposal = SaveAsFileProposal(names.manufacturer, names.title, names.source, LengthUnitText());
     // A saved-as crane is a new crane; the file it came from keeps the old GUID.
     const QString uuid = NewGuidString();
