@@ -4,6 +4,7 @@
 #include "app/clanguage.h"
 #include "app/pelvanopictures.h"
 #include "app/unit_main.h"
+#include "controls/tcolors.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -13,23 +14,14 @@
 
 namespace {
 
-const QColor kSkyBlue(166, 202, 240);
 const QColor kRule(160, 160, 160);
-
-void Fill(QWidget* widget, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
 
 QWidget* NewBlock(QWidget* parent, const char* name, const QRect& geometry, const QColor& colour)
 {
     auto* block = new QWidget(parent);
     block->setObjectName(name);
     block->setGeometry(geometry);
-    Fill(block, colour);
+    FillBackground(block, colour);
     return block;
 }
 
@@ -52,7 +44,7 @@ TDialogFrame BuildDialogFrame(QDialog* dialog, QSize client, int columnWidth)
     dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     dialog->setFixedSize(client);
-    Fill(dialog, Qt::white);
+    FillBackground(dialog, Qt::white);
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(12);
     dialog->setFont(font);

@@ -6,6 +6,7 @@
 #include "app/formplacement.h"
 #include "app/pelvanopictures.h"
 #include "app/urlopener.h"
+#include "controls/tcolors.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -66,10 +67,7 @@ TFormInfo::TFormInfo(QWidget* owner)
 {
     setObjectName("FormInfo");
     setFixedSize(kWidth, kHeight);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
-    setAutoFillBackground(true);
+    FillBackground(this, Qt::white);
 
     ImageLogo = new QLabel(this);
     ImageLogo->setObjectName("ImageLogo");

@@ -6,6 +6,7 @@
 #include "app/hourglass.h"
 #include "app/mainpictures.h"
 #include "app/settings.h"
+#include "controls/tcolors.h"
 #include "crane/unit_crane.h"
 #include "db/sqlite_db.h"
 #include "loadchart/unit_craneloaddata.h"
@@ -27,7 +28,6 @@ TQelMain* QelMain = nullptr;
 
 namespace {
 
-const QColor kSkyBlue(166, 202, 240);
 
 QToolButton* addToolButton(QToolBar* bar, const char* name, const QPixmap& image)
 {
@@ -110,9 +110,8 @@ void TQelMain::CreateControls()
     Panel2 = new QWidget(central);
     Panel2->setObjectName("Panel2");
     Panel2->setMinimumHeight(71);
-    Panel2->setAutoFillBackground(true);
+    FillBackground(Panel2, kSkyBlue);
     QPalette sky = Panel2->palette();
-    sky.setColor(QPalette::Window, kSkyBlue);
     sky.setColor(QPalette::Button, kSkyBlue);
     Panel2->setPalette(sky);
     Panel2->setStyleSheet("QToolBar { background: transparent; border: none; }");
@@ -179,10 +178,7 @@ void TQelMain::CreateControls()
 
     lblFileName = new QLabel(central);
     lblFileName->setObjectName("lblFileName");
-    lblFileName->setAutoFillBackground(true);
-    QPalette white = lblFileName->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    lblFileName->setPalette(white);
+    FillBackground(lblFileName, Qt::white);
     lblFileName->setContentsMargins(6, 2, 6, 2);
     lblFileName->setMinimumHeight(lblFileName->fontMetrics().height() + 6);
     lblFileName->setTextInteractionFlags(Qt::TextSelectableByMouse);

@@ -3,6 +3,7 @@
 #include "app/clanguage.h"
 #include "app/formplacement.h"
 #include "app/pelvanopictures.h"
+#include "controls/tcolors.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -37,14 +38,6 @@ QPushButton* NewButton(QWidget* parent, const char* name, int left, const char* 
     return button;
 }
 
-void SetBackground(QWidget* widget, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
 // The arrow for the time a box is up, when a command (an import, an export) has set the hourglass.
 class ArrowWhileAsking {
 public:
@@ -73,7 +66,7 @@ TFormMessageBox::TFormMessageBox(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName("FormMessageBox");
-    SetBackground(this, Qt::white);
+    FillBackground(this, Qt::white);
 
     lblMessage = new QLabel(this);
     lblMessage->setObjectName("lblMessage");
@@ -95,10 +88,10 @@ TFormMessageBox::TFormMessageBox(QWidget* owner)
 
     linButtons = new QFrame(this);
     linButtons->setObjectName("linButtons");
-    SetBackground(linButtons, QColor(192, 192, 192));
+    FillBackground(linButtons, QColor(192, 192, 192));
     pnlButtons = new QWidget(this);
     pnlButtons->setObjectName("pnlButtons");
-    SetBackground(pnlButtons, palette().color(QPalette::Button));
+    FillBackground(pnlButtons, palette().color(QPalette::Button));
     btnOK = NewButton(pnlButtons, "btnOK", 186, "msg.button.ok.Caption");
     btnYes = NewButton(pnlButtons, "btnYes", 129, "msg.button.yes.Caption");
     btnNo = NewButton(pnlButtons, "btnNo", 214, "msg.button.no.Caption");

@@ -3,6 +3,7 @@
 #include "app/clanguage.h"
 #include "app/formplacement.h"
 #include "app/pelvanopictures.h"
+#include "controls/tcolors.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -29,18 +30,12 @@ TFormWait::TFormWait(QWidget* owner)
     setObjectName("FormWait");
     setModal(false);
     setFixedSize(kWidth, kHeight);
-    QPalette sky = palette();
-    sky.setColor(QPalette::Window, QColor(166, 202, 240));
-    setPalette(sky);
-    setAutoFillBackground(true);
+    FillBackground(this, kSkyBlue);
 
     pnlTop = new QWidget(this);
     pnlTop->setObjectName("pnlTop");
     pnlTop->setGeometry(0, 0, kWidth, 51);
-    QPalette white = pnlTop->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    pnlTop->setPalette(white);
-    pnlTop->setAutoFillBackground(true);
+    FillBackground(pnlTop, Qt::white);
     ImageLogo = new QLabel(pnlTop);
     ImageLogo->setObjectName("ImageLogo");
     ImageLogo->setPixmap(LogoPicture(43));

@@ -27,3 +27,9 @@ constexpr int clBtnText = clSystemColor | 18;
 QColor ColorToQColor(int color);
 // The Windows colour number of an (opaque) QColor.
 int QColorToColor(const QColor& color);
+
+class QWidget;
+// The sky blue of the program's panels and dialog margins.
+inline const QColor kSkyBlue{166, 202, 240};
+// Paints the widget's background in the colour.
+void FillBackground(QWidget* widget, const QColor& colour);

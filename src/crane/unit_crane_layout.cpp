@@ -4,6 +4,7 @@
 
 #include "app/myutils.h"
 #include "controls/kranimage.h"
+#include "controls/tcolors.h"
 #include "controls/tpanel.h"
 #include "controls/tspinbutton.h"
 
@@ -456,10 +457,7 @@ void TFormCrane::CreateControls()
     QFont font(QStringLiteral("Arial"));
     font.setPointSize(8);
     setFont(font);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
-    setAutoFillBackground(true);
+    FillBackground(this, Qt::white);
     resize(1000, 680);
 
     // The pages need more room than a small screen has: they scroll rather than being cut off.

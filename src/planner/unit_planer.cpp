@@ -3,6 +3,7 @@
 #include "app/clanguage.h"
 #include "controls/kranimage.h"
 #include "controls/tbitmap.h"
+#include "controls/tcolors.h"
 #include "crane/ckran.h"
 
 #include <QGridLayout>
@@ -46,10 +47,7 @@ TFormPlaner::TFormPlaner(QWidget* owner) : QDialog(owner)
     auto* row = new QHBoxLayout(this);
     pnlPlaner = new QWidget(this);
     pnlPlaner->setObjectName("pnlPlaner");
-    pnlPlaner->setAutoFillBackground(true);
-    QPalette white = pnlPlaner->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    pnlPlaner->setPalette(white);
+    FillBackground(pnlPlaner, Qt::white);
     auto* views = new QGridLayout(pnlPlaner);
     views->setContentsMargins(0, 0, 0, 0);
     views->setSpacing(0);
