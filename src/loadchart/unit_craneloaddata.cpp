@@ -20,10 +20,7 @@ TFormCraneLoadData::~TFormCraneLoadData()
 
 void TFormCraneLoadData::ApplyLanguage()
 {
-    try {
-        if (QelMain && QelMain->Language)
-            setWindowTitle(QelMain->Language->GetText("loadcharts"));
-    } catch (...) {
-        // The language switch goes on without this window's captions.
-    }
+    // Without a text table the window keeps its caption.
+    if (QelMain && QelMain->Language)
+        setWindowTitle(LangText("loadcharts"));
 }
