@@ -2,6 +2,7 @@
 
 #include "app/myutils.h"
 
+#include <QApplication>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -46,4 +47,13 @@ void SortListView(QTreeWidget* list, int column, bool ascending)
         list->addTopLevelItem(item);
     if (current)
         list->setCurrentItem(current);
+}
+
+QTreeWidgetItem* SelectedItemOrBeep(QTreeWidget* list)
+{
+    QTreeWidgetItem* item = list ? list->currentItem() : nullptr;
+    if (item && item->isSelected())
+        return item;
+    QApplication::beep();
+    return nullptr;
 }

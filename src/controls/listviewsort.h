@@ -3,6 +3,7 @@
 #include <QString>
 
 class QTreeWidget;
+class QTreeWidgetItem;
 
 // Order of two cell texts of a report list: texts that are numbers (in the locale's writing)
 // compare as numbers and come before other texts, which compare by the locale's rules, letter
@@ -13,3 +14,7 @@ int CompareListTexts(const QString& first, const QString& second);
 // compare equal keep their order, so a sort is always defined and a second key can be had by
 // sorting twice.
 void SortListView(QTreeWidget* list, int column, bool ascending);
+
+// The list's selected item; nullptr, after a beep, when none is selected (a command that needs one
+// does nothing else then).
+QTreeWidgetItem* SelectedItemOrBeep(QTreeWidget* list);

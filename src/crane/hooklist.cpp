@@ -7,6 +7,7 @@
 #include "app/unit_main.h"
 #include "app/unit_messagebox.h"
 #include "boom/ckranhook.h"
+#include "controls/listviewsort.h"
 #include "crane/unit_hookedit.h"
 #include "db/sqlite_db.h"
 
@@ -18,12 +19,8 @@ namespace {
 // The selected hook block's id; -2 (after a beep) when nothing is selected, -1 for a caption that is no id.
 int SelectedHookId(QTreeWidget* list)
 {
-    const QTreeWidgetItem* item = list ? list->currentItem() : nullptr;
-    if (!item || !item->isSelected()) {
-        QApplication::beep();
-        return -2;
-    }
-    return StrToIntDef(item->text(0), -1);
+    const QTreeWidgetItem* item = SelectedItemOrBeep(list);
+    return item ? StrToIntDef(item->text(0), -1) : -2;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "app/qeltools.h"
 #include "app/unit_main.h"
 #include "app/unit_messagebox.h"
+#include "controls/listviewsort.h"
 #include "db/sqlite_db.h"
 
 #include <QApplication>
@@ -143,11 +144,9 @@ void TFormManufacturer::sbNewClick()
 
 void TFormManufacturer::sbEditClick()
 {
-    const QTreeWidgetItem* row = lvManufacturer->currentItem();
-    if (!row || !row->isSelected()) {
-        QApplication::beep();
+    const QTreeWidgetItem* row = SelectedItemOrBeep(lvManufacturer);
+    if (!row)
         return;
-    }
     EditMode = emRename;
     edtManufacturer->setText(row->text(1));
     EditId = StrToIntDef(row->text(0), -1);
@@ -157,12 +156,10 @@ void TFormManufacturer::sbEditClick()
 
 void TFormManufacturer::sbDeleteClick()
 {
-    const QTreeWidgetItem* row = lvManufacturer->currentItem();
+    const QTreeWidgetItem* row = SelectedItemOrBeep(lvManufacturer);
     sqlite_db* db = WorkingDatabase();
-    if (!row || !row->isSelected() || !db) {
-        QApplication::beep();
+    if (!row || !db)
         return;
-    }
     const int id = StrToIntDef(row->text(0), -1);
     const QString name = row->text(1);
     if (!db->query("SELECT bezeichnung FROM kran WHERE idhersteller=?;", {id}).empty()) {
