@@ -10,7 +10,6 @@
 #include <cmath>
 #include <numbers>
 #include <utility>
-#include <vector>
 
 namespace {
 
@@ -96,13 +95,7 @@ void TCanvas::Record(const char* name, std::initializer_list<int> args, const QS
 
 void TCanvas::Record(const char* name, std::span<const QPoint> points)
 {
-    std::vector<int> args;
-    args.reserve(points.size() * 2);
-    for (const QPoint& p : points) {
-        args.push_back(p.x());
-        args.push_back(p.y());
-    }
-    backend_->Call(*this, name, args, QString());
+    backend_->CallPoints(*this, name, points);
 }
 
 void TCanvas::MoveTo(int x, int y)

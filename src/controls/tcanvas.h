@@ -89,6 +89,11 @@ public:
     {
         (void)canvas, (void)name, (void)args, (void)text;
     }
+    // A call with a point list; only a recorder needs it, so painting pays nothing for it.
+    virtual void CallPoints(const TCanvas& canvas, const char* name, std::span<const QPoint> points)
+    {
+        (void)canvas, (void)name, (void)points;
+    }
     // Boxes here are normalised, with exclusive right and bottom (width = right - left).
     virtual void Line(const TCanvas&, QPoint, QPoint) {}
     virtual void Polyline(const TCanvas&, std::span<const QPoint>) {}

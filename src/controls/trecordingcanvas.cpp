@@ -20,6 +20,17 @@ public:
         calls.push_back(std::move(call));
     }
 
+    void CallPoints(const TCanvas& canvas, const char* name, std::span<const QPoint> points) override
+    {
+        std::vector<int> args;
+        args.reserve(points.size() * 2);
+        for (const QPoint& p : points) {
+            args.push_back(p.x());
+            args.push_back(p.y());
+        }
+        Call(canvas, name, args, QString());
+    }
+
     std::vector<TCanvasCall> calls;
 };
 
