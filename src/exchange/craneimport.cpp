@@ -9,6 +9,7 @@
 #include "app/unit_messagebox.h"
 #include "app/unit_wait.h"
 #include "crane/ckran.h"
+#include "exchange/cranestore.h"
 #include "exchange/exchangeui.h"
 
 #include <QDir>
@@ -62,10 +63,7 @@ bool StoreReading(const TCraneReading& reading, const QString& fileName, TFormWa
     case TCraneReading::Read:
         break;
     }
-    const TCraneValues& c = reading.crane.values;
-    return cKran::StoreImportedCrane(wait, c.uuid, c.version, c.hersteller, c.seriennr, c.quelltyp, c.quelle, c.krantyp,
-                                     c.bezeichnung, c.tragfaehigkeit, c.auslegerlaenge, c.farben, c.abmessungen,
-                                     c.sonstiges, reading.crane.loads, reading.crane.hooks);
+    return StoreCrane(wait, reading.crane.values, reading.crane.loads, reading.crane.hooks);
 }
 
 bool ReadAndStore(const QString& fileName, TFormWait* wait, TCraneReading TCraneFileContent::*version)

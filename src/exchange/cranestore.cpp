@@ -222,12 +222,19 @@ bool cKran::StoreImportedCrane(TFormWait* wait, const QString& uuid, int version
                                const QString& sonstiges, const std::vector<TDBLoad>& loads,
                                const std::vector<THookData>& hooks)
 {
+    return StoreCrane(wait,
+                      {uuid, version, hersteller, seriennr, quelltyp, quelle, krantyp, bezeichnung, tragfaehigkeit,
+                       auslegerlaenge, farben, abmessungen, sonstiges},
+                      loads, hooks);
+}
+
+bool StoreCrane(TFormWait* wait, const TCraneValues& values, const std::vector<cKran::TDBLoad>& loads,
+                const std::vector<cKran::THookData>& hooks)
+{
     sqlite_db* db = WorkingDatabase();
     if (!db)
         return false;
     try {
-        const TCraneValues values{uuid,  version,        hersteller,     seriennr, quelltyp,    quelle,   krantyp,
-                                  bezeichnung, tragfaehigkeit, auslegerlaenge, farben,   abmessungen, sonstiges};
         return Store(*db, wait, values, loads, hooks);
     } catch (const std::exception& e) {
         return Refuse(QString::fromLocal8Bit(e.what()));
