@@ -48,17 +48,32 @@ bool BindNumber(sqlite_statement& statement, int index, const char* column, cons
     return false;
 }
 
-// The link column, then the record's columns.
+// The first column with its value ("?" or a literal), then the record's columns (those that are one).
 template <class Record>
-QString InsertSql(const char* table, const char* link, std::span<const TExchangeField<Record>> fields)
+QString InsertSql(const char* table, const char* first, const char* firstValue,
+                  std::span<const TExchangeField<Record>> fields)
 {
-    QString columns = QString::fromLatin1(link);
-    QString marks = QStringLiteral("?");
+    QString columns = QString::fromLatin1(first);
+    QString marks = QString::fromLatin1(firstValue);
     for (const auto& field : fields) {
-        columns += u',' + QString::fromLatin1(field.column);
-        marks += QStringLiteral(",?");
+        if (field.column) {
+            columns += u',' + QString::fromLatin1(field.column);
+            marks += QStringLiteral(",?");
+        }
     }
     return QStringLiteral("INSERT INTO %1 (%2) VALUES(%3);").arg(QString::fromLatin1(table), columns, marks);
+}
+
+// Binds one text value of a record as its column takes it; false for a value that must be a number
+// and is none.
+template <class Record>
+bool BindField(sqlite_statement& insert, int index, const TExchangeField<Record>& field, const Record& record)
+{
+    static const QString nothing = QStringLiteral("");
+    const QString& text = record.*field.member;
+    return (field.flags & efNotStored) ? insert.bindValue(index, nothing)
+           : (field.flags & efNumber)  ? BindNumber(insert, index, field.column, text)
+                                       : insert.bindValue(index, text);
 }
 
 // Binds the link and the record's values and runs the insert; false for a value that must be a number
@@ -67,35 +82,20 @@ template <class Record>
 bool InsertRecord(sqlite_statement& insert, qlonglong link, const Record& record,
                   std::span<const TExchangeField<Record>> fields)
 {
-    static const QString nothing = QStringLiteral("");
     insert.reset();
     if (!insert.bindValue(1, link))
         return false;
     int index = 2;
-    for (const auto& field : fields) {
-        const QString& text = record.*field.member;
-        const bool bound = (field.flags & efNotStored) ? insert.bindValue(index, nothing)
-                           : (field.flags & efNumber)  ? BindNumber(insert, index, field.column, text)
-                                                       : insert.bindValue(index, text);
-        if (!bound)
+    for (const auto& field : fields)
+        if (!BindField(insert, index++, field, record))
             return false;
-        ++index;
-    }
     return insert.run();
 }
 
 // The crane's own row; its new id, or -1.
 qlonglong InsertCrane(sqlite_db& db, const TCraneValues& crane, int manufacturerId)
 {
-    QString columns = QStringLiteral("id");
-    QString marks = QStringLiteral("NULL");
-    for (const TCraneField& field : CraneFields()) {
-        if (field.column) {
-            columns += u',' + QString::fromLatin1(field.column);
-            marks += QStringLiteral(",?");
-        }
-    }
-    sqlite_statement insert(db, QStringLiteral("INSERT INTO kran (%1) VALUES(%2);").arg(columns, marks));
+    sqlite_statement insert(db, InsertSql("kran", "id", "NULL", CraneFields()));
     int index = 1;
     for (const TCraneField& field : CraneFields()) {
         if (!field.column)
@@ -105,10 +105,8 @@ qlonglong InsertCrane(sqlite_db& db, const TCraneValues& crane, int manufacturer
             bound = insert.bindValue(index, qlonglong(crane.version));
         else if (field.kind == TCraneField::Manufacturer)
             bound = insert.bindValue(index, qlonglong(manufacturerId));
-        else if (field.flags & efNumber)
-            bound = BindNumber(insert, index, field.column, crane.*field.member);
         else
-            bound = insert.bindValue(index, crane.*field.member);
+            bound = BindField(insert, index, field, crane);
         if (!bound)
             return -1;
         ++index;
@@ -157,14 +155,14 @@ bool Store(sqlite_db& db, TFormWait* wait, const TCraneValues& crane, const std:
         return Refuse(WithArgs(LangText("msg.KranCreateFail"), {crane.bezeichnung}));
 
     // Every refusal below returns through the transaction, which takes back all that was stored.
-    sqlite_statement insertHook(db, InsertSql("kranhaken", "idkran", HookFields()));
+    sqlite_statement insertHook(db, InsertSql("kranhaken", "idkran", "?", HookFields()));
     for (const cKran::THookData& hook : hookRecords)
         if (!InsertRecord(insertHook, craneId, hook, HookFields()))
             return Refuse(LangText("msg.KranHookCreateFail"));
 
-    sqlite_statement insertLoad(db, InsertSql("kranlast", "idkran", LoadFields()));
-    sqlite_statement insertTelescope(db, InsertSql("teleskopzustand", "idkranlast", TelescopeFields()));
-    sqlite_statement insertLoadData(db, InsertSql("kranlastdaten", "idkranlast", LoadDataFields()));
+    sqlite_statement insertLoad(db, InsertSql("kranlast", "idkran", "?", LoadFields()));
+    sqlite_statement insertTelescope(db, InsertSql("teleskopzustand", "idkranlast", "?", TelescopeFields()));
+    sqlite_statement insertLoadData(db, InsertSql("kranlastdaten", "idkranlast", "?", LoadDataFields()));
     const QString loadFail = LangText("msg.KranLoadCreateFail");
     const size_t count = loads.size();
     for (size_t j = 0; j < count; ++j) {
