@@ -1,5 +1,7 @@
 #include "exchange/cranefields.h"
 
+#include "app/myutils.h"
+
 namespace {
 
 using C = TCraneField;
@@ -89,3 +91,10 @@ std::span<const TTelescopeField> TelescopeFields() { return kTelescope; }
 std::span<const TLoadDataField> LoadDataFields() { return kLoadData; }
 std::span<const THookField> HookFields() { return kHook; }
 
+void SetCraneValue(TCraneValues& values, const TCraneField& field, const QString& text)
+{
+    if (field.kind == TCraneField::Version)
+        values.version = StrToIntDef(text, -1);
+    else if (field.member)
+        values.*field.member = text;
+}

@@ -76,3 +76,6 @@ Record DefaultRecord(std::span<const TExchangeField<Record>> fields)
     return record;
 }
 
+// One of the crane's values as a file gives it (not Unit): the data version as a whole number, -1 when
+// it is none; any other value as its text.
+void SetCraneValue(TCraneValues& values, const TCraneField& field, const QString& text);

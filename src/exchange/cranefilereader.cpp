@@ -272,11 +272,6 @@ void cCraneFileReader::BeginV2Crane(QXmlStreamReader& xml, const Frame& frame)
         const QString name = QString::fromLatin1(field.attribute);
         if (field.kind == TCraneField::Unit || !attributes.hasAttribute(name))
             continue;
-        const QString value = attributes.value(name).toString();
-        if (field.kind == TCraneField::Version) {
-            crane.version = StrToIntDef(value, -1);
-        } else {
-            crane.*field.member = value;
-        }
+        SetCraneValue(crane, field, attributes.value(name).toString());
     }
 }

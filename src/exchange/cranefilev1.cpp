@@ -2,7 +2,6 @@
 // hook blocks elements named like their tables.
 #include "exchange/cranefilereader.h"
 
-#include "app/myutils.h"
 #include "exchange/craneimport.h"
 
 namespace {
@@ -79,14 +78,10 @@ void cCraneFileReader::EndV1(const Frame& frame)
     switch (frame.kind) {
     case V1CraneValue: {
         const TCraneField& field = CraneFields()[size_t(frame.field)];
-        TCraneValues& values = crane.values;
         if (field.kind == TCraneField::Unit)
-            CheckUnit(content_.v1, frame.text, QString::fromLatin1(field.element), frame.line,
-                      frame.column);
-        else if (field.kind == TCraneField::Version)
-            values.version = StrToIntDef(frame.text, -1);
+            CheckUnit(content_.v1, frame.text, QString::fromLatin1(field.element), frame.line, frame.column);
         else
-            values.*field.member = frame.text;
+            SetCraneValue(crane.values, field, frame.text);
         break;
     }
     case V1LoadValue:
