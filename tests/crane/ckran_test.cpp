@@ -65,14 +65,6 @@ public slots:
 
 namespace {
 
-QStringList ErrorLogLines()
-{
-    QFile file(GetUserDataFolder() + "error.log");
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
-}
-
 class CraneRecord : public MainWindowTest {
 protected:
     // A kran row of the given values (column order of the table, without id); returns its id.

@@ -20,14 +20,6 @@ QStringList Column(const sqlite_result& rows, const char* column)
     return values;
 }
 
-QStringList ErrorLogLines()
-{
-    QFile file(GetUserDataFolder() + "error.log");
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
-}
-
 const QStringList kTables = {"programm",      "hersteller", "kran",      "kranlast",
                              "teleskopzustand", "kranlastdaten", "fuhrpark", "kranhaken"};
 const QStringList kIndexes = {"kran_tragfaehigkeit",          "kran_idhersteller",

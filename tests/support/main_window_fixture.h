@@ -5,10 +5,20 @@
 #include "app/unit_main.h"
 
 #include <QFile>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+
+// The lines of the error log, oldest first.
+inline QStringList ErrorLogLines()
+{
+    QFile file(GetUserDataFolder() + "error.log");
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+}
 
 // A fresh main window (and so a fresh working database and text table) for each test, with every
 // message box and dialog answered by a script.
