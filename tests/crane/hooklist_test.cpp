@@ -52,7 +52,6 @@ protected:
         list.setColumnCount(6);
         FillHookListView(&list, 1);
     }
-    int Rows() { return int(main->Database->query("SELECT id FROM kranhaken;").size()); }
     void SelectId(const QString& id)
     {
         for (int i = 0; i < list.topLevelItemCount(); ++i)
@@ -73,7 +72,7 @@ TEST_F(HookCommands, EditAndDeleteNeedASelectedHookBlock)
     EXPECT_FALSE(EditHookCommand(&list, hook));
     EXPECT_FALSE(DeleteHookCommand(&list));
     EXPECT_TRUE(prompt.shown.isEmpty());
-    EXPECT_EQ(Rows(), 2);
+    EXPECT_EQ(Count("kranhaken"), 2);
 }
 
 TEST_F(HookCommands, DeleteAsksFirst)
@@ -84,9 +83,9 @@ TEST_F(HookCommands, DeleteAsksFirst)
     ASSERT_EQ(prompt.shown.size(), 1);
     EXPECT_EQ(prompt.shown[0].kind, MessageKind::YesNo);
     EXPECT_EQ(prompt.lastText(), "Do you really wish to delete this crane manufacturer's hook block?");
-    EXPECT_EQ(Rows(), 2);
+    EXPECT_EQ(Count("kranhaken"), 2);
     EXPECT_TRUE(DeleteHookCommand(&list));
-    EXPECT_EQ(Rows(), 1);
+    EXPECT_EQ(Count("kranhaken"), 1);
     EXPECT_TRUE(main->Database->query("SELECT id FROM kranhaken WHERE id=1;").empty());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
@@ -98,7 +97,7 @@ TEST_F(HookCommands, NewAndEditOpenTheHookDialog)
         dialog->sbCancel->click();
     });
     EXPECT_TRUE(NewHookCommand(hook, 1)); // acts even when cancelled: the editor stores all the same
-    EXPECT_EQ(Rows(), 2);
+    EXPECT_EQ(Count("kranhaken"), 2);
 
     SelectId("2");
     AnswerNextDialog<TFormHookEdit>([](TFormHookEdit* dialog) {

@@ -60,7 +60,6 @@ protected:
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(middle, header->height() / 2));
     }
     void Select(int row) { form->lvHook->setCurrentItem(form->lvHook->topLevelItem(row)); }
-    int HookRows() { return int(main->Database->query("SELECT id FROM kranhaken;").size()); }
 
     int craneId = -1;
     std::unique_ptr<TFormCrane> form;
@@ -95,7 +94,7 @@ TEST_F(CraneEditorHooks, NewAndEditStoreTheCraneEvenWhenCancelled)
         d->sbCancel->click();
     });
     form->tbNewHook->click();
-    EXPECT_EQ(HookRows(), 2);
+    EXPECT_EQ(Count("kranhaken"), 2);
     EXPECT_TRUE(form->Modified);
 
     form->Modified = false;
@@ -132,13 +131,13 @@ TEST_F(CraneEditorHooks, DeleteAsksAndCommandsWithoutASelectionOnlyBeep)
     prompt.answers = {mrNo};
     form->tbDeleteHook->click();
     EXPECT_EQ(prompt.lastText(), LangText("msg.DeleteHook"));
-    EXPECT_EQ(HookRows(), 2);
+    EXPECT_EQ(Count("kranhaken"), 2);
     EXPECT_FALSE(form->Modified);
 
     Select(0);
     prompt.answers = {mrYes};
     form->tbDeleteHookClick();
-    EXPECT_EQ(HookRows(), 1);
+    EXPECT_EQ(Count("kranhaken"), 1);
     EXPECT_EQ(Column(3), QStringList({"12.5"}));
     EXPECT_TRUE(form->Modified);
 }

@@ -51,7 +51,6 @@ protected:
         return {dialog->edtHookTitle->text(), dialog->edtRopeCount->text(), dialog->edtMaxLoad->text(),
                 dialog->edtWeight->text(), dialog->edtHeight->text()};
     }
-    int RowCount() { return FieldText(main->Database->query("SELECT count(*) n FROM kranhaken;")[0], "n").toInt(); }
 
     std::unique_ptr<TFormHookEdit> dialog;
 };
@@ -67,7 +66,7 @@ TEST_F(HookDialog, NewRowWithEmptyEditsStoresZeros)
     EXPECT_EQ(dialog->Tag, 0);
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_EQ(EditTexts(), QStringList({"0.00", "0.00", "0.00", "0.000", "0.00"}));
-    ASSERT_EQ(RowCount(), 1);
+    ASSERT_EQ(Count("kranhaken"), 1);
     EXPECT_EQ(StoredRow(int(main->Database->lastInsertRowId())),
               QStringList({"3", "0.0", "0", "0.0", "0.0", "0.0", "''"}));
 }
@@ -119,7 +118,7 @@ TEST_F(HookDialog, ExistingRowLoadsInTheDisplayFormatsAndIsUpdated)
 
     dialog->edtMaxLoad->setText("60");
     dialog->sbOKClick();
-    EXPECT_EQ(RowCount(), 1);
+    EXPECT_EQ(Count("kranhaken"), 1);
     EXPECT_EQ(StoredRow(id), QStringList({"5", "50.0", "6", "60.0", "0.85", "1.2", "''"}));
 }
 
@@ -139,7 +138,7 @@ TEST_F(HookDialog, CancelAndClosingWriteNothing)
     closed.edtWeight->setText("2");
     closed.close();
     EXPECT_EQ(StoredRow(id), before);
-    EXPECT_EQ(RowCount(), 1);
+    EXPECT_EQ(Count("kranhaken"), 1);
 }
 
 TEST_F(HookDialog, RowsThatAreGoneOrUnreadableLoseNothing)
@@ -148,7 +147,7 @@ TEST_F(HookDialog, RowsThatAreGoneOrUnreadableLoseNothing)
     dialog->LoadHook(99);
     EXPECT_EQ(EditTexts(), QStringList({"", "", "", "", ""}));
     dialog->sbOKClick();
-    EXPECT_EQ(RowCount(), 0);
+    EXPECT_EQ(Count("kranhaken"), 0);
 
     // A stored value that is no number is shown as it is rather than ending the command.
     const int id = InsertRow("1, 'abc', 2, 3, 4, 5, ''");

@@ -80,11 +80,6 @@ protected:
         main->CreateSchema(unit);
     }
 
-    int Count(const QString& table)
-    {
-        const sqlite_result rows = Db().query("SELECT count(*) AS n FROM " + table + ";");
-        return rows.empty() ? -1 : FieldText(rows.front(), "n").toInt();
-    }
 
     // A crane with every kind of row: texts that XML must escape, an umlaut, a tab and a newline, an
     // empty boom height, a chart without rows; child rows inserted out of id order.

@@ -3,6 +3,7 @@
 #include "app/folders.h"
 #include "app/prompt.h"
 #include "app/unit_main.h"
+#include "db/sqlite_db.h"
 
 #include <QFile>
 #include <QStringList>
@@ -39,6 +40,13 @@ protected:
     }
 
     static QString SettingsFile() { return GetUserDataFolder() + "Pelvano.ini"; }
+
+    // The number of rows of a table of the working database; -1 when it cannot be counted.
+    int Count(const QString& table)
+    {
+        const sqlite_result rows = main->Database->query("SELECT count(*) AS n FROM " + table + ";");
+        return rows.empty() ? -1 : FieldText(rows.front(), "n").toInt();
+    }
 
     ScriptedPrompt prompt;
     std::unique_ptr<ScopedPrompt> promptScope;
