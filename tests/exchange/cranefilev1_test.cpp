@@ -30,11 +30,6 @@ protected:
         return content.v1.crane;
     }
     bool Import(const QByteArray& bytes) { return cKran::ImportCraneFile(WriteFile("v1.kran", bytes), nullptr); }
-    QString Value(const QString& sql)
-    {
-        const sqlite_result rows = Db().query(sql);
-        return rows.empty() ? QString("<none>") : QString::fromStdString(rows.front().begin()->second);
-    }
 };
 
 TEST_F(CraneFileV1, EveryValueFindsItsColumn)

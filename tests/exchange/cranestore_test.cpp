@@ -45,14 +45,7 @@ struct Gathered {
     }
 };
 
-class CraneStore : public ExchangeTest {
-protected:
-    QString Column(const QString& sql)
-    {
-        const sqlite_result rows = Db().query(sql);
-        return rows.empty() ? QString("<none>") : QString::fromStdString(rows.front().begin()->second);
-    }
-};
+class CraneStore : public ExchangeTest {};
 
 TEST_F(CraneStore, StoresTheCraneItsChartsAndHooksUnderItsNewId)
 {
@@ -100,11 +93,11 @@ TEST_F(CraneStore, NumbersAreTakenAsSqlWouldReadThem)
     g.loads.front().LoadData.front().celly = "2.0";
     g.loads.front().arbeitsbereich = "2"; // a text column with a number in it
     ASSERT_TRUE(g.Store());
-    EXPECT_EQ(S(Column("SELECT quote(version) || ' ' || quote(quelltyp) || ' ' || quote(krantyp) || ' ' || "
+    EXPECT_EQ(S(Value("SELECT quote(version) || ' ' || quote(quelltyp) || ' ' || quote(krantyp) || ' ' || "
                        "quote(tragfaehigkeit) || ' ' || quote(auslegerlaenge) FROM kran;")),
               "-1 3 2 12.5 1000.0");
-    EXPECT_EQ(S(Column("SELECT quote(cellx) || ' ' || quote(celly) FROM kranlastdaten;")), "9007199254740993 2");
-    EXPECT_EQ(S(Column("SELECT quote(arbeitsbereich) FROM kranlast;")), "2");
+    EXPECT_EQ(S(Value("SELECT quote(cellx) || ' ' || quote(celly) FROM kranlastdaten;")), "9007199254740993 2");
+    EXPECT_EQ(S(Value("SELECT quote(arbeitsbereich) FROM kranlast;")), "2");
 }
 
 TEST_F(CraneStore, TextsAreStoredAsReadWhateverTheyHold)
@@ -120,12 +113,12 @@ TEST_F(CraneStore, TextsAreStoredAsReadWhateverTheyHold)
     const QStringList schema = Schema();
     ASSERT_TRUE(g.Store());
     EXPECT_EQ(Schema(), schema);
-    EXPECT_EQ(S(Column("SELECT bezeichnung FROM kran;")), S(hostile));
-    EXPECT_EQ(S(Column("SELECT quelle FROM kran;")), "O'Neil \"B\xC3\xB6" "cker\"");
-    EXPECT_EQ(S(Column("SELECT name FROM hersteller WHERE id=48;")), S(g.crane.hersteller));
-    EXPECT_EQ(S(Column("SELECT betriebsart FROM kranlast;")), S(hostile));
-    EXPECT_EQ(S(Column("SELECT zustand FROM teleskopzustand;")), "'");
-    EXPECT_EQ(S(Column("SELECT sonstiges FROM kranhaken;")), "%%");
+    EXPECT_EQ(S(Value("SELECT bezeichnung FROM kran;")), S(hostile));
+    EXPECT_EQ(S(Value("SELECT quelle FROM kran;")), "O'Neil \"B\xC3\xB6" "cker\"");
+    EXPECT_EQ(S(Value("SELECT name FROM hersteller WHERE id=48;")), S(g.crane.hersteller));
+    EXPECT_EQ(S(Value("SELECT betriebsart FROM kranlast;")), S(hostile));
+    EXPECT_EQ(S(Value("SELECT zustand FROM teleskopzustand;")), "'");
+    EXPECT_EQ(S(Value("SELECT sonstiges FROM kranhaken;")), "%%");
 }
 
 TEST_F(CraneStore, ManufacturerIsFoundByItsExactNameOrAdded)
@@ -133,12 +126,12 @@ TEST_F(CraneStore, ManufacturerIsFoundByItsExactNameOrAdded)
     Gathered g;
     g.crane.hersteller = "tadano";
     ASSERT_TRUE(g.Store());
-    EXPECT_EQ(S(Column("SELECT idhersteller FROM kran;")), "48");
-    EXPECT_EQ(S(Column("SELECT quote(name) || quote(sonstiges) FROM hersteller WHERE id=48;")), "'tadano'''");
+    EXPECT_EQ(S(Value("SELECT idhersteller FROM kran;")), "48");
+    EXPECT_EQ(S(Value("SELECT quote(name) || quote(sonstiges) FROM hersteller WHERE id=48;")), "'tadano'''");
     g.crane.uuid = "{other}";
     ASSERT_TRUE(g.Store());
     EXPECT_EQ(Count("hersteller"), 48);
-    EXPECT_EQ(S(Column("SELECT idhersteller FROM kran WHERE id=2;")), "48");
+    EXPECT_EQ(S(Value("SELECT idhersteller FROM kran WHERE id=2;")), "48");
 }
 
 struct Refusal {
@@ -229,15 +222,15 @@ TEST_F(CraneStoreDuplicates, YesReplacesTheCraneWithAllItsRows)
     EXPECT_EQ(S(Messages()), S(question));
     // The old crane 1 is gone with every child row; crane 2 (another serial number) and the fleet stay;
     // the new crane takes the first free id.
-    EXPECT_EQ(S(Column("SELECT group_concat(id || ':' || seriennr || ':' || idhersteller) FROM kran ORDER BY id;")),
+    EXPECT_EQ(S(Value("SELECT group_concat(id || ':' || seriennr || ':' || idhersteller) FROM kran ORDER BY id;")),
               "2:S2:48,3:S1:49");
-    EXPECT_EQ(S(Column("SELECT group_concat(idkran) FROM kranlast;")), "3");
-    EXPECT_EQ(S(Column("SELECT group_concat(k.idkran) FROM teleskopzustand t JOIN kranlast k ON k.id=t.idkranlast;")),
+    EXPECT_EQ(S(Value("SELECT group_concat(idkran) FROM kranlast;")), "3");
+    EXPECT_EQ(S(Value("SELECT group_concat(k.idkran) FROM teleskopzustand t JOIN kranlast k ON k.id=t.idkranlast;")),
               "3");
-    EXPECT_EQ(S(Column("SELECT group_concat(k.idkran) FROM kranlastdaten d JOIN kranlast k ON k.id=d.idkranlast;")),
+    EXPECT_EQ(S(Value("SELECT group_concat(k.idkran) FROM kranlastdaten d JOIN kranlast k ON k.id=d.idkranlast;")),
               "3");
     EXPECT_EQ(Count("teleskopzustand") + Count("kranlastdaten"), 2);
-    EXPECT_EQ(S(Column("SELECT group_concat(idkran) FROM kranhaken ORDER BY id;")), "2,3");
+    EXPECT_EQ(S(Value("SELECT group_concat(idkran) FROM kranhaken ORDER BY id;")), "2,3");
     EXPECT_EQ(Count("fuhrpark"), 1);
 }
 
@@ -254,11 +247,11 @@ TEST_F(CraneStoreDuplicates, EveryMatchingRowIsAskedAndALaterNoUndoesTheEarlierY
 TEST_F(CraneStoreDuplicates, DeleteCraneTakesOnlyThatCranesRows)
 {
     cKran::DeleteCrane(1);
-    EXPECT_EQ(S(Column("SELECT group_concat(id) FROM kran;")), "2");
+    EXPECT_EQ(S(Value("SELECT group_concat(id) FROM kran;")), "2");
     EXPECT_EQ(Count("kranlast"), 0);
     EXPECT_EQ(Count("teleskopzustand"), 0);
     EXPECT_EQ(Count("kranlastdaten"), 0);
-    EXPECT_EQ(S(Column("SELECT group_concat(id) FROM kranhaken;")), "3");
+    EXPECT_EQ(S(Value("SELECT group_concat(id) FROM kranhaken;")), "3");
     EXPECT_EQ(Count("fuhrpark"), 1);
     const QStringList before = Dump();
     cKran::DeleteCrane(42);

@@ -21,6 +21,12 @@ inline std::string S(const QByteArray& bytes) { return bytes.toStdString(); }
 class ExchangeTest : public MainWindowTest {
 protected:
     sqlite_db& Db() { return *main->Database; }
+    // The first column of the query's first row; "<none>" without a row.
+    QString Value(const QString& sql)
+    {
+        const sqlite_result rows = Db().query(sql);
+        return rows.empty() ? QString("<none>") : QString::fromStdString(rows.front().begin()->second);
+    }
 
     QString FilePath(const QString& name) const { return QDir(folder.path()).filePath(name); }
 
