@@ -18,6 +18,13 @@ QString SubBlock(quint16 language, quint16 codePage)
     return QStringLiteral("\\StringFileInfo\\") + translation;
 }
 
+// The fields in the order of kNames.
+QString TVerInfo::* const kFields[] = {&TVerInfo::CompanyName,     &TVerInfo::FileDescription,
+                                       &TVerInfo::FileVersion,     &TVerInfo::InternalName,
+                                       &TVerInfo::LegalCopyright,  &TVerInfo::LegalTrademarks,
+                                       &TVerInfo::OriginalFilename, &TVerInfo::ProductName,
+                                       &TVerInfo::ProductVersion,  &TVerInfo::Comments};
+
 bool IsProgramFile(const QString& fileName)
 {
     const QString program = QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath();
@@ -58,25 +65,12 @@ void TVerInfo::Read(const TVersionBlock& block)
     if (block.Translations.isEmpty())
         return;
     const QString sub = SubBlock(block.Translations.first().first, block.Translations.first().second);
-    QString* const fields[] = {&CompanyName,     &FileDescription, &FileVersion,      &InternalName,
-                               &LegalCopyright,  &LegalTrademarks, &OriginalFilename, &ProductName,
-                               &ProductVersion, &Comments};
     for (int i = 0; i < 10; ++i)
-        *fields[i] = QueryValue(block, sub, kNames[i]);
+        this->*kFields[i] = QueryValue(block, sub, kNames[i]);
 }
 
 QString TVerInfo::GetValue(int index) const
 {
-    switch (index) {
-    case 0: return CompanyName;
-    case 1: return FileDescription;
-    case 3: return InternalName;
-    case 4: return LegalCopyright;
-    case 5: return LegalTrademarks;
-    case 6: return OriginalFilename;
-    case 7: return ProductName;
-    case 8: return ProductVersion;
-    case 9: return Comments;
-    default: return FileVersion;
-    }
+    // An index outside the table names the file version.
+    return this->*kFields[index >= 0 && index < 10 ? index : 2];
 }
