@@ -17,6 +17,9 @@
 #include <QPixmap>
 #include <QToolButton>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 constexpr int kWidth = 406;
@@ -149,8 +152,14 @@ void TFormHookEdit::sbOKClick()
     QVariantList values{CraneId};
     for (const THookField& field : kFields) {
         QLineEdit* edit = this->*field.edit;
-        edit->setText(FormatFloat(field.okFormat, StrToFloatDef(edit->text(), 0)));
-        values << DisplayToStorage(edit->text());
+        double value = StrToFloatDef(edit->text(), 0);
+        // A pasted text passes the key filter: ropes still come whole and never negative.
+        if (field.edit == &TFormHookEdit::edtRopeCount)
+            value = std::max(0.0, std::round(value));
+        const QString formatted = FormatFloat(field.okFormat, value);
+        edit->setText(formatted);
+        // Stored from the formatted text: the edit cuts a long number to its maximum length.
+        values << DisplayToStorage(formatted);
     }
     // The values go in as texts, as typed; the columns' affinities make numbers of them ("4.00"
     // becomes the rope count 4).

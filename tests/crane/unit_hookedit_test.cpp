@@ -107,6 +107,36 @@ TEST_F(HookDialog, RopeCountTakesDigitsOnlyAndIsStoredAsAWholeNumber)
     EXPECT_EQ(again.edtRopeCount->text(), "4");
 }
 
+TEST_F(HookDialog, PastedTextsAreStoredWholeAndUncut)
+{
+    struct Case {
+        const char* ropes;
+        const char* maxLoad;
+        const char* storedRopes;
+        const char* storedMaxLoad;
+    };
+    // A paste is not filtered by the keys: a fraction or sign in the rope count and a number
+    // longer than the edit may hold must not reach the row in another form.
+    const Case cases[] = {
+        {"4.5", "1e10", "5", "10000000000.0"},
+        {"-3", "9999999", "0", "9999999.0"},
+        {"2.4", "", "2", "0.0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ropes);
+        TFormHookEdit pasted;
+        pasted.CraneId = 1;
+        pasted.LoadHook(-1);
+        pasted.edtRopeCount->setText(c.ropes);
+        pasted.edtMaxLoad->setText(c.maxLoad);
+        pasted.sbOKClick();
+        const QStringList row = StoredRow(int(main->Database->lastInsertRowId()));
+        ASSERT_EQ(row.size(), 7);
+        EXPECT_EQ(row[2], c.storedRopes);
+        EXPECT_EQ(row[3], c.storedMaxLoad);
+    }
+}
+
 TEST_F(HookDialog, ExistingRowLoadsInTheDisplayFormatsAndIsUpdated)
 {
     LocaleGuard german(GermanLocale());
