@@ -14,3 +14,5 @@ void cKranBoom::ReadRecord(const QStringList& items) { kept_.Keep(items); }
 void cKranBoom::FillForm(QObject*) {}
 
 QString cKranBoom::WriteRecord(QObject* form) { return IsCraneForm(form) ? kept_.Text() : QString(); }
+
+void cKranBoom::BuildLines(cKranLines*) {}

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 class QObject;
+class cKranLines;
 
 // The boom system of one crane, owned by cKran: its records, its pivot, and the configuration that
 // the planner chooses with the head points the line model computes from it.
@@ -24,6 +25,9 @@ public:
     void FillForm(QObject* form);
     // The boom's records; "" for another form.
     QString WriteRecord(QObject* form);
+    // Appends the boom's segments to lines and stores the head points. The boom has no line model
+    // yet: nothing is appended and the head points stay.
+    void BuildLines(cKranLines* lines);
 
     cVector2d Pivot; // x from the slewing axis to the boom pivot, y its height
     double SelectedSuspendCounterweight = 0;

@@ -27,3 +27,5 @@ QString cKranLoad::LoadUnit() const
 }
 
 void cKranLoad::SetHookHeight(double value) { HookHeight = FormatFloat("0.00", value); }
+
+void cKranLoad::Draw(TCanvas*, double, double, double, const cVector3D&, double, double, double, bool) {}

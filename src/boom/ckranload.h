@@ -1,10 +1,13 @@
 #pragma once
 
 #include "boom/ckranhook.h"
+#include "geometry/cvector3d.h"
 
 #include <QString>
 
 #include <memory>
+
+class TCanvas;
 
 // The load case of one crane, owned by cKran: the load chart in use and the hook height.
 class cKranLoad {
@@ -17,6 +20,9 @@ public:
     // names none.
     QString LoadUnit() const;
     void SetHookHeight(double value);
+    // Ropes and hook block below the load point, in elevation or plan. Not drawn yet.
+    void Draw(TCanvas* canvas, double scale, double x0, double y0, const cVector3D& loadPoint, double boomAngle,
+              double viewAngle, double unused, bool plan);
 
     int Id = -1;        // kranlast id; -1 none
     QString HookHeight; // display form, below the boom's load point

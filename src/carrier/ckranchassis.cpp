@@ -23,3 +23,9 @@ void cKranChassis::FillForm(QObject* form)
 }
 
 QString cKranChassis::WriteRecord(QObject* form) { return IsCraneForm(form) ? kept_.Text() : QString(); }
+
+void cKranChassis::DrawSide(TCanvas*, double, double, double, double) {}
+
+void cKranChassis::DrawTop(TCanvas*, double, double, double, double) {}
+
+int cKranChassis::FrontCentreY(double, int, int, double) const { return 0; }

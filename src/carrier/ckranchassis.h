@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class QObject;
+class TCanvas;
 
 // The carrier body of one crane, owned by cKran. Lengths in the crane's length unit (m or ft).
 class cKranChassis {
@@ -21,6 +22,13 @@ public:
     void FillForm(QObject* form);
     // The UW record; "" for another form.
     QString WriteRecord(QObject* form);
+    // The body in elevation and plan: scale in pixels per length unit, origin in pixels, angle in
+    // degrees. The body is not drawn yet.
+    void DrawSide(TCanvas* canvas, double scale, double x, double y, double angle);
+    void DrawTop(TCanvas* canvas, double scale, double x, double y, double angle);
+    // Depth in pixels of the middle of the front edge, which decides whether the body is painted
+    // over the superstructure; 0 while the body has no outline.
+    int FrontCentreY(double scale, int x, int y, double angle) const;
 
     int Type = -1;       // -1 none, 0 to 3
     double Angle = 0;    // heading on the plan in degrees; preview only, never stored

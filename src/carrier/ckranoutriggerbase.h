@@ -5,7 +5,9 @@
 #include <QString>
 #include <QStringList>
 
+class QComboBox;
 class QObject;
+class TCanvas;
 
 // The outriggers of one crane, owned by cKran.
 class cKranOutriggerbase {
@@ -21,6 +23,11 @@ public:
     void FillForm(QObject* form);
     // The AS record; "" for another form.
     QString WriteRecord(QObject* form);
+    // The outriggers in elevation, in the pass before the body or after it, and in plan. Not drawn
+    // yet.
+    void DrawSide(TCanvas* canvas, double scale, double x, double y, double angle, int chassisWidth, int offset,
+                  int chassisBetweenHeight, int groundClearance, bool beforeBody);
+    void DrawTop(TCanvas* canvas, double scale, double x, double y, double angle, double chassisWidth);
 
     int Type = 0;  // 0 none, 1 to 4
     int Color = 0; // the chassis colour, set by cKran
@@ -35,3 +42,7 @@ public:
 private:
     cKeptRecords kept_;
 };
+
+// Fills a load chart's outrigger base choice: the crane's outrigger bases (the ";"-separated list
+// text, in its display form) and then the codes for work without outriggers.
+void FillOutriggerBaseCombo(QComboBox* combo, const QString& list);

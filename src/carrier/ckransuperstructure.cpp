@@ -2,6 +2,8 @@
 
 #include "crane/formaccess.h"
 
+#include <QTreeWidget>
+
 cKranSuperstructure::cKranSuperstructure() { Clear(); }
 
 void cKranSuperstructure::Clear()
@@ -27,4 +29,24 @@ void cKranSuperstructure::FillForm(QObject* form)
 QString cKranSuperstructure::WriteRecord(QObject* form)
 {
     return IsCraneForm(form) ? kept_.Text() : QString();
+}
+
+void cKranSuperstructure::DrawSide(TCanvas*, double, double, double, double, int) {}
+
+void cKranSuperstructure::DrawTop(TCanvas*, double, double, double, int, double) {}
+
+void cKranSuperstructure::NewCounterweight() {}
+
+void cKranSuperstructure::EditCounterweight(unsigned) {}
+
+void cKranSuperstructure::CopyCounterweight(unsigned) {}
+
+void cKranSuperstructure::DeleteCounterweight(unsigned) {}
+
+void cKranSuperstructure::FillCounterweightList(QObject* form)
+{
+    if (!IsCraneForm(form))
+        return;
+    if (auto* list = FormControl<QTreeWidget>(form, "lvCounterweight"))
+        list->clear();
 }

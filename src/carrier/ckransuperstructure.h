@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class QObject;
+class TCanvas;
 
 // The slewing superstructure of one crane, owned by cKran.
 class cKranSuperstructure {
@@ -22,6 +23,17 @@ public:
     void FillForm(QObject* form);
     // The OW record with its sub-records; "" for another form.
     QString WriteRecord(QObject* form);
+    // The superstructure in elevation (down to the base line y) and plan. Not drawn yet.
+    void DrawSide(TCanvas* canvas, double scale, double x, double y, double angle, int baseLineY);
+    void DrawTop(TCanvas* canvas, double scale, double x, double y, int highlight, double angle);
+    // The counterweight commands of the editor. Counterweights are kept as their records for now,
+    // so the list they work on is empty and an index is always beyond its end.
+    void NewCounterweight();
+    void EditCounterweight(unsigned index);
+    void CopyCounterweight(unsigned index);
+    void DeleteCounterweight(unsigned index);
+    // Refills the editor's counterweight list.
+    void FillCounterweightList(QObject* form);
 
     int Unit = 0; // 1 imperial
     double BaseHeight = 0;

@@ -26,3 +26,7 @@ double cKranWheelChain::AxleDistance(int index) const
 {
     return index >= 0 && std::size_t(index) < AxleDistances.size() ? AxleDistances[std::size_t(index)] : 0.0;
 }
+
+void cKranWheelChain::DrawSide(TCanvas*, double, double, double, double, int, int, bool) {}
+
+void cKranWheelChain::DrawTop(TCanvas*, double, double, double, double) {}

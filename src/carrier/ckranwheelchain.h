@@ -8,6 +8,7 @@
 #include <vector>
 
 class QObject;
+class TCanvas;
 
 // The wheel axles or crawler tracks of one crane, owned by cKran.
 class cKranWheelChain {
@@ -25,6 +26,11 @@ public:
     void FillForm(QObject* form);
     // The RA record followed by the RD record; "" for another form.
     QString WriteRecord(QObject* form);
+    // Wheels or chain in elevation, in the pass before the body or after it, and in plan. Not drawn
+    // yet.
+    void DrawSide(TCanvas* canvas, double scale, double x, double y, double angle, int chassisFrontX,
+                  int chassisWidth, bool beforeBody);
+    void DrawTop(TCanvas* canvas, double scale, double x, double y, double angle);
     // The stored distance at index; 0 beyond the stored ones.
     double AxleDistance(int index) const;
 

@@ -305,7 +305,11 @@ void cKran::SaveCrane()
               NumberParameter(Tragfaehigkeit), NumberParameter(Auslegerlaenge), Farben, Abmessungen, Sonstiges, Id});
 }
 
-void cKran::BuildLines() {}
+void cKran::BuildLines()
+{
+    Lines->Clear();
+    Boom->BuildLines(Lines);
+}
 
 bool cKran::DrawSide(TCanvas*, double, double, double, int, double) { return false; }
 

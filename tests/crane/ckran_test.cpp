@@ -11,6 +11,7 @@
 #include "controls/tpanel.h"
 #include "crane/formaccess.h"
 #include "db/sqlite_db.h"
+#include "geometry/ckranlines.h"
 #include "support/kran_rows.h"
 #include "support/locale_guard.h"
 #include "support/main_window_fixture.h"
@@ -19,6 +20,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTreeWidget>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -40,6 +42,8 @@ public:
         }
         auto* id = new QLabel(this);
         id->setObjectName("lblKranID");
+        auto* counterweights = new QTreeWidget(this);
+        counterweights->setObjectName("lvCounterweight");
         for (const char* name : {"pnlChassisColor", "pnlSuperstructureColor"}) {
             auto* panel = new TPanel(this);
             panel->setObjectName(name);
@@ -401,6 +405,32 @@ TEST_F(CraneRecord, OtherFormsAreLeftAlone)
                        +[](cKran& k, QObject* f) { return k.WheelChain->WriteRecord(f); },
                        +[](cKran& k, QObject* f) { return k.Boom->WriteRecord(f); }})
         EXPECT_EQ(write(crane, &other), "");
+}
+
+TEST_F(CraneRecord, CounterweightListIsRefilledOnlyOnTheEditor)
+{
+    cranetest::TFormCrane form;
+    auto* list = form.findChild<QTreeWidget*>("lvCounterweight");
+    QWidget other;
+    auto* otherList = new QTreeWidget(&other);
+    otherList->setObjectName("lvCounterweight");
+    for (QTreeWidget* each : {list, otherList})
+        new QTreeWidgetItem(each, QStringList{"stale"});
+
+    cKran crane;
+    crane.Superstructure->FillCounterweightList(&other);
+    crane.Superstructure->FillCounterweightList(nullptr);
+    EXPECT_EQ(otherList->topLevelItemCount(), 1);
+    crane.Superstructure->FillCounterweightList(&form);
+    EXPECT_EQ(list->topLevelItemCount(), 0);
+}
+
+TEST_F(CraneRecord, BuildLinesStartsFromAnEmptyLineList)
+{
+    cKran crane;
+    crane.Lines->Add(cVector3D(0, 0, 0), cVector3D(1, 1, 0), 0, 1, 0);
+    crane.BuildLines();
+    EXPECT_EQ(crane.Lines->Count(), 0);
 }
 
 // ---- Parts as the record sets them up ----
