@@ -261,6 +261,8 @@ void TQelMain::SwitchLanguage(int id)
         // A settings file that cannot be written loses the choice at the next start, nothing more.
         WriteMainSetting(IniFileName, "Language", Language->GetLanguage());
         ApplyLanguage();
+        if (CraneForm)
+            CraneForm->ApplyLanguage();
         if (FormCraneLoadData)
             FormCraneLoadData->ApplyLanguage();
     } catch (...) {

@@ -204,6 +204,28 @@ TEST_F(CraneCommands, NewInsertsTheNewCraneRowAndOpensTheEditorUnmodified)
     ExpectCraneCommands(true);
 }
 
+TEST_F(CraneCommands, LanguageSwitchReachesTheOpenEditorAndKeepsTheCrane)
+{
+    ModifiedCrane();
+    TFormCrane* form = main->CraneForm;
+    ASSERT_NE(form, nullptr);
+    const QString english = form->windowTitle();
+    form->cboSourceType->setCurrentIndex(1);
+    const QString uuid = form->edtUUID->text();
+
+    QTest::mouseClick(main->btnGerman, Qt::LeftButton);
+    EXPECT_EQ(form->windowTitle(), main->Language->GetText("cranes"));
+    EXPECT_NE(form->windowTitle(), english);
+    EXPECT_EQ(form->cboSourceType->currentIndex(), 1);
+    EXPECT_EQ(form->edtUUID->text(), uuid);
+    EXPECT_TRUE(form->Modified);
+
+    QTest::mouseClick(main->btnEnglish, Qt::LeftButton);
+    EXPECT_EQ(form->windowTitle(), english);
+    EXPECT_EQ(form->cboSourceType->currentIndex(), 1);
+    EXPECT_EQ(main->CraneForm, form);
+}
+
 TEST_F(CraneCommands, CloseFreesTheEditorAndEmptiesTheWorkingDatabase)
 {
     ModifiedCrane();
