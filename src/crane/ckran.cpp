@@ -203,7 +203,9 @@ void cKran::FillForm(QObject* form)
     SetFormText(form, "edtDataVersion", QString::number(Version));
 
     if (auto* manufacturer = FormControl<QComboBox>(form, "cboManufacturer")) {
-        int found = -1;
+        // Names that differ only in case are different manufacturers: the exact name wins, else
+        // the reading and the saving of the form would move the crane to the other one.
+        int found = manufacturer->findText(Hersteller, Qt::MatchFixedString | Qt::MatchCaseSensitive);
         for (int i = 0; i < manufacturer->count() && found < 0; ++i) {
             if (manufacturer->itemText(i).compare(Hersteller, Qt::CaseInsensitive) == 0)
                 found = i;

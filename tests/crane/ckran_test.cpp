@@ -407,6 +407,22 @@ TEST_F(CraneRecord, OtherFormsAreLeftAlone)
         EXPECT_EQ(write(crane, &other), "");
 }
 
+TEST_F(CraneRecord, ManufacturerOfTheSameNameInOtherCaseKeepsItsOwnCrane)
+{
+    main->Database->exec("INSERT INTO hersteller (name, sonstiges) VALUES ('tadano', '');");
+    const int lower = ManufacturerIdByName("tadano");
+    ASSERT_NE(lower, ManufacturerIdByName("Tadano"));
+    const int id = InsertCrane({"{ABC}", 1, lower, "", 0, "", 0, "", 1, 1, "", "", ""});
+    cKran crane;
+    ASSERT_TRUE(crane.LoadCrane(id));
+
+    cranetest::TFormCrane form;
+    crane.FillForm(&form);
+    EXPECT_EQ(FormText(&form, "cboManufacturer"), "tadano");
+    crane.ReadForm(&form);
+    EXPECT_EQ(crane.IdHersteller, lower);
+}
+
 TEST_F(CraneRecord, CounterweightListIsRefilledOnlyOnTheEditor)
 {
     cranetest::TFormCrane form;
