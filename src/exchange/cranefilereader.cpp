@@ -80,8 +80,8 @@ QString cCraneFileReader::TextPool::Text(QStringView text)
     return slot;
 }
 
-cCraneFileReader::cCraneFileReader(int databaseUnit, std::function<void()> pump)
-    : databaseUnit_(databaseUnit), pump_(std::move(pump))
+cCraneFileReader::cCraneFileReader(int databaseUnit, std::function<void()> pump, TRecordLimits limits)
+    : databaseUnit_(databaseUnit), pump_(std::move(pump)), limits_(limits)
 {
 }
 
@@ -100,6 +100,8 @@ TCraneFileContent cCraneFileReader::Read(const QString& fileName)
 TCraneFileContent cCraneFileReader::Read(QIODevice& device)
 {
     content_ = TCraneFileContent{};
+    counts_ = TRecordLimits{0, 0, 0, 0};
+    tooMany_ = TFileProblem{};
     QXmlStreamReader xml(&device);
     // Names compare as written, prefix and all.
     xml.setNamespaceProcessing(false);
@@ -165,7 +167,10 @@ TCraneFileContent cCraneFileReader::Read(QIODevice& device)
     }
     if (xml.hasError()) {
         TCraneFileContent failed;
-        failed.problem = {TFileProblem::Parser, xml.errorString(), QString(), xml.lineNumber(), xml.columnNumber()};
+        failed.problem = tooMany_.kind != TFileProblem::None
+                             ? tooMany_
+                             : TFileProblem{TFileProblem::Parser, xml.errorString(), QString(), xml.lineNumber(),
+                                            xml.columnNumber()};
         return failed;
     }
     content_.wellFormed = true;
@@ -201,8 +206,41 @@ cCraneFileReader::Kind cCraneFileReader::ChildKind(const Frame* parent, QStringV
     }
 }
 
+bool cCraneFileReader::CountRecord(const Frame& frame, QXmlStreamReader& xml)
+{
+    std::size_t TRecordLimits::*kind = nullptr;
+    switch (frame.kind) {
+    case V2Load:
+    case V1Load:
+        kind = &TRecordLimits::loads;
+        break;
+    case V2Telescope:
+    case V1Telescope:
+        kind = &TRecordLimits::telescopes;
+        break;
+    case V2LoadData:
+    case V1LoadData:
+        kind = &TRecordLimits::loadData;
+        break;
+    case V2Hook:
+    case V1Hook:
+        kind = &TRecordLimits::hooks;
+        break;
+    default:
+        return true;
+    }
+    if (++(counts_.*kind) <= limits_.*kind)
+        return true;
+    tooMany_ = {TFileProblem::TooMany, QString::number(limits_.*kind), xml.qualifiedName().toString(), frame.line,
+                frame.column};
+    xml.raiseError(QStringLiteral("too many records"));
+    return false;
+}
+
 bool cCraneFileReader::Begin(Frame& frame, QXmlStreamReader& xml)
 {
+    if (!CountRecord(frame, xml))
+        return false;
     std::vector<cKran::TDBLoad>& loads = content_.v2.crane.loads;
     switch (frame.kind) {
     case V2Crane:

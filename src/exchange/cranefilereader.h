@@ -12,10 +12,10 @@ class QXmlStreamReader;
 
 // Where and why a file could not be read.
 struct TFileProblem {
-    enum Kind { None, Parser, NotWholeNumber };
+    enum Kind { None, Parser, NotWholeNumber, TooMany };
     Kind kind = None;
-    QString text; // the parser's message, or the value that is not a whole number
-    QString name; // the element or attribute of that value
+    QString text; // the parser's message, the value that is not a whole number, or the limit
+    QString name; // the element or attribute of that value, or the element there are too many of
     qint64 line = 0;
     qint64 column = 0;
 };
@@ -47,13 +47,22 @@ struct TCraneFileContent {
     TCraneReading v2;
 };
 
+// How many records of each kind a file may hold, all charts together: far more than any crane has,
+// and few enough that a file of nothing but empty elements cannot use up the memory.
+struct TRecordLimits {
+    std::size_t loads = 10'000;
+    std::size_t telescopes = 200'000;
+    std::size_t loadData = 1'000'000;
+    std::size_t hooks = 10'000;
+};
+
 // Reads a crane exchange file in one pass. Which reader applies is known only from the FileVersion
 // elements, which may stand anywhere among the document element's children, so the pass gathers
 // what both versions' readers take; a file holds the elements of one of them in practice.
 class cCraneFileReader {
 public:
     // The file's unit must equal databaseUnit. pump runs now and then, so that windows stay painted.
-    explicit cCraneFileReader(int databaseUnit, std::function<void()> pump = {});
+    explicit cCraneFileReader(int databaseUnit, std::function<void()> pump = {}, TRecordLimits limits = {});
     TCraneFileContent Read(const QString& fileName);
     TCraneFileContent Read(QIODevice& device);
 
@@ -95,6 +104,8 @@ private:
 
     Kind ChildKind(const Frame* parent, QStringView name, int& field) const;
     bool Begin(Frame& frame, QXmlStreamReader& xml);
+    // Counts one more record of the frame's kind; past its limit the reading stops as damaged.
+    bool CountRecord(const Frame& frame, QXmlStreamReader& xml);
     void End(const Frame& frame);
     void CheckUnit(TCraneReading& reading, const QString& value, const QString& name, qint64 line,
                    qint64 column);
@@ -116,6 +127,9 @@ private:
 
     int databaseUnit_;
     std::function<void()> pump_;
+    TRecordLimits limits_;
+    TRecordLimits counts_;
+    TFileProblem tooMany_;
     TextPool pool_;
     TCraneFileContent content_;
 };

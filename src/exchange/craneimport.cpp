@@ -43,9 +43,11 @@ cCraneFileReader ImportReader(TFormWait* wait)
 
 void ShowFileProblem(const QString& fileName, const TFileProblem& problem)
 {
-    const QString what = problem.kind == TFileProblem::NotWholeNumber
-                             ? WithArgs(LangText("msg.ImportNotWholeNumber"), {problem.text, problem.name})
-                             : problem.text;
+    QString what = problem.text;
+    if (problem.kind == TFileProblem::NotWholeNumber)
+        what = WithArgs(LangText("msg.ImportNotWholeNumber"), {problem.text, problem.name});
+    else if (problem.kind == TFileProblem::TooMany)
+        what = WithArgs(LangText("msg.ImportTooManyRecords"), {problem.name, problem.text});
     ShowErrorMessage(WithArgs(LangText("msg.ImportFileDamaged"),
                                {fileName, what, QString::number(problem.line), QString::number(problem.column)}));
 }

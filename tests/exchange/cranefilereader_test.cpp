@@ -1,5 +1,8 @@
 #include "exchange_fixture.h"
 
+#include "exchange/cranefilereader.h"
+
+#include <QBuffer>
 #include <QElapsedTimer>
 #include <QStringDecoder>
 
@@ -150,5 +153,72 @@ INSTANTIATE_TEST_SUITE_P(
                  false},
         Mutation{"LongText", Replacing("Other=\"x\"", "Other=\"" + QByteArray(1 << 20, 'x') + "\""), true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+// Records a file may hold: up to each limit it is read, one more refuses it with where and what.
+TEST(CraneFileLimits, OneRecordPastItsLimitRefusesTheFile)
+{
+    struct Case {
+        const char* name;
+        const char* document; // %1 stands for the repeated element
+        const char* element;
+        std::size_t TRecordLimits::*limit;
+    };
+    const Case cases[] = {
+        {"V2Loads", "<CraneExportFile><FileVersion>2</FileVersion><Crane>%1</Crane></CraneExportFile>", "<Load/>",
+         &TRecordLimits::loads},
+        {"V2Telescopes", "<CraneExportFile><FileVersion>2</FileVersion><Crane><Load>%1</Load></Crane></CraneExportFile>",
+         "<Telescope/>", &TRecordLimits::telescopes},
+        {"V2LoadData", "<CraneExportFile><FileVersion>2</FileVersion><Crane><Load>%1</Load></Crane></CraneExportFile>",
+         "<LoadData/>", &TRecordLimits::loadData},
+        {"V2Hooks", "<CraneExportFile><FileVersion>2</FileVersion><Crane>%1</Crane></CraneExportFile>", "<Hook/>",
+         &TRecordLimits::hooks},
+        {"V1Loads", "<Kran><FileVersion>1</FileVersion>%1</Kran>", "<kranlast/>", &TRecordLimits::loads},
+        {"V1Telescopes", "<Kran><FileVersion>1</FileVersion><kranlast>%1</kranlast></Kran>", "<teleskopzustand/>",
+         &TRecordLimits::telescopes},
+        {"V1LoadData", "<Kran><FileVersion>1</FileVersion><kranlast>%1</kranlast></Kran>", "<kranlastdaten/>",
+         &TRecordLimits::loadData},
+        {"V1Hooks", "<Kran><FileVersion>1</FileVersion>%1</Kran>", "<haken/>", &TRecordLimits::hooks},
+    };
+    const auto read = [](const QString& text, const TRecordLimits& limits) {
+        QByteArray bytes = text.toUtf8();
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        return cCraneFileReader(0, {}, limits).Read(buffer);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TRecordLimits limits;
+        limits.*c.limit = 3;
+        const TCraneFileContent atLimit = read(QString(c.document).arg(QString(c.element).repeated(3)), limits);
+        EXPECT_TRUE(atLimit.wellFormed);
+
+        const QString document = QString(c.document).arg(QString(c.element).repeated(4));
+        const TCraneFileContent past = read(document, limits);
+        EXPECT_FALSE(past.wellFormed);
+        EXPECT_EQ(past.problem.kind, TFileProblem::TooMany);
+        EXPECT_EQ(past.problem.text, "3");
+        EXPECT_EQ(past.problem.name, QString(c.element).mid(1).chopped(2));
+        EXPECT_EQ(past.problem.line, 1);
+        // Just after the fourth element's tag, as the parser counts the columns.
+        const qsizetype fourth = document.indexOf(c.element) + 3 * qsizetype(strlen(c.element));
+        EXPECT_EQ(past.problem.column, fourth + qsizetype(strlen(c.element)));
+    }
+}
+
+TEST_F(CraneFileRobustness, AFileOfNothingButHooksIsRefusedWithItsReason)
+{
+    QByteArray bytes = valid;
+    const TRecordLimits limits;
+    bytes.replace("</Crane>", QByteArray("<Hook/>").repeated(int(limits.hooks) + 1) + "</Crane>");
+    prompt.shown.clear();
+    EXPECT_FALSE(cKran::ImportCraneFile(WriteFile("hooks.kran", bytes), nullptr));
+    EXPECT_EQ(Rows(), 0);
+    ASSERT_EQ(prompt.shown.size(), 1);
+    EXPECT_TRUE(prompt.shown[0].text.contains("more than 10000 elements 'Hook'")) << S(prompt.shown[0].text);
+}
 
 } // namespace
