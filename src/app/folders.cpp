@@ -50,8 +50,14 @@ void WriteErrorLog(const QString& text)
         QFile file(GetUserDataFolder() + "error.log");
         if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
             return;
+        // One entry a line: a break inside the text (a value from a file, say) would start a
+        // line that reads as an entry of its own.
+        QString flat = text;
+        flat.replace(QLatin1String("\r\n"), QLatin1String("\\n"));
+        flat.replace(QChar('\r'), QLatin1String("\\n"));
+        flat.replace(QChar('\n'), QLatin1String("\\n"));
         const QString line =
-            QDateTime::currentDateTime().toString("dd.MM.yyyy hh:mm:ss") + " >>> " + text + "\n";
+            QDateTime::currentDateTime().toString("dd.MM.yyyy hh:mm:ss") + " >>> " + flat + "\n";
         file.write(line.toUtf8());
     } catch (...) {
     }

@@ -157,18 +157,36 @@ sqlite_statement::sqlite_statement(sqlite_db& db, const QString& sql) : db_(db),
         return;
     }
     const QByteArray utf8 = sql.toUtf8();
-    if (sqlite3_prepare_v2(db_.handle, utf8.constData(), int(utf8.size()), &stmt_, nullptr) != SQLITE_OK) {
+    const char* tail = nullptr;
+    if (sqlite3_prepare_v2(db_.handle, utf8.constData(), int(utf8.size()), &stmt_, &tail) != SQLITE_OK) {
         stmt_ = nullptr;
         fail();
+        return;
+    }
+    if (!stmt_) {
+        failOn(QStringLiteral(" - no statement"));
+        return;
+    }
+    // Only the first statement would run, and the rest be reported as done: such a text is refused.
+    sqlite3_stmt* next = nullptr;
+    const char* const end = utf8.constData() + utf8.size();
+    const int rest = sqlite3_prepare_v2(db_.handle, tail, int(end - tail), &next, nullptr);
+    sqlite3_finalize(next);
+    if (rest != SQLITE_OK || next) {
+        sqlite3_finalize(stmt_);
+        stmt_ = nullptr;
+        failOn(QStringLiteral(" - more than one statement"));
     }
 }
 
 sqlite_statement::~sqlite_statement() { sqlite3_finalize(stmt_); }
 
-void sqlite_statement::fail()
+void sqlite_statement::fail() { failOn(db_.lastError()); }
+
+void sqlite_statement::failOn(const QString& error)
 {
     failed_ = true;
-    error_ = db_.lastError();
+    error_ = error;
     WriteErrorLog(sql_ + error_);
 }
 

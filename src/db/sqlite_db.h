@@ -114,6 +114,7 @@ public:
 
 private:
     void fail();
+    void failOn(const QString& error);
 
     sqlite_db& db_;
     QString sql_;

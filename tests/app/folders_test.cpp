@@ -36,3 +36,15 @@ TEST(ErrorLog, AppendsTimeStampedLinesInCallOrder)
     EXPECT_LE(first.captured(1).toInt(), 31);
     EXPECT_LE(first.captured(2).toInt(), 12);
 }
+
+TEST(ErrorLog, LineBreaksInATextStayInItsOwnEntry)
+{
+    QFile::remove(GetUserDataFolder() + "error.log");
+    WriteErrorLog("value 'a\r\n01.01.2000 00:00:00 >>> forged\rb\nc'");
+    QFile file(GetUserDataFolder() + "error.log");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines[0].endsWith(" >>> value 'a\\n01.01.2000 00:00:00 >>> forged\\nb\\nc'")) << lines[0].toStdString();
+    EXPECT_FALSE(lines[0].contains('\r'));
+}

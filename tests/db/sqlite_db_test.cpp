@@ -87,6 +87,33 @@ TEST(SqliteDb, FailedStatementSaysSo)
     EXPECT_FALSE(insert.failed());
 }
 
+TEST(SqliteDb, BoundStatementTakesExactlyOneStatement)
+{
+    sqlite_db db;
+    db.open(":memory:");
+    ASSERT_TRUE(db.exec("CREATE TABLE t (v INTEGER);"));
+    struct Case {
+        const char* sql;
+        bool runs;
+    };
+    const Case cases[] = {
+        {"INSERT INTO t VALUES (?);", true},
+        {"INSERT INTO t VALUES (?);  ; -- done\n", true},
+        {"INSERT INTO t VALUES (?); DELETE FROM t;", false},
+        {"INSERT INTO t VALUES (?); nonsense", false},
+        {"", false},
+        {"-- nothing but a comment", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        const int before = FieldText(db.query("SELECT count(*) n FROM t;", {})[0], "n").toInt();
+        EXPECT_EQ(db.exec(c.sql, {7}), c.runs);
+        const int after = FieldText(db.query("SELECT count(*) n FROM t;", {})[0], "n").toInt();
+        // A refused text runs no part of itself: the first statement neither.
+        EXPECT_EQ(after, before + (c.runs ? 1 : 0));
+    }
+}
+
 TEST(SqliteDb, SavepointNestsInsideATransactionAndStandsAloneOutside)
 {
     sqlite_db db;
