@@ -1,7 +1,6 @@
 #include "exchange/cranefilewriter.h"
 
 #include "app/myutils.h"
-#include "app/qeltools.h"
 #include "db/sqlite_db.h"
 #include "exchange/cranefields.h"
 
@@ -66,9 +65,21 @@ bool cCraneFileWriter::HasCrane(int id)
 
 bool cCraneFileWriter::Write(int id, int unit, QIODevice& out, QString* error)
 {
+    // A query that failed would leave part of the crane out of a file that looks whole. Each one is
+    // asked after its rows, since binding a statement again forgets its last failure.
+    const auto failed = [error](const sqlite_statement& statement) {
+        if (!statement.failed())
+            return false;
+        if (error)
+            *error = statement.errorText();
+        return true;
+    };
     sqlite_statement crane(db_, "SELECT * FROM kran WHERE id=?;");
-    if (!crane.bind({id}) || !crane.next())
+    if (!crane.bind({id}) || !crane.next()) {
+        failed(crane);
         return false;
+    }
+    sqlite_statement manufacturer(db_, "SELECT name FROM hersteller WHERE id=?;");
 
     QXmlStreamWriter xml(&out);
     xml.setAutoFormatting(true);
@@ -83,9 +94,13 @@ bool cCraneFileWriter::Write(int id, int unit, QIODevice& out, QString* error)
         QString value;
         if (field.kind == TCraneField::Unit)
             value = QString::number(unit);
-        else if (field.kind == TCraneField::Manufacturer)
-            value = ManufacturerNameById(StrToIntDef(crane.text(crane.columnIndex(field.column)), -1));
-        else
+        else if (field.kind == TCraneField::Manufacturer) {
+            const int maker = StrToIntDef(crane.text(crane.columnIndex(field.column)), -1);
+            if (manufacturer.bind({maker}) && manufacturer.next())
+                value = manufacturer.text(0);
+            if (failed(manufacturer))
+                return false;
+        } else
             value = crane.text(crane.columnIndex(field.column));
         xml.writeAttribute(QString::fromLatin1(field.attribute), XmlSafe(value));
     }
@@ -110,27 +125,27 @@ bool cCraneFileWriter::Write(int id, int unit, QIODevice& out, QString* error)
             xml.writeEmptyElement(QStringLiteral("Telescope"));
             telescopeAttributes.Write(xml, telescopes);
         }
+        if (failed(telescopes))
+            return false;
         loadData.bind({chart});
         while (loadData.next()) {
             xml.writeEmptyElement(QStringLiteral("LoadData"));
             loadDataAttributes.Write(xml, loadData);
         }
+        if (failed(loadData))
+            return false;
         xml.writeEndElement();
     }
+    if (failed(loads))
+        return false;
     hooks.bind({id});
     while (hooks.next()) {
         xml.writeEmptyElement(QStringLiteral("Hook"));
         hookAttributes.Write(xml, hooks);
     }
+    if (failed(hooks))
+        return false;
     xml.writeEndElement();
     xml.writeEndDocument();
-    // A query that failed would leave part of the crane out of a file that looks whole.
-    for (const sqlite_statement* statement : {&loads, &telescopes, &loadData, &hooks}) {
-        if (statement->failed()) {
-            if (error)
-                *error = statement->errorText();
-            return false;
-        }
-    }
     return !xml.hasError();
 }

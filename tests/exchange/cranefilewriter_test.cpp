@@ -5,6 +5,8 @@
 
 #include <QBuffer>
 
+#include <sqlite3.h>
+
 namespace {
 
 // The sample crane's FileVersion 2 document, byte for byte.
@@ -95,6 +97,44 @@ TEST_F(CraneFileWriter, NoCraneRowNoDocument)
     buffer.open(QIODevice::WriteOnly);
     EXPECT_FALSE(cCraneFileWriter(Db()).Write(1, 0, buffer));
     EXPECT_TRUE(buffer.data().isEmpty());
+}
+
+// SQLite stops a running query after the given number of its steps (none when negative).
+struct StepInterrupt {
+    int countdown = -1;
+    static int Handler(void* data)
+    {
+        auto* self = static_cast<StepInterrupt*>(data);
+        return self->countdown >= 0 && self->countdown-- == 0 ? 1 : 0;
+    }
+};
+
+TEST_F(CraneFileWriter, AQueryThatFailsAnywhereFailsTheWrite)
+{
+    InsertSampleCrane();
+    const QByteArray whole = Written(1);
+    StepInterrupt interrupt;
+    sqlite3_progress_handler(Db().handle, 1, &StepInterrupt::Handler, &interrupt);
+    // Interrupt each step in turn, until a write runs through without one.
+    int failures = 0;
+    for (int step = 0;; ++step) {
+        interrupt.countdown = step;
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QString error;
+        const bool ok = cCraneFileWriter(Db()).Write(1, 0, buffer, &error);
+        if (interrupt.countdown >= 0) {
+            EXPECT_TRUE(ok);
+            EXPECT_EQ(bytes, whole);
+            break;
+        }
+        ++failures;
+        EXPECT_FALSE(ok) << "step " << step << " cut the file, which was reported as written";
+        EXPECT_EQ(error, "interrupted") << step;
+    }
+    sqlite3_progress_handler(Db().handle, 0, nullptr, nullptr);
+    EXPECT_GT(failures, 10);
 }
 
 } // namespace
