@@ -8,6 +8,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTableView>
+#include <QValidator>
+
+#include <algorithm>
+#include <limits>
 
 #include <utility>
 
@@ -173,3 +177,49 @@ TKeyPressFilter* InstallGridNumberKeyFilter(QTableView* grid, bool allowMinus)
         GridNumberKeyFilter(sender, key, allowMinus);
     });
 }
+
+namespace {
+
+class TNumberTextValidator : public QValidator {
+public:
+    TNumberTextValidator(TNumberText kind, QObject* parent) : QValidator(parent), kind_(kind) {}
+
+    State validate(QString& input, int&) const override { return Takes(input) ? Acceptable : Invalid; }
+
+private:
+    bool Takes(const QString& text) const
+    {
+        if (kind_ == TNumberText::Whole) {
+            bool fits = true;
+            const qlonglong value = text.isEmpty() ? 0 : text.toLongLong(&fits);
+            return fits && std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isDigit() && c < u'\x80'; })
+                   && value <= std::numeric_limits<int>::max();
+        }
+        const QChar separator = LocaleDecimalSeparator();
+        bool separatorSeen = false;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar c = text.at(i);
+            if (c >= u'0' && c <= u'9')
+                continue;
+            if (c == u'-' && i == 0 && kind_ == TNumberText::SignedDecimal)
+                continue;
+            if (c == separator && !separatorSeen) {
+                separatorSeen = true;
+                continue;
+            }
+            return false;
+        }
+        return true;
+    }
+
+    TNumberText kind_;
+};
+
+} // namespace
+
+void GuardNumberEdit(QLineEdit* edit, TNumberText kind)
+{
+    if (edit)
+        edit->setValidator(new TNumberTextValidator(kind, edit));
+}
+

@@ -48,3 +48,10 @@ private:
 // The number rules of myutils.h installed as key-press filters.
 TKeyPressFilter* InstallEditNumberKeyFilter(QLineEdit* edit, bool allowMinus);
 TKeyPressFilter* InstallGridNumberKeyFilter(QTableView* grid, bool allowMinus);
+
+// What a number edit takes from a paste or a drop, which no key filter sees: a text that typing
+// could have given, else nothing. Whole numbers: digits that fit an int. Numbers: an optional
+// leading "-" (when allowed), digits and at most one locale separator. Texts set by code pass.
+enum class TNumberText { Whole, Decimal, SignedDecimal };
+void GuardNumberEdit(QLineEdit* edit, TNumberText kind);
+

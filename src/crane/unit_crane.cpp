@@ -189,6 +189,7 @@ void TFormCrane::WireEdits()
                 EditNumberKeyFilter(sender, key, true);
                 StoreUnlessFilling();
             });
+            GuardNumberEdit(edit, TNumberText::SignedDecimal);
             break;
         case TEditKeyKind::Axles:
             TKeyPressFilter::Install(edit, [this](QObject*, QChar&) { StoreUnlessFilling(); });
@@ -198,6 +199,7 @@ void TFormCrane::WireEdits()
                 DigitKeyFilter(key);
                 StoreUnlessFilling();
             });
+            GuardNumberEdit(edit, TNumberText::Whole);
             break;
         case TEditKeyKind::None:
             break;

@@ -87,10 +87,13 @@ TFormHookEdit::TFormHookEdit(QWidget* owner) : QDialog(owner)
         this->*field.edit = edit;
         if (field.unit)
             this->*field.unit = NewLabel(this, field.unitName, QRect(unitLeft, top, 36, 22), Qt::AlignLeft);
-        if (field.edit == &TFormHookEdit::edtRopeCount)
+        if (field.edit == &TFormHookEdit::edtRopeCount) {
             TKeyPressFilter::Install(edit, [this](QObject* sender, QChar& key) { edtRopeCountKeyPress(sender, key); });
-        else
+            GuardNumberEdit(edit, TNumberText::Whole);
+        } else {
             TKeyPressFilter::Install(edit, [this](QObject* sender, QChar& key) { edtHookTitleKeyPress(sender, key); });
+            GuardNumberEdit(edit, TNumberText::SignedDecimal);
+        }
         top += kRowHeight;
     }
     img1 = new QLabel(this);
@@ -132,6 +135,8 @@ void TFormHookEdit::ApplyLanguage()
 void TFormHookEdit::LoadHook(int hookId)
 {
     Tag = hookId;
+    for (const THookField& field : kFields)
+        (this->*field.edit)->setMaxLength(field.maxLength);
     if (hookId == -1) {
         for (const THookField& field : kFields)
             (this->*field.edit)->clear();
@@ -142,8 +147,13 @@ void TFormHookEdit::LoadHook(int hookId)
         return;
     for (const sqlite_fields& row : db->query("SELECT * FROM kranhaken WHERE id=?;", {hookId})) {
         CraneId = StrToIntDef(FieldText(row, "idkran"), -1);
-        for (std::size_t i = 0; i < std::size(kFields); ++i)
-            (this->*kFields[i].edit)->setText(StorageToDisplayOrText(FieldText(row, HookColumns[i].column), HookColumns[i].format));
+        for (std::size_t i = 0; i < std::size(kFields); ++i) {
+            QLineEdit* edit = this->*kFields[i].edit;
+            const QString text = StorageToDisplayOrText(FieldText(row, HookColumns[i].column), HookColumns[i].format);
+            // The length limit is for typing: a stored value longer than it is shown, and kept, whole.
+            edit->setMaxLength(std::max(kFields[i].maxLength, int(text.size())));
+            edit->setText(text);
+        }
     }
 }
 

@@ -40,6 +40,7 @@ TFormOutriggerbase::TFormOutriggerbase(QWidget* owner) : QDialog(owner)
     edtText->setObjectName("edtText");
     edtText->setGeometry(area.left() + 10, area.top() + 12, 110, 22);
     TKeyPressFilter::Install(edtText, [this](QObject* sender, QChar& key) { edtTextKeyPress(sender, key); });
+    GuardNumberEdit(edtText, TNumberText::SignedDecimal);
     lblm = new QLabel(this);
     lblm->setObjectName("lblm");
     lblm->setGeometry(edtText->geometry().right() + 6, area.top() + 12, 40, 22);

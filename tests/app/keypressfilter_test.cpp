@@ -288,4 +288,49 @@ TEST(GridKeyFilterRule, ActsOnlyOnGrids)
     EXPECT_EQ(key, QChar('x'));
 }
 
+// A paste (the context menu's, or a drop) reaches the edit as an insertion that no key filter sees.
+TEST(NumberEditGuard, PasteTakesOnlyWhatTypingCouldGive)
+{
+    struct Case {
+        TNumberText kind;
+        bool german;
+        const char* before;
+        const char* pasted;
+        const char* after;
+    };
+    const Case cases[] = {
+        {TNumberText::SignedDecimal, false, "", "-12.5", "-12.5"},
+        {TNumberText::SignedDecimal, false, "", "1,5", ""},
+        {TNumberText::SignedDecimal, false, "", "1;5", ""},
+        {TNumberText::SignedDecimal, false, "2", ".5", "2.5"},
+        {TNumberText::SignedDecimal, false, "2.5", ".1", "2.5"},
+        {TNumberText::SignedDecimal, false, "7", "-", "7"}, // the caret is behind the 7
+        {TNumberText::SignedDecimal, false, "", "1e308", ""},
+        {TNumberText::SignedDecimal, false, "", " 3", ""},
+        {TNumberText::SignedDecimal, true, "", "1,5", "1,5"},
+        {TNumberText::SignedDecimal, true, "", "1.5", ""},
+        {TNumberText::Decimal, false, "", "-1", ""},
+        {TNumberText::Whole, false, "", "2147483647", "2147483647"},
+        {TNumberText::Whole, false, "", "3000000000", ""},
+        {TNumberText::Whole, false, "", "99999999999999999999", ""},
+        {TNumberText::Whole, false, "", "4.5", ""},
+        {TNumberText::Whole, false, "", "\u0663", ""}, // an Arabic-Indic three is a digit, not one of ours
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.before) + " + " + c.pasted);
+        const LocaleGuard locale(c.german ? GermanLocale() : QLocale::c());
+        QLineEdit edit;
+        GuardNumberEdit(&edit, c.kind);
+        edit.setText(c.before);
+        edit.insert(QString::fromUtf8(c.pasted));
+        EXPECT_EQ(edit.text(), QString::fromUtf8(c.after));
+    }
+    // What code sets, such as a stored text that is no number, is shown as it is.
+    QLineEdit edit;
+    GuardNumberEdit(&edit, TNumberText::Whole);
+    edit.setText("n/a");
+    EXPECT_EQ(edit.text(), "n/a");
+}
+
 } // namespace
+

@@ -237,6 +237,12 @@ TEST_F(FormCraneTest, EveryEditFiltersAndStoresByItsKind)
             expected = "125";
         EXPECT_EQ(edit->text(), QString(expected)) << w.Name;
         EXPECT_TRUE(form->Modified) << w.Name;
+
+        // A paste meets the same rules: a ";" or "," would split the record the value goes into.
+        Fill(edit, "");
+        edit->insert("1;5,2");
+        const bool guarded = w.Key == TEditKeyKind::Number || w.Key == TEditKeyKind::DataVersion;
+        EXPECT_EQ(edit->text(), guarded ? QString() : QString("1;5,2")) << w.Name << " paste";
     }
 }
 

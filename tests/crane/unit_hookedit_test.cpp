@@ -115,8 +115,8 @@ TEST_F(HookDialog, PastedTextsAreStoredWholeAndUncut)
         const char* storedRopes;
         const char* storedMaxLoad;
     };
-    // A paste is not filtered by the keys: a fraction or sign in the rope count and a number
-    // longer than the edit may hold must not reach the row in another form.
+    // Texts that reach the edits other than by typing: a fraction or sign in the rope count and a
+    // number longer than the edit may hold must not reach the row in another form.
     const Case cases[] = {
         {"4.5", "1e10", "5", "10000000000.0"},
         {"-3", "9999999", "0", "9999999.0"},
@@ -135,6 +135,21 @@ TEST_F(HookDialog, PastedTextsAreStoredWholeAndUncut)
         EXPECT_EQ(row[2], c.storedRopes);
         EXPECT_EQ(row[3], c.storedMaxLoad);
     }
+}
+
+TEST_F(HookDialog, StoredValuesLongerThanAnEditTakesComeBackWhole)
+{
+    const int id = InsertRow("1, 50, 6, 123456789, 12345.675, 1.2, ''");
+    dialog->LoadHook(id);
+    EXPECT_EQ(dialog->edtMaxLoad->text(), "123456789.0");
+    EXPECT_EQ(dialog->edtWeight->text(), "12345.675");
+    dialog->sbOKClick();
+    EXPECT_EQ(StoredRow(id), QStringList({"1", "50.0", "6", "123456789.0", "12345.675", "1.2", "''"}));
+
+    // A new hook block is typed within the limits again.
+    dialog->LoadHook(-1);
+    QTest::keyClicks(dialog->edtMaxLoad, "1234567890");
+    EXPECT_EQ(dialog->edtMaxLoad->text(), "12345678");
 }
 
 TEST_F(HookDialog, ExistingRowLoadsInTheDisplayFormatsAndIsUpdated)
