@@ -62,9 +62,13 @@ struct CraneNames {
 
 CraneNames ReadCraneNames(sqlite_db& db)
 {
-    const sqlite_result rows = db.query("SELECT *, typeof(tragfaehigkeit) IN ('integer','real') AS capacitynumber,"
-                                        " typeof(auslegerlaenge) IN ('integer','real') AS lengthnumber"
-                                        " FROM kran WHERE id=1;");
+    // A number too large for a double is stored as infinity, which no file can carry back.
+    const sqlite_result rows = db.query(
+        "SELECT *, typeof(tragfaehigkeit) IN ('integer','real') AND abs(tragfaehigkeit) <= 1.7976931348623157e308"
+        " AS capacitynumber,"
+        " typeof(auslegerlaenge) IN ('integer','real') AND abs(auslegerlaenge) <= 1.7976931348623157e308"
+        " AS lengthnumber"
+        " FROM kran WHERE id=1;");
     if (rows.empty())
         return {};
     const sqlite_fields& row = rows.front();

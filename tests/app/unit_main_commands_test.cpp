@@ -421,12 +421,23 @@ TEST_F(CraneCommands, CraneWithoutManufacturerIsNotSaved)
 
 TEST_F(CraneCommands, CraneWithATextForANumberIsNotSaved)
 {
-    // A pasted text reaches the row as typed; a file holding it would be refused by Open.
-    for (const char* edit : {"edtLoadCapacity", "edtMaxMainBoomLength"}) {
+    // A text set by code, or digits beyond a double's range, reach the row as typed or as infinity;
+    // a file holding either would be refused by Open.
+    struct Case {
+        const char* edit;
+        QString text;
+    };
+    const Case cases[] = {
+        {"edtLoadCapacity", "abc"},
+        {"edtMaxMainBoomLength", "abc"},
+        {"edtLoadCapacity", QString(310, '9')},
+        {"edtMaxMainBoomLength", "-" + QString(310, '9')},
+    };
+    for (const auto& [edit, text] : cases) {
         ASSERT_NE(NewCrane(), nullptr);
         QApplication::setActiveWindow(main.get());
         ChooseManufacturer("Liebherr");
-        main->CraneForm->findChild<QLineEdit*>(edit)->setText("abc");
+        main->CraneForm->findChild<QLineEdit*>(edit)->setText(text);
         for (QToolButton* command : {main->tbSaveAs, main->btnSave}) {
             prompt.shown.clear();
             command->click();
