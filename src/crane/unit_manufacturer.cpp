@@ -18,11 +18,14 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kWidth = 380;
 constexpr int kHeight = 320;
 constexpr int kColumn = 104;
+constexpr int kNameLength = 30; // what a name may hold as typed
 
 } // namespace
 
@@ -77,7 +80,7 @@ TFormManufacturer::TFormManufacturer(QWidget* owner) : QDialog(owner)
     lblManufacturer->setGeometry(10, 14, listRight - 20, 18);
     edtManufacturer = new QLineEdit(editPage);
     edtManufacturer->setObjectName("edtManufacturer");
-    edtManufacturer->setMaxLength(30);
+    edtManufacturer->setMaxLength(kNameLength);
     edtManufacturer->setGeometry(10, 34, listRight - 20, 22);
     QWidget* editButtons = NewButtonArea(editPage, columnArea, "pnlEditButtons");
     spHelpManu = NewSpeedButton(editButtons, "spHelpManu", TDialogGlyph::Help, 12);
@@ -137,6 +140,7 @@ void TFormManufacturer::FormShow()
 void TFormManufacturer::sbNewClick()
 {
     EditMode = emNew;
+    edtManufacturer->setMaxLength(kNameLength);
     edtManufacturer->clear();
     Notebook1->setCurrentIndex(1);
     edtManufacturer->setFocus();
@@ -148,6 +152,9 @@ void TFormManufacturer::sbEditClick()
     if (!row)
         return;
     EditMode = emRename;
+    // The length limit is for typing: a longer name, as a crane file may bring, is shown whole and
+    // kept unless the user shortens it.
+    edtManufacturer->setMaxLength(std::max(kNameLength, int(row->text(1).size())));
     edtManufacturer->setText(row->text(1));
     EditId = StrToIntDef(row->text(0), -1);
     Notebook1->setCurrentIndex(1);

@@ -120,6 +120,24 @@ TEST_F(ManufacturerDialog, NewAndRenameStoreTrimmedNamesAndRefuseTakenOnes)
     EXPECT_TRUE(main->Database->exec("SELECT count(*) FROM kran;")); // the table is still there
 }
 
+TEST_F(ManufacturerDialog, ANameLongerThanTypingAllowsIsKeptWhole)
+{
+    const QString longName = "VeryLongManufacturerName_" + QString(20, 'Z');
+    main->Database->exec("INSERT INTO hersteller (name, sonstiges) VALUES (?, '');", {longName});
+    dialog->FormShow();
+    ASSERT_TRUE(Select(longName));
+    dialog->sbEdit->click();
+    EXPECT_EQ(dialog->edtManufacturer->text(), longName);
+    dialog->sbOK->click();
+    EXPECT_NE(ManufacturerIdByName(longName), -1);
+
+    // A new name is typed within the limit again.
+    dialog->sbNew->click();
+    dialog->edtManufacturer->setText(longName);
+    EXPECT_EQ(dialog->edtManufacturer->text(), longName.left(30));
+    dialog->sbCancel->click();
+}
+
 TEST_F(ManufacturerDialog, EmptyNameAndCancelStoreNothing)
 {
     const QStringList before = Names();
