@@ -35,6 +35,14 @@ int ColourNumber(const QString& item)
     return int(std::clamp(value, 0.0, double(0xFFFFFF)));
 }
 
+// A list's choice as a code. The user cannot choose nothing: no choice means the crane holds a code
+// the list does not know (from a file, say), which stays as it is.
+int ChosenCode(const QObject* form, const char* name, int current)
+{
+    const int index = FormItemIndex(form, name);
+    return index < 0 ? current : index;
+}
+
 // A number text as SaveCrane binds it: an empty one as 0 (as a new crane has it; the exchange file
 // cannot carry an empty number), any other in storage form, so that a display form left by
 // LoadCrane does not reach the row either.
@@ -281,9 +289,9 @@ void cKran::ReadForm(QObject* form)
         Uuid = FormText(form, "edtUUID");
         Version = StrToIntDef(FormText(form, "edtDataVersion"), -1);
         SerienNr = FormText(form, "edtSerialNo");
-        QuellTyp = FormItemIndex(form, "cboSourceType");
+        QuellTyp = ChosenCode(form, "cboSourceType", QuellTyp);
         Quelle = FormText(form, "edtSource");
-        KranTyp = FormItemIndex(form, "cboCraneType");
+        KranTyp = ChosenCode(form, "cboCraneType", KranTyp);
         Bezeichnung = FormText(form, "edtTitle");
         Tragfaehigkeit = DisplayToStorage(FormText(form, "edtLoadCapacity"));
         Auslegerlaenge = DisplayToStorage(FormText(form, "edtMaxMainBoomLength"));

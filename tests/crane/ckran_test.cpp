@@ -423,6 +423,40 @@ TEST_F(CraneRecord, ManufacturerOfTheSameNameInOtherCaseKeepsItsOwnCrane)
     EXPECT_EQ(crane.IdHersteller, lower);
 }
 
+TEST_F(CraneRecord, TypeCodesTheListsDoNotKnowAreKept)
+{
+    struct Case {
+        int sourceType;
+        int craneType;
+        int chosenSource; // -1: left as filled
+        int chosenType;
+        int storedSource;
+        int storedType;
+    };
+    const Case cases[] = {
+        {5, 7, -1, -1, 5, 7},   // codes of another program version stay
+        {5, 7, 1, 2, 1, 2},     // until the user chooses
+        {-1, 0, -1, -1, -1, 0}, // a new crane has no source type yet
+        {2, 4, -1, -1, 2, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.sourceType << "/" << c.craneType);
+        const int id = InsertCrane({"{T}", 1, ManufacturerIdByName("Grove"), "", c.sourceType, "", c.craneType, "", 1,
+                                    1, "", "", ""});
+        cKran crane;
+        ASSERT_TRUE(crane.LoadCrane(id));
+        cranetest::TFormCrane form;
+        crane.FillForm(&form);
+        if (c.chosenSource >= 0)
+            SetFormItemIndex(&form, "cboSourceType", c.chosenSource);
+        if (c.chosenType >= 0)
+            SetFormItemIndex(&form, "cboCraneType", c.chosenType);
+        crane.ReadForm(&form);
+        EXPECT_EQ(crane.QuellTyp, c.storedSource);
+        EXPECT_EQ(crane.KranTyp, c.storedType);
+    }
+}
+
 TEST_F(CraneRecord, CounterweightListIsRefilledOnlyOnTheEditor)
 {
     cranetest::TFormCrane form;
