@@ -10,9 +10,6 @@
 #include <QTableView>
 #include <QValidator>
 
-#include <algorithm>
-#include <limits>
-
 #include <utility>
 
 namespace {
@@ -189,14 +186,9 @@ public:
 private:
     bool Takes(const QString& text) const
     {
-        if (kind_ == TNumberText::Whole) {
-            bool fits = true;
-            const qlonglong value = text.isEmpty() ? 0 : text.toLongLong(&fits);
-            return fits && std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isDigit() && c < u'\x80'; })
-                   && value <= std::numeric_limits<int>::max();
-        }
+        const bool whole = kind_ == TNumberText::Whole;
         const QChar separator = LocaleDecimalSeparator();
-        bool separatorSeen = false;
+        bool separatorSeen = whole; // a whole number takes none
         for (qsizetype i = 0; i < text.size(); ++i) {
             const QChar c = text.at(i);
             if (c >= u'0' && c <= u'9')
@@ -209,7 +201,10 @@ private:
             }
             return false;
         }
-        return true;
+        bool fits = true;
+        if (whole && !text.isEmpty())
+            (void)text.toInt(&fits); // digits only: it fails just beyond the int range
+        return fits;
     }
 
     TNumberText kind_;
