@@ -115,35 +115,28 @@ bool cCraneFileWriter::Write(int id, int unit, QIODevice& out, QString* error)
     const RowAttributes<cKran::THookData> hookAttributes(HookFields(), hooks);
     const int loadId = loads.columnIndex("id");
 
+    // One empty element per row of a child query bound to its owner; false when the query failed.
+    const auto writeRows = [&](sqlite_statement& rows, qlonglong owner, const QString& element,
+                               const auto& attributes) {
+        rows.bind({owner});
+        while (rows.next()) {
+            xml.writeEmptyElement(element);
+            attributes.Write(xml, rows);
+        }
+        return !failed(rows);
+    };
+
     loads.bind({id});
     while (loads.next()) {
         xml.writeStartElement(QStringLiteral("Load"));
         loadAttributes.Write(xml, loads);
         const int chart = StrToIntDef(loads.text(loadId), -1);
-        telescopes.bind({chart});
-        while (telescopes.next()) {
-            xml.writeEmptyElement(QStringLiteral("Telescope"));
-            telescopeAttributes.Write(xml, telescopes);
-        }
-        if (failed(telescopes))
-            return false;
-        loadData.bind({chart});
-        while (loadData.next()) {
-            xml.writeEmptyElement(QStringLiteral("LoadData"));
-            loadDataAttributes.Write(xml, loadData);
-        }
-        if (failed(loadData))
+        if (!writeRows(telescopes, chart, QStringLiteral("Telescope"), telescopeAttributes)
+            || !writeRows(loadData, chart, QStringLiteral("LoadData"), loadDataAttributes))
             return false;
         xml.writeEndElement();
     }
-    if (failed(loads))
-        return false;
-    hooks.bind({id});
-    while (hooks.next()) {
-        xml.writeEmptyElement(QStringLiteral("Hook"));
-        hookAttributes.Write(xml, hooks);
-    }
-    if (failed(hooks))
+    if (failed(loads) || !writeRows(hooks, id, QStringLiteral("Hook"), hookAttributes))
         return false;
     xml.writeEndElement();
     xml.writeEndDocument();
