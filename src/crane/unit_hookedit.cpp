@@ -163,7 +163,8 @@ void TFormHookEdit::sbOKClick()
     for (const THookField& field : kFields) {
         QLineEdit* edit = this->*field.edit;
         double value = StrToFloatDef(edit->text(), 0);
-        // A pasted text passes the key filter: ropes still come whole and never negative.
+        // A text not typed here (a stored one, or one set by code) may hold anything: ropes still
+        // come whole and never negative.
         if (field.edit == &TFormHookEdit::edtRopeCount)
             value = std::max(0.0, std::round(value));
         const QString formatted = FormatFloat(field.okFormat, value);

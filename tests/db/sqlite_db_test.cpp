@@ -104,13 +104,13 @@ TEST(SqliteDb, BoundStatementTakesExactlyOneStatement)
         {"", false},
         {"-- nothing but a comment", false},
     };
+    const auto rows = [&db] { return FieldText(db.query("SELECT count(*) n FROM t;", {})[0], "n").toInt(); };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sql);
-        const int before = FieldText(db.query("SELECT count(*) n FROM t;", {})[0], "n").toInt();
+        const int before = rows();
         EXPECT_EQ(db.exec(c.sql, {7}), c.runs);
-        const int after = FieldText(db.query("SELECT count(*) n FROM t;", {})[0], "n").toInt();
         // A refused text runs no part of itself: the first statement neither.
-        EXPECT_EQ(after, before + (c.runs ? 1 : 0));
+        EXPECT_EQ(rows(), before + (c.runs ? 1 : 0));
     }
 }
 
