@@ -150,10 +150,10 @@ void cKran::getFromDBFieldsVars()
         Boom->Clear();
 
         for (const QString& record : SplitAsLines(Abmessungen, QStringLiteral(";"))) {
-            const QStringList items = SplitAsLines(record, QStringLiteral(":,"));
             // ";;" or a leading ";": nothing to read, the records after it still count.
-            if (items.isEmpty())
+            if (record.isEmpty())
                 continue;
+            const QStringList items = SplitRecordItems(record);
             // One record that cannot be read loses only what it had not read yet.
             try {
                 const QString& key = items.first();

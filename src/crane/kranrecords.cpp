@@ -2,18 +2,30 @@
 
 #include "app/myutils.h"
 
-QStringList SplitAsLines(const QString& text, const QString& separators)
+namespace {
+
+// Every piece between the separators and line breaks, the empty ones included.
+QStringList CutAt(const QString& text, const QString& separators)
 {
     QString lines = text;
     lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     lines.replace(QChar('\r'), QChar('\n'));
     for (const QChar separator : separators)
         lines.replace(separator, QChar('\n'));
-    QStringList items = lines.split(QChar('\n'));
+    return lines.split(QChar('\n'));
+}
+
+} // namespace
+
+QStringList SplitAsLines(const QString& text, const QString& separators)
+{
+    QStringList items = CutAt(text, separators);
     if (items.last().isEmpty())
         items.removeLast();
     return items;
 }
+
+QStringList SplitRecordItems(const QString& record) { return CutAt(record, QStringLiteral(":,")); }
 
 double RecordValue(const QString& item)
 {

@@ -9,6 +9,11 @@
 // end opens no further item, so "" gives no item and "a;" one; empty items inside are kept.
 QStringList SplitAsLines(const QString& text, const QString& separators);
 
+// The items of one record of the measurements text, cut at ":" and ",": item 0 the key, then the
+// values. Unlike a line, an empty value at the end is a value ("UW:1,," has three), so every item
+// is kept and a record handed on as it was read is written back unchanged.
+QStringList SplitRecordItems(const QString& record);
+
 // A length or angle item of a record: "" reads as 0, and the value is rounded to three decimals as
 // every record reader takes it. Throws EConvertError for a text that is not a number.
 double RecordValue(const QString& item);

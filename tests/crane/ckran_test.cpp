@@ -146,6 +146,18 @@ const MeasurementsCase kMeasurementsCases[] = {
      "MN:1.00,2.00,3.00;UW:1,12.00,2.55,3.20,0.40;OW:3,,5;OWBase:1,,2;OWCounterweight:4,,12.50;OWCounterweight:5,,1;"
      "AS:1,1,2,3,4;RA:0,2,1.5,3;RD:1.2;BM:1.2,0.8;SL:3.5,12;LJib:0;SEMC:0;SuspendCounterweight:5,1;"
      "SuspendCounterweight:6,1;LatticeCrane:Name,1;AB:6.2;"},
+    // An empty value at the end of a record is a value too: every record comes back as it was.
+    {"EmptyValuesAtTheEndOfPartRecords",
+     "MN:1.00,2.00,3.00;UW:1,12.00,,,;OW:3,,5,;OWBase:1,,;OWCab:,;OWSuspension:2,,;OWCounterweight:4,,;"
+     "AS:1,,,,;RA:0,2,,;RD:;BM:,;SL:,;LJib:0,;SEMC:0,,;SuspendCounterweight:5,,;LatticeCrane:Name,,;AB:6,,;",
+     true, 1, 2, 3, "6;;",
+     "MN:1.00,2.00,3.00;UW:1,12.00,,,;OW:3,,5,;OWBase:1,,;OWCab:,;OWSuspension:2,,;OWCounterweight:4,,;"
+     "AS:1,,,,;RA:0,2,,;RD:;BM:,;SL:,;LJib:0,;SEMC:0,,;SuspendCounterweight:5,,;LatticeCrane:Name,,;AB:6,,;"},
+    {"RecordsWithoutValues", "UW:;RD:;BM;AB:;", false, 0, 0, 0, "", "MN:0.00,0.00,0.00;UW:;RD:;BM;AB:;"},
+    {"EmptyOutriggerBasesAtTheEnd", "AB:6.5,,", true, 0, 0, 0, "6,5;;", "MN:0.00,0.00,0.00;AB:6.5,,;"},
+    {"EmptyOutriggerBaseFirst", "AB:,6.5;", true, 0, 0, 0, ";6,5", "MN:0.00,0.00,0.00;AB:,6.5;"},
+    {"OnlyEmptyOutriggerBases", "AB:,;", false, 0, 0, 0, ";", "MN:0.00,0.00,0.00;AB:,;"},
+    {"EmptyPivotValuesAtTheEnd", "MN:1.5,,;AB:;", false, 1.5, 0, 0, "", "MN:1.50,0.00,0.00;AB:;"},
     // Each part writes its records together, in the order they came.
     {"PartRecordsGroupedByPart", "BM:2;RD:1;UW:0;BM:1;RA:1;AB:3;AS:0;", false, 0, 0, 0, "3",
      "MN:0.00,0.00,0.00;UW:0;AS:0;RD:1;RA:1;BM:2;BM:1;AB:3;"},

@@ -1,0 +1,81 @@
+#include "crane/unit_crane.h"
+
+#include "app/qeltools.h"
+#include "db/sqlite_db.h"
+#include "support/kran_rows.h"
+#include "support/locale_guard.h"
+#include "support/main_window_fixture.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// A measurements text as the editor writes it, and the outrigger-base list the editor shows for it.
+struct KeptRecordsCase {
+    const char* name;
+    const char* measurements;
+    bool german;
+    const char* outriggerBases;
+};
+
+class EditorKeepsRecords : public MainWindowTest, public ::testing::WithParamInterface<KeptRecordsCase> {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        form = std::make_unique<TFormCrane>();
+    }
+    void TearDown() override
+    {
+        form.reset();
+        MainWindowTest::TearDown();
+    }
+
+    QString StoredMeasurements(int id) { return FieldText(QuotedKranRow(*main->Database, id), "quote(abmessungen)"); }
+
+    std::unique_ptr<TFormCrane> form;
+};
+
+TEST_P(EditorKeepsRecords, TypingElsewhereStoresTheMeasurementsUnchanged)
+{
+    const KeptRecordsCase& c = GetParam();
+    LocaleGuard locale(c.german ? GermanLocale() : QLocale::c());
+    const QString text = QString::fromUtf8(c.measurements);
+    const int id = InsertKranRow(*main->Database, {"{ABC}", 1, ManufacturerIdByName("Tadano"), "", 1, "", 0, "AC",
+                                                   12.5, 40, "255;65280", text, ""});
+    const QString quoted = "'" + text + "'";
+
+    // Each keystroke stores the whole row (twice); opening the crane again starts from what was stored.
+    for (int opening = 0; opening < 3; ++opening) {
+        SCOPED_TRACE(opening);
+        ASSERT_TRUE(form->LoadCrane(id));
+        EXPECT_EQ(form->edtOutriggerBase->text(), QString::fromUtf8(c.outriggerBases));
+        QTest::keyClicks(form->edtTitle, "x");
+        QTest::keyClicks(form->edtLoadCapacity, "5");
+        EXPECT_TRUE(form->Modified);
+        EXPECT_EQ(StoredMeasurements(id), quoted);
+    }
+    EXPECT_EQ(FieldText(QuotedKranRow(*main->Database, id), "quote(bezeichnung)"), "'ACxxx'");
+}
+
+const KeptRecordsCase kKeptRecordsCases[] = {
+    {"EmptyValuesAtTheEndOfEveryRecord",
+     "MN:1.00,2.00,3.00;UW:1,12.00,,,;OW:3,,5,;OWBase:1,,;OWCab:,;OWSuspension:2,,;OWCounterweight:4,,;"
+     "AS:1,,,,;RA:0,2,,;RD:;BM:,;SL:,;LJib:0,;SEMC:0,,;SuspendCounterweight:5,,;LatticeCrane:Name,,;AB:6,,;",
+     false, "6;;"},
+    {"ChassisWithEmptyValuesGerman", "MN:1.50,2.25,3.00;UW:1,12.00,,,;RA:0,2,1.5,3;RD:1.2;AB:6.2,,;", true,
+     "6,2;;"},
+    {"EmptyOutriggerBaseFirst", "MN:0.00,0.00,0.00;AB:,6.5;", true, ";6,5"},
+    {"OnlyEmptyOutriggerBases", "MN:0.00,0.00,0.00;AB:,,;", false, ";;"},
+    {"NoOutriggerBases", "MN:0.00,0.00,0.00;UW:;AB:;", false, ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(CraneRecord, EditorKeepsRecords, ::testing::ValuesIn(kKeptRecordsCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
