@@ -165,11 +165,12 @@ TEST_F(MainWindowTest, LanguageButtonsSwitchEveryCaptionAndWriteTheSetting)
     EXPECT_EQ(Captions(*main), kGerman);
     EXPECT_EQ(main->Language->GetLanguage(), 1000);
     EXPECT_EQ(QSettings(SettingsFile(), QSettings::IniFormat).value("Main/Language").toInt(), 1000);
-    EXPECT_EQ(loadData.windowTitle(), main->Language->GetText("loadcharts"));
+    EXPECT_EQ(loadData.windowTitle(), "Traglasttabellen");
 
     QTest::mouseClick(main->btnEnglish, Qt::LeftButton);
     EXPECT_EQ(Captions(*main), kEnglish);
     EXPECT_EQ(QSettings(SettingsFile(), QSettings::IniFormat).value("Main/Language").toInt(), 1001);
+    EXPECT_EQ(loadData.windowTitle(), "Load charts");
 
     EXPECT_EQ(main->lblFileName->text(), "/tmp/crane.kran");
     const sqlite_result rows = main->Database->query("SELECT bezeichnung FROM kran;");
