@@ -43,13 +43,16 @@ int ChosenCode(const QObject* form, const char* name, int current)
     return index < 0 ? current : index;
 }
 
-// A number text as SaveCrane binds it: an empty one as 0 (as a new crane has it; the exchange file
-// cannot carry an empty number), any other in storage form, so that a display form left by
-// LoadCrane does not reach the row either.
+// A number text as SaveCrane binds it. One of nothing but minus signs and separators (empty, or
+// "-" and "-," typed on the way to a number) holds no value and is stored as 0, as a new crane has
+// it: the column and the exchange file take numbers only. Any other goes in storage form, so that a
+// display form left by LoadCrane does not reach the row either; typing cannot give one that is still
+// no number, and such a text (set by code) stays as it is for Save to name rather than be lost.
 QVariant NumberParameter(const QString& text)
 {
     const QString stored = DisplayToStorage(text);
-    return stored.isEmpty() ? QVariant(0) : QVariant(stored);
+    const bool noValue = std::all_of(stored.begin(), stored.end(), [](QChar c) { return c == '-' || c == '.'; });
+    return noValue ? QVariant(0) : QVariant(stored);
 }
 
 } // namespace

@@ -341,6 +341,54 @@ const SaveCase kSaveCases[] = {
 INSTANTIATE_TEST_SUITE_P(CraneRecord, SaveCrane, ::testing::ValuesIn(kSaveCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Capacity and boom length as typed into the editor, then stored.
+struct NumberEditCase {
+    const char* name;
+    const char* typed; // German locale
+    const char* quoted;
+};
+
+class NumberEdits : public CraneRecord, public ::testing::WithParamInterface<NumberEditCase> {};
+
+TEST_P(NumberEdits, StoreANumberInTheirColumns)
+{
+    const NumberEditCase& c = GetParam();
+    LocaleGuard locale(GermanLocale());
+    const int id = InsertNewCrane();
+    cKran crane;
+    ASSERT_TRUE(crane.LoadCrane(id));
+    cranetest::TFormCrane form;
+    crane.FillForm(&form);
+    SetFormText(&form, "edtTitle", "LTM");
+    SetFormText(&form, "edtLoadCapacity", QString::fromUtf8(c.typed));
+    SetFormText(&form, "edtMaxMainBoomLength", QString::fromUtf8(c.typed));
+    crane.ReadForm(&form);
+    crane.SaveCrane();
+
+    EXPECT_EQ(Quoted(id, "quote(tragfaehigkeit)"), c.quoted);
+    EXPECT_EQ(Quoted(id, "quote(auslegerlaenge)"), c.quoted);
+    EXPECT_EQ(Quoted(id, "quote(bezeichnung)"), "'LTM'");
+    // The edit keeps what the user typed.
+    EXPECT_EQ(FormText(&form, "edtLoadCapacity"), QString::fromUtf8(c.typed));
+}
+
+const NumberEditCase kNumberEditCases[] = {
+    {"Empty", "", "0.0"},
+    {"Blanks", "  ", "0.0"},
+    {"LoneMinus", "-", "0.0"},
+    {"MinusAndSeparator", "-,", "0.0"},
+    {"LoneSeparator", ",", "0.0"},
+    {"Decimal", "12,5", "12.5"},
+    {"Negative", "-3,25", "-3.25"},
+    {"SeparatorLast", "5,", "5.0"},
+    {"SeparatorFirst", "-,5", "-0.5"},
+    // Only code can set it; it stays as it is, and Save then refuses the crane by name.
+    {"LettersSetByCode", "abc", "'abc'"},
+};
+
+INSTANTIATE_TEST_SUITE_P(CraneRecord, NumberEdits, ::testing::ValuesIn(kNumberEditCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // ---- Editor ----
 
 TEST_F(CraneRecord, FillsAndReadsTheEditor)
