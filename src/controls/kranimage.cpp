@@ -107,9 +107,3 @@ void TKranView::keyPressEvent(QKeyEvent* event)
     emit keyDown(this, event->key(), event->modifiers());
     event->accept();
 }
-
-bool TKranView::focusNextPrevChild(bool)
-{
-    // Tab is a key for the view's owner, not a move to the next control.
-    return false;
-}

@@ -5,8 +5,9 @@
 class TBitmap;
 
 // The view on which a crane drawing is shown. Owners draw a whole picture into Bitmap's canvas and
-// call Refresh. A focused view (by Tab, or by click when CanMouseFocus is set) keeps every key,
-// Tab and Esc included, and shows a black frame along its edge.
+// call Refresh. A focused view (by Tab, or by click when CanMouseFocus is set) keeps every key but
+// Tab and Shift+Tab, Esc and the arrows included, and shows a black frame along its edge. Tab
+// moves on, so that a keyboard user is never caught in a view.
 class TKranView : public QWidget {
     Q_OBJECT
     Q_PROPERTY(bool CanMouseFocus MEMBER CanMouseFocus)
@@ -42,7 +43,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    bool focusNextPrevChild(bool next) override;
 
 private:
     void DrawFocusFrame();

@@ -124,23 +124,38 @@ TEST(KranView, FrameAtTrueCornersUnderAShiftedOrigin)
     EXPECT_EQ(canvas->Pen, (TPen{clBlack, 1, psSolid}));
 }
 
-TEST(KranView, FocusedViewKeepsArrowsTabAndEscape)
+TEST(KranView, FocusedViewKeepsArrowsAndEscapeButTabMovesOn)
 {
     ViewWindow<QDialog> w;
+    auto* after = new QLineEdit(&w.window);
+    w.window.layout()->addWidget(after);
+    QApplication::processEvents(); // the layout shows the new edit queued
     TKranView* view = w.view;
     QTest::mouseClick(view, Qt::LeftButton);
     ASSERT_TRUE(view->hasFocus());
 
     QSignalSpy keys(view, &TKranView::keyDown);
-    for (Qt::Key key : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Tab, Qt::Key_Escape, Qt::Key_Return})
+    for (Qt::Key key : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down, Qt::Key_Escape, Qt::Key_Return})
         QTest::keyClick(view, key);
-    ASSERT_EQ(keys.count(), 5);
-    EXPECT_EQ(keys[2][1].toInt(), int(Qt::Key_Tab));
+    ASSERT_EQ(keys.count(), 6);
+    EXPECT_EQ(keys[0][1].toInt(), int(Qt::Key_Left));
+    EXPECT_EQ(keys[3][1].toInt(), int(Qt::Key_Down));
+    EXPECT_EQ(keys[4][1].toInt(), int(Qt::Key_Escape));
     EXPECT_TRUE(view->hasFocus());
     EXPECT_TRUE(w.window.isVisible()); // Esc did not close the dialog
 
-    // The edit still passes Tab on to the view.
-    w.edit->setFocus();
+    // Tab is no key of the view: it moves on, and Shift+Tab back, as from any control.
+    keys.clear();
+    QTest::keyClick(view, Qt::Key_Tab);
+    EXPECT_TRUE(after->hasFocus());
+    QTest::keyClick(after, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_TRUE(view->hasFocus());
+    QTest::keyClick(view, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_TRUE(w.edit->hasFocus());
+    for (const QList<QVariant>& key : keys) // the Shift key itself is the view's
+        EXPECT_TRUE(key[1].toInt() != Qt::Key_Tab && key[1].toInt() != Qt::Key_Backtab);
+
+    // The edit before it passes Tab on to the view.
     QTest::keyClick(w.edit, Qt::Key_Tab);
     EXPECT_TRUE(view->hasFocus());
 }
