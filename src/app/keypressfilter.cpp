@@ -7,6 +7,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QValidator>
 
@@ -23,16 +24,13 @@ bool TypedText(const QKeyEvent* event, QString& typed)
     const Qt::KeyboardModifiers modifiers = event->modifiers();
     const bool control = modifiers & Qt::ControlModifier;
     const bool alt = modifiers & Qt::AltModifier;
+    // Ctrl with a key is a shortcut (select all, copy, paste, cut, undo, erase a word), which the edit
+    // serves as every other edit does; what it pastes meets the edit's paste guard. Ctrl+Alt is
+    // AltGr on many keyboards and types characters.
+    if (control && !alt)
+        return false;
     if (key == Qt::Key_Backspace) {
-        // Ctrl+Backspace types DEL, which number rules drop, rather than erasing a word.
-        typed = QChar(control ? 0x7F : 8);
-        return true;
-    }
-    if (control && !alt) {
-        // Ctrl+A .. Ctrl+Z and their neighbours type control characters; other Ctrl keys type nothing.
-        if (key < Qt::Key_At || key > Qt::Key_Underscore)
-            return false;
-        typed = QChar(key & 0x1F);
+        typed = QChar(8);
         return true;
     }
     if (key >= kFirstSpecialKey || (alt && !control) || (modifiers & Qt::MetaModifier))
@@ -218,3 +216,30 @@ void GuardNumberEdit(QLineEdit* edit, TNumberText kind)
         edit->setValidator(new TNumberTextValidator(kind, edit));
 }
 
+
+namespace {
+
+// Cell editors of a number grid take pastes and drops by the same rule as a number edit.
+class TNumberCellDelegate : public QStyledItemDelegate {
+public:
+    TNumberCellDelegate(TNumberText kind, QObject* parent) : QStyledItemDelegate(parent), kind_(kind) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        GuardNumberEdit(qobject_cast<QLineEdit*>(editor), kind_);
+        return editor;
+    }
+
+private:
+    TNumberText kind_;
+};
+
+} // namespace
+
+void GuardNumberGrid(QTableView* grid, TNumberText kind)
+{
+    if (grid)
+        grid->setItemDelegate(new TNumberCellDelegate(kind, grid));
+}

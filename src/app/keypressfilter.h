@@ -13,9 +13,10 @@ class QWidget;
 
 // The key-press step of an edit or a grid as the forms' key handlers know it: every typed character
 // reaches the handler by reference before the widget sees it; the handler may change it, or set it to
-// QChar(0) to drop it. Backspace arrives as character 8 and Ctrl+letter as its control character
-// (Ctrl+C as 3). Keys that are not typed characters (arrows, Home, End, Tab, Delete, Insert, Return,
-// Escape, function keys, Alt combinations) pass untouched.
+// QChar(0) to drop it. Backspace arrives as character 8. Keys that type no character pass untouched:
+// shortcuts with Ctrl (Ctrl+A, Ctrl+C, Ctrl+V, Ctrl+X, Ctrl+Z, ...), arrows, Home, End, Tab, Delete,
+// Insert, Return, Escape, function keys and Alt combinations. A paste is no typed character: the
+// paste guard below serves it.
 class TKeyPressFilter : public QObject {
     Q_OBJECT
 public:
@@ -54,4 +55,6 @@ TKeyPressFilter* InstallGridNumberKeyFilter(QTableView* grid, bool allowMinus);
 // leading "-" (when allowed), digits and at most one locale separator. Texts set by code pass.
 enum class TNumberText { Whole, Decimal, SignedDecimal };
 void GuardNumberEdit(QLineEdit* edit, TNumberText kind);
+// The same guard on every cell editor the grid opens.
+void GuardNumberGrid(QTableView* grid, TNumberText kind);
 

@@ -96,20 +96,75 @@ TEST(EditKeyFilter, ActsOnlyOnEdits)
     EXPECT_EQ(key, QChar('x'));
 }
 
-TEST(EditKeyFilter, ControlCharactersAreDroppedSoClipboardKeysDoNothing)
+// Select all, copy, cut and paste work in a filtered edit as in any other: the filter sees typed
+// characters only, and a paste meets the paste guard.
+struct ShortcutCase {
+    const char* what;
+    TKeyPressFilter* (*install)(QLineEdit*);
+    TNumberText kind;
+    const char* before;
+    const char* typed;
+    const char* after;
+};
+
+void PrintTo(const ShortcutCase& c, std::ostream* os) { *os << c.what; }
+
+class EditShortcutTable : public ::testing::TestWithParam<ShortcutCase> {};
+
+// Ctrl+A, Ctrl+C, Ctrl+X and Ctrl+V on the editor; the text it ends with.
+void ExpectShortcutsWork(QLineEdit* edit, const ShortcutCase& c)
 {
-    QLineEdit edit;
-    InstallEditNumberKeyFilter(&edit, true);
-    edit.setText("12");
-    QApplication::clipboard()->setText("99");
-    edit.selectAll();
-    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(edit.text(), "12");
-    QTest::keyClick(&edit, Qt::Key_X, Qt::ControlModifier);
-    EXPECT_EQ(edit.text(), "12");
-    QTest::keyClick(&edit, Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(QApplication::clipboard()->text(), "99");
+    QClipboard* clipboard = QApplication::clipboard();
+    edit->setText(QString::fromUtf8(c.before));
+    edit->setCursorPosition(1);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(edit->selectedText(), QString::fromUtf8(c.before));
+    QTest::keyClicks(edit, c.typed); // typed over the whole text
+    const QString typed = QString::fromUtf8(c.after);
+    EXPECT_EQ(edit->text(), typed);
+
+    clipboard->clear();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard->text(), typed);
+    EXPECT_EQ(edit->text(), typed);
+    QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), "");
+    EXPECT_EQ(clipboard->text(), typed);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), typed);
+
+    // What typing could not give is not pasted either.
+    clipboard->setText("1;5");
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), typed);
 }
+
+TEST_P(EditShortcutTable, SelectAllCopyCutAndPaste)
+{
+    const ShortcutCase& c = GetParam();
+    LocaleGuard german(GermanLocale());
+    QLineEdit edit;
+    c.install(&edit);
+    GuardNumberEdit(&edit, c.kind);
+    ExpectShortcutsWork(&edit, c);
+}
+
+TKeyPressFilter* InstallSigned(QLineEdit* edit) { return InstallEditNumberKeyFilter(edit, true); }
+TKeyPressFilter* InstallUnsigned(QLineEdit* edit) { return InstallEditNumberKeyFilter(edit, false); }
+TKeyPressFilter* InstallDigits(QLineEdit* edit)
+{
+    return TKeyPressFilter::Install(edit, [](QObject*, QChar& key) { DigitKeyFilter(key); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Filters, EditShortcutTable,
+                         ::testing::Values(ShortcutCase{"signed", InstallSigned, TNumberText::SignedDecimal, "0,0",
+                                                        "46.5", "46,5"},
+                                           ShortcutCase{"unsigned", InstallUnsigned, TNumberText::Decimal, "0,0",
+                                                        "46.5", "46,5"},
+                                           ShortcutCase{"digits", InstallDigits, TNumberText::Whole, "0", "465",
+                                                        "465"}));
 
 TEST(EditKeyFilter, NavigationAndEditingKeysPass)
 {
@@ -173,10 +228,12 @@ TEST(KeyPressFilter, HandlerSeesTheEditAndMayChangeTheKey)
     });
     QTest::keyClicks(&edit, "ax");
     QTest::keyClick(&edit, Qt::Key_Backspace);
+    // A shortcut types no character: the edit serves it, the handler never sees it.
     QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(edit.selectedText(), "b");
     QTest::keyClick(&edit, Qt::Key_Right);
     EXPECT_EQ(edit.text(), "b");
-    EXPECT_EQ(seen, (QList<QChar>{'a', 'x', QChar(8), QChar(1)}));
+    EXPECT_EQ(seen, (QList<QChar>{'a', 'x', QChar(8)}));
 }
 
 // A grid with one editable column of cells.
@@ -278,6 +335,28 @@ TEST_F(GridKeyFilter, KeysOnACellThatIsNotEditedAreFilteredOnceAndOpenTheEditor)
     QTest::keyClick(editor, '7');
     EXPECT_EQ(editor->text(), ",7");
     EXPECT_EQ(senders, (QList<QObject*>{&grid, &grid, &grid}));
+}
+
+TEST_F(GridKeyFilter, CellEditorsServeShortcutsAndGuardPastes)
+{
+    InstallGridNumberKeyFilter(&grid, true);
+    GuardNumberGrid(&grid, TNumberText::SignedDecimal);
+    SetCell(1, 2, "0,0");
+    QLineEdit* editor = OpenEditor(0, 0);
+    ASSERT_NE(editor, nullptr);
+    ExpectShortcutsWork(editor, {"grid", nullptr, TNumberText::SignedDecimal, "0,0", "46.5", "46,5"});
+
+    // A paste on a cell that is not being edited meets the same guard.
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    SetCell(0, 0, "7");
+    QApplication::clipboard()->setText("1;5");
+    QTest::keyClick(&grid, Qt::Key_V, Qt::ControlModifier);
+    if (auto* opened = qobject_cast<QLineEdit*>(grid.indexWidget(grid.currentIndex())))
+        QTest::keyClick(opened, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(model.index(0, 0).data().toString(), "7");
+    EXPECT_EQ(model.index(2, 1).data().toString(), "46,5");
 }
 
 TEST(GridKeyFilterRule, ActsOnlyOnGrids)
