@@ -17,12 +17,16 @@ public:
     void plainMessage(const QString& text) override { QMessageBox::information(nullptr, ApplicationCaption(), text); }
 
     QStringList openFileNames(QWidget* parent, const QString& caption, const QString& folder,
-                              const QString& filter, bool multiple) override
+                              const QString& filter, bool multiple, const QString& defaultSuffix) override
     {
-        if (multiple)
-            return QFileDialog::getOpenFileNames(parent, caption, folder, filter);
-        const QString name = QFileDialog::getOpenFileName(parent, caption, folder, filter);
-        return name.isEmpty() ? QStringList() : QStringList{name};
+        // The static helpers take no default suffix.
+        QFileDialog dialog(parent, caption, folder, filter);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(multiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+        dialog.setDefaultSuffix(defaultSuffix);
+        if (dialog.exec() != QDialog::Accepted)
+            return {};
+        return dialog.selectedFiles();
     }
 
     QString saveFileName(QWidget* parent, const QString& caption, const QString& folder,
@@ -70,9 +74,10 @@ int ScriptedPrompt::message(MessageKind kind, const QString& text)
 void ScriptedPrompt::plainMessage(const QString& text) { plainMessages.append(text); }
 
 QStringList ScriptedPrompt::openFileNames(QWidget*, const QString& caption, const QString&, const QString&,
-                                          bool)
+                                          bool, const QString& defaultSuffix)
 {
     dialogs.append("open:" + caption);
+    openSuffixes.append(defaultSuffix);
     if (files.isEmpty())
         return {};
     const QString name = files.takeFirst();

@@ -21,9 +21,10 @@ public:
     virtual int message(MessageKind kind, const QString& text) = 0;
     // The framework's plain message box (no text table involved).
     virtual void plainMessage(const QString& text) = 0;
-    // Open dialog; an empty list when cancelled.
+    // Open dialog; an empty list when cancelled. A typed name without a suffix gets defaultSuffix
+    // (without its dot; "" adds none).
     virtual QStringList openFileNames(QWidget* parent, const QString& caption, const QString& folder,
-                                      const QString& filter, bool multiple) = 0;
+                                      const QString& filter, bool multiple, const QString& defaultSuffix) = 0;
     // Save dialog; "" when cancelled.
     virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& folder,
                                  const QString& proposed, const QString& filter) = 0;
@@ -63,11 +64,12 @@ public:
     QList<Shown> shown;         // every message shown, in order
     QStringList plainMessages;  // every plain message
     QStringList dialogs;        // "open:<caption>" / "save:<proposed>" / "color"
+    QStringList openSuffixes;   // the default suffix of every open dialog
 
     int message(MessageKind kind, const QString& text) override;
     void plainMessage(const QString& text) override;
     QStringList openFileNames(QWidget* parent, const QString& caption, const QString& folder,
-                              const QString& filter, bool multiple) override;
+                              const QString& filter, bool multiple, const QString& defaultSuffix) override;
     QString saveFileName(QWidget* parent, const QString& caption, const QString& folder,
                          const QString& proposed, const QString& filter) override;
     bool chooseColor(QWidget* parent, int& windowsColor) override;

@@ -194,7 +194,7 @@ void TQelMain::tbOpenClick()
             return;
         const QStringList chosen =
             CurrentPrompt().openFileNames(this, LangText("dialog.KranImport.Title"), QString(),
-                                          LangText("dialog.KranImport.Filter") + " (*.kran)", false);
+                                          LangText("dialog.KranImport.Filter") + " (*.kran)", false, "kran");
         if (chosen.isEmpty())
             return;
         const QString fileName = chosen.first();

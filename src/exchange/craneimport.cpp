@@ -197,7 +197,8 @@ bool cKran::ImportCranes(const QString& fileName, bool container)
                                                .join(QStringLiteral(";;"))
                                          : description + QStringLiteral(" (*.kran)");
         const QStringList files =
-            CurrentPrompt().openFileNames(QelMain, LangText("dialog.KranImport.Title"), QString(), filter, true);
+            CurrentPrompt().openFileNames(QelMain, LangText("dialog.KranImport.Title"), QString(), filter, true,
+                                          QStringLiteral("kran"));
         if (files.isEmpty())
             return false;
         const HourglassCursor busy;

@@ -574,6 +574,8 @@ TEST_F(CraneCommands, OpenClosesTheCraneFirstAlsoWhenTheDialogIsCancelled)
     main->tbOpen->click();
     ASSERT_EQ(prompt.dialogs.size(), 2);
     EXPECT_EQ(prompt.dialogs[1], "open:Import crane");
+    // A name typed without its suffix is completed as a crane file.
+    EXPECT_EQ(prompt.openSuffixes, QStringList{"kran"});
     ExpectCraneCommands(false);
     EXPECT_EQ(main->lblFileName->text(), "");
     EXPECT_EQ(KranRows(*main->Database), 0);

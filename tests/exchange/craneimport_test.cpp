@@ -272,9 +272,9 @@ public:
     QString filter;
     bool multiple = false;
     QStringList openFileNames(QWidget* parent, const QString& caption, const QString& folder, const QString& f,
-                              bool many) override
+                              bool many, const QString& suffix) override
     {
-        ScriptedPrompt::openFileNames(parent, caption, folder, f, many);
+        ScriptedPrompt::openFileNames(parent, caption, folder, f, many, suffix);
         filter = f;
         multiple = many;
         return choice;
@@ -292,6 +292,7 @@ TEST_F(CraneImport, DialogImportsEveryChosenFileAndNamesTheMissingOne)
     EXPECT_TRUE(cKran::ImportCranes("", false));
     EXPECT_EQ(files.dialogs, QStringList{"open:Import crane"});
     EXPECT_EQ(files.filter, "Crane import file (*.kran)");
+    EXPECT_EQ(files.openSuffixes, QStringList{"kran"});
     EXPECT_TRUE(files.multiple);
     EXPECT_EQ(Count("kran"), 3);
     ASSERT_EQ(files.shown.size(), 1);
