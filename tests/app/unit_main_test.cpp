@@ -119,6 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{"GermanOnEnglishUser", QLocale::English, QString("[Main]\nLanguage=1000\nUnit=1\n"), 1000,
                   true, 1},
         StartCase{"NotANumberTakesDefault", QLocale::German, QString("[Main]\nLanguage=abc\n"), 1000, true, 0},
+        StartCase{"AnyCaseAndABrokenLine", QLocale::English, QString("[main]\nno key here\n LANGUAGE = 1000 \nunit=1\n"),
+                  1000, true, 1},
         StartCase{"UnreadableFileFallsBackToEnglish", QLocale::German, QString("<dir>"), 1001, false, 0}),
     [](const ::testing::TestParamInfo<StartCase>& info) { return info.param.name; });
 
