@@ -1,36 +1,28 @@
 #include "controls/canvaspainter.h"
 
+#include "controls/rasterpixels.h"
+
 #include <QBrush>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPen>
+#include <QPolygon>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <span>
 
 QPen ToQPen(const TPen& pen)
 {
     if (pen.Style == psClear) return QPen(Qt::NoPen);
+    // Only pens wider than one pixel are stroked by Qt: round ends and joins, always solid.
     QPen result(ColorToQColor(pen.Color));
-    const int width = std::max(1, pen.Width);
-    result.setWidth(width);
-    if (width > 1) {
-        result.setCapStyle(Qt::RoundCap);
-        result.setJoinStyle(Qt::RoundJoin);
-        return result;
-    }
-    // Qt's flat one-pixel lines leave out whichever end lies further right or down, not the end
-    // point as the original platform does; covering both ends keeps outlines drawn as line chains
-    // (a frame through the corner pixels) closed in every direction.
-    result.setCapStyle(Qt::SquareCap);
-    result.setJoinStyle(Qt::MiterJoin);
-    switch (pen.Style) {
-    case psDash: result.setDashPattern({18, 6}); break;
-    case psDot: result.setDashPattern({3, 3}); break;
-    case psDashDot: result.setDashPattern({9, 6, 3, 6}); break;
-    case psDashDotDot: result.setDashPattern({9, 3, 3, 3, 3, 3}); break;
-    default: break;
-    }
+    result.setWidth(std::max(1, pen.Width));
+    result.setCapStyle(Qt::RoundCap);
+    result.setJoinStyle(Qt::RoundJoin);
     return result;
 }
 
@@ -39,6 +31,131 @@ QBrush ToQBrush(const TBrush& brush)
     if (brush.Style() == bsClear) return QBrush(Qt::NoBrush);
     return QBrush(ColorToQColor(brush.Color()));
 }
+
+namespace {
+
+bool IsOnePixel(const TPen& pen)
+{
+    return pen.Width <= 1;
+}
+
+// Pixels on and off, counted in steps along the line, as the platform's styled pens count them.
+std::span<const int> DashPattern(TPenStyle style)
+{
+    static constexpr int dash[] = {18, 6};
+    static constexpr int dot[] = {3, 3};
+    static constexpr int dashDot[] = {9, 6, 3, 6};
+    static constexpr int dashDotDot[] = {9, 3, 3, 3, 3, 3};
+    switch (style) {
+    case psDash: return dash;
+    case psDot: return dot;
+    case psDashDot: return dashDot;
+    case psDashDotDot: return dashDotDot;
+    default: return {};
+    }
+}
+
+// Pixels of one colour gathered into horizontal runs, painted in one call.
+class PixelRuns {
+public:
+    void Add(int x, int y)
+    {
+        if (!runs_.empty() && runs_.back().top() == y) {
+            QRect& last = runs_.back();
+            if (x >= last.left() - 1 && x <= last.right() + 1) {
+                last.setLeft(std::min(last.left(), x));
+                last.setRight(std::max(last.right(), x));
+                return;
+            }
+        }
+        runs_.emplace_back(x, y, 1, 1);
+    }
+    void Paint(QPainter* painter, const QColor& color) const
+    {
+        if (runs_.empty()) return;
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(color);
+        painter->drawRects(runs_.data(), int(runs_.size()));
+    }
+
+private:
+    std::vector<QRect> runs_;
+};
+
+// The one-pixel outline through the points. Each segment paints its start pixel and leaves out
+// its end pixel, so a chain closes without overshooting a vertex; `closed` adds the segment back
+// to the first point, `keepLast` paints the last point as well (an arc ends on its pixel). A dash
+// pattern runs on from segment to segment.
+void ThinChain(QPainter* painter, const QRect& visible, const TPen& pen, std::span<const QPoint> points, bool closed,
+               bool keepLast)
+{
+    if (pen.Style == psClear || points.empty()) return;
+    const std::span<const int> pattern = DashPattern(pen.Style);
+    int period = 0;
+    for (int length : pattern) period += length;
+    const auto on = [&](std::int64_t step) {
+        if (period == 0) return true;
+        int k = int(step % period);
+        for (std::size_t i = 0; i < pattern.size(); ++i) {
+            if (k < pattern[i]) return i % 2 == 0;
+            k -= pattern[i];
+        }
+        return true;
+    };
+    PixelRuns runs;
+    std::int64_t phase = 0;
+    const auto segment = [&](QPoint a, QPoint b) {
+        ForEachLinePixel(a, b, visible, [&](int x, int y, std::int64_t step) {
+            if (on(phase + step)) runs.Add(x, y);
+        });
+        phase += std::max(std::abs(std::int64_t(b.x()) - a.x()), std::abs(std::int64_t(b.y()) - a.y()));
+    };
+    for (std::size_t i = 1; i < points.size(); ++i) segment(points[i - 1], points[i]);
+    if (closed)
+        segment(points.back(), points.front());
+    else if (keepLast && visible.contains(points.back()) && on(phase))
+        runs.Add(points.back().x(), points.back().y());
+    runs.Paint(painter, ColorToQColor(pen.Color));
+}
+
+// The outline with the canvas pen: one pixel wide by the platform's rules, wider by Qt.
+void Outline(QPainter* painter, const QRect& visible, const TPen& pen, std::span<const QPoint> points, bool closed,
+             bool keepLast)
+{
+    if (IsOnePixel(pen)) {
+        ThinChain(painter, visible, pen, points, closed, keepLast);
+        return;
+    }
+    if (pen.Style == psClear || points.size() < 2) return;
+    painter->setPen(ToQPen(pen));
+    painter->setBrush(Qt::NoBrush);
+    if (closed)
+        painter->drawPolygon(points.data(), int(points.size()), Qt::OddEvenFill);
+    else
+        painter->drawPolyline(points.data(), int(points.size()));
+}
+
+// Alternate filling of the figures with the brush, inside their outline pixels: a pixel is filled
+// when its centre lies inside, so the fill stops short of the right and bottom outline.
+void Fill(QPainter* painter, const TBrush& brush, const std::vector<std::vector<QPoint>>& figures)
+{
+    if (brush.Style() == bsClear) return;
+    QPainterPath path;
+    path.setFillRule(Qt::OddEvenFill);
+    for (const std::vector<QPoint>& figure : figures) {
+        if (figure.size() < 3) continue;
+        QPolygon polygon(int(figure.size()));
+        std::copy(figure.begin(), figure.end(), polygon.begin());
+        path.addPolygon(polygon);
+        path.closeSubpath();
+    }
+    if (path.isEmpty()) return;
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(ToQBrush(brush));
+    painter->drawPath(path);
+}
+
+} // namespace
 
 // One painting call: the painter with the canvas's origin and no antialiasing; someone else's
 // painter gets its state back afterwards.
@@ -75,7 +192,19 @@ public:
     Session& operator=(const Session&) = delete;
 
     QPainter* operator->() const { return painter_; }
+    QPainter* get() const { return painter_; }
     explicit operator bool() const { return painter_ != nullptr; }
+
+    // The target's pixels in the canvas's coordinates, a pixel more all round: the pixel work of a
+    // shape never goes beyond them, however far the shape reaches.
+    QRect Visible() const
+    {
+        const QPaintDevice* device = painter_->device();
+        bool invertible = false;
+        const QTransform toCanvas = painter_->transform().inverted(&invertible);
+        if (!device || !invertible) return QRect();
+        return toCanvas.mapRect(QRectF(0, 0, device->width(), device->height())).toAlignedRect().adjusted(-1, -1, 1, 1);
+    }
 
 private:
     TPainterBackend& owner_;
@@ -104,23 +233,20 @@ void TPainterBackend::Flush()
 
 void TPainterBackend::CloseFigure()
 {
-    if (figureOpen_) path_.closeSubpath();
     figureOpen_ = false;
 }
 
 void TPainterBackend::StartFigure(QPoint from)
 {
     // Lines continue the figure from its end; anything else starts a new one there.
-    if (figureOpen_ && from == figureEnd_) return;
-    CloseFigure();
-    path_.moveTo(from);
+    if (figureOpen_ && !figures_.empty() && !figures_.back().empty() && figures_.back().back() == from) return;
+    figures_.push_back({from});
     figureOpen_ = true;
 }
 
 void TPainterBackend::BeginPath(const TCanvas&)
 {
-    path_ = QPainterPath();
-    path_.setFillRule(Qt::OddEvenFill);
+    figures_.clear();
     figureOpen_ = false;
 }
 
@@ -133,12 +259,13 @@ void TPainterBackend::Line(const TCanvas& canvas, QPoint from, QPoint to)
 {
     if (canvas.InPath()) {
         StartFigure(from);
-        path_.lineTo(to);
-        figureEnd_ = to;
+        figures_.back().push_back(to);
         return;
     }
     Session p(*this, canvas);
-    if (p) p->drawLine(from, to);
+    if (!p) return;
+    const QPoint points[] = {from, to};
+    Outline(p.get(), p.Visible(), canvas.Pen, points, false, false);
 }
 
 void TPainterBackend::Polyline(const TCanvas& canvas, std::span<const QPoint> points)
@@ -147,50 +274,52 @@ void TPainterBackend::Polyline(const TCanvas& canvas, std::span<const QPoint> po
     if (canvas.InPath()) {
         CloseFigure();
         StartFigure(points[0]);
-        for (std::size_t i = 1; i < points.size(); ++i) path_.lineTo(points[i]);
-        figureEnd_ = points.back();
+        figures_.back().insert(figures_.back().end(), points.begin() + 1, points.end());
         return;
     }
     Session p(*this, canvas);
-    if (p && points.size() >= 2) p->drawPolyline(points.data(), int(points.size()));
+    if (p) Outline(p.get(), p.Visible(), canvas.Pen, points, false, false);
 }
 
 void TPainterBackend::Polygon(const TCanvas& canvas, std::span<const QPoint> points)
 {
     if (points.size() < 2) return;
+    std::vector<std::vector<QPoint>> figure{std::vector<QPoint>(points.begin(), points.end())};
     if (canvas.InPath()) {
         CloseFigure();
-        QPolygon polygon(int(points.size()));
-        std::copy(points.begin(), points.end(), polygon.begin());
-        path_.addPolygon(polygon);
-        path_.closeSubpath();
-        return;
-    }
-    Session p(*this, canvas);
-    if (p) p->drawPolygon(points.data(), int(points.size()), Qt::OddEvenFill);
-}
-
-// A one-pixel outline of a rectangle (x, y, w, h) covers the pixels x .. x + w, so the box loses
-// one pixel to cover l .. r - 1; without a pen the fill covers l .. r - 2, as on the original
-// platform.
-void TPainterBackend::BoxShape(const TCanvas& canvas, const QRectF& box, bool ellipse)
-{
-    if (box.width() < 1 || box.height() < 1) return;
-    const QRectF outline(box.left(), box.top(), box.width() - 1, box.height() - 1);
-    if (canvas.InPath()) {
-        CloseFigure();
-        if (ellipse)
-            path_.addEllipse(outline);
-        else
-            path_.addRect(outline);
+        figures_.push_back(std::move(figure.front()));
         return;
     }
     Session p(*this, canvas);
     if (!p) return;
-    if (ellipse)
-        p->drawEllipse(outline);
-    else
-        p->drawRect(outline);
+    Fill(p.get(), canvas.Brush, figure);
+    Outline(p.get(), p.Visible(), canvas.Pen, points, true, false);
+}
+
+// The outline runs through the pixels l .. r - 1 and t .. b - 1 of the box; the fill stops one
+// pixel short of it on the right and bottom, so without a pen it covers l .. r - 2, as on the
+// original platform.
+void TPainterBackend::BoxShape(const TCanvas& canvas, const QRectF& box, bool ellipse)
+{
+    if (box.width() < 1 || box.height() < 1) return;
+    const int l = int(box.left()), t = int(box.top());
+    const auto w = std::int64_t(box.width()) - 1, h = std::int64_t(box.height()) - 1;
+    std::vector<QPoint> outline;
+    if (ellipse) {
+        outline = EllipseRing(l, t, w, h);
+    } else {
+        const int r = int(l + w), b = int(t + h);
+        outline = {QPoint(l, t), QPoint(r, t), QPoint(r, b), QPoint(l, b)};
+    }
+    if (canvas.InPath()) {
+        CloseFigure();
+        figures_.push_back(std::move(outline));
+        return;
+    }
+    Session p(*this, canvas);
+    if (!p) return;
+    Fill(p.get(), canvas.Brush, {outline});
+    Outline(p.get(), p.Visible(), canvas.Pen, outline, true, false);
 }
 
 void TPainterBackend::Rectangle(const TCanvas& canvas, const QRectF& box)
@@ -205,36 +334,38 @@ void TPainterBackend::Ellipse(const TCanvas& canvas, const QRectF& box)
 
 void TPainterBackend::Arc(const TCanvas& canvas, const TArcGeometry& arc, bool leadIn, QPoint from)
 {
+    // The arc is the chain of its pixels on the ellipse; ArcTo first runs a line to its start.
+    std::vector<QPoint> chain;
+    if (leadIn) chain.push_back(from);
+    chain.insert(chain.end(), arc.Pixels.begin(), arc.Pixels.end());
+    if (arc.Pixels.empty()) chain.push_back(leadIn ? arc.Start : arc.End);
     if (canvas.InPath()) {
         if (leadIn) {
             StartFigure(from);
         } else {
             CloseFigure();
-            path_.arcMoveTo(arc.Box, arc.StartAngle);
+            figures_.emplace_back();
             figureOpen_ = true;
         }
-        path_.arcTo(arc.Box, arc.StartAngle, arc.SweepAngle);
-        figureEnd_ = arc.End;
+        std::vector<QPoint>& figure = figures_.back();
+        for (const QPoint& point : chain)
+            if (figure.empty() || figure.back() != point) figure.push_back(point);
         return;
     }
-    QPainterPath stroke;
-    if (leadIn)
-        stroke.moveTo(from);
-    else
-        stroke.arcMoveTo(arc.Box, arc.StartAngle);
-    stroke.arcTo(arc.Box, arc.StartAngle, arc.SweepAngle);
     Session p(*this, canvas);
-    if (!p) return;
-    p->setBrush(Qt::NoBrush);
-    p->drawPath(stroke);
+    if (p) Outline(p.get(), p.Visible(), canvas.Pen, chain, false, !arc.Pixels.empty());
 }
 
 void TPainterBackend::StrokeAndFillPath(const TCanvas& canvas)
 {
     CloseFigure();
     Session p(*this, canvas);
-    if (p) p->drawPath(path_);
-    path_ = QPainterPath();
+    if (p) {
+        Fill(p.get(), canvas.Brush, figures_);
+        const QRect visible = p.Visible();
+        for (const std::vector<QPoint>& figure : figures_) Outline(p.get(), visible, canvas.Pen, figure, true, false);
+    }
+    figures_.clear();
 }
 
 void TPainterBackend::FillRect(const TCanvas& canvas, const QRectF& rect)

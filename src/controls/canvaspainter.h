@@ -2,10 +2,10 @@
 
 #include "controls/tcanvas.h"
 
-#include <QPainterPath>
 #include <QTransform>
 
 #include <memory>
+#include <vector>
 
 class QPen;
 class QBrush;
@@ -42,9 +42,10 @@ private:
     std::unique_ptr<QPainter> own_;
     QPainter* external_ = nullptr;
     QTransform base_;
-    QPainterPath path_;
+    // The path as figures of integer points; every figure is closed when the path is drawn, and
+    // an arc in it is the chain of its pixels.
+    std::vector<std::vector<QPoint>> figures_;
     bool figureOpen_ = false;
-    QPoint figureEnd_;
 };
 
 QPen ToQPen(const TPen& pen);

@@ -1,6 +1,7 @@
 #include "controls/tcanvas.h"
 
 #include "controls/canvaspainter.h"
+#include "controls/rasterpixels.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -56,8 +57,11 @@ TArcGeometry ComputeArc(int l, int t, int r, int b, int xs, int ys, int xe, int 
         sweep += 360;
     }
     g.SweepAngle = sweep;
-    g.Start = point(g.StartAngle);
-    g.End = point(end);
+    // The arc is drawn on the pixels of the ellipse of the same box, so its ends are pixels of it.
+    const std::int64_t w = std::int64_t(r) - l - 1, h = std::int64_t(b) - t - 1;
+    if (w >= 0 && h >= 0) g.Pixels = ArcOfRing(EllipseRing(l, t, w, h), l, t, w, h, g.StartAngle, g.SweepAngle);
+    g.Start = g.Pixels.empty() ? point(g.StartAngle) : g.Pixels.front();
+    g.End = g.Pixels.empty() ? point(end) : g.Pixels.back();
     return g;
 }
 

@@ -12,6 +12,7 @@
 #include <initializer_list>
 #include <memory>
 #include <span>
+#include <vector>
 
 class QFont;
 class QImage;
@@ -65,13 +66,14 @@ struct TFont {
     bool operator==(const TFont&) const = default;
 };
 
-// One arc of the canvas worked out in Qt's terms: the box it is drawn in, start and sweep in
-// degrees (counter-clockwise positive, on the ellipse's own parameter), and its end points on the
-// ellipse rounded to pixels.
+// One arc of the canvas worked out: the box of its ellipse's outline pixels, start and sweep in
+// degrees (counter-clockwise positive, on the ellipse's own parameter), the outline pixels of the
+// ellipse that it covers in drawing order, and its first and last pixel.
 struct TArcGeometry {
     QRectF Box;
     double StartAngle = 0;
     double SweepAngle = 0;
+    std::vector<QPoint> Pixels;
     QPoint Start;
     QPoint End;
 };

@@ -7,9 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <numbers>
+#include <set>
+#include <string>
 
 namespace {
 
@@ -72,6 +77,183 @@ TEST(CanvasPixels, LineChainsAreClosedInEveryDirection)
     for (auto [x, y] : {std::pair{2, 2}, {12, 2}, {12, 12}, {2, 12}, {7, 2}, {12, 7}, {7, 12}, {2, 7}})
         EXPECT_EQ(PixelColor(image, x, y), clBlack) << x << "," << y;
     EXPECT_EQ(PaintedBounds(image), QRect(QPoint(2, 2), QPoint(12, 12)));
+}
+
+// --- The platform's pixel rules -------------------------------------------------------------
+
+namespace {
+
+// The black pixels of an image, ordered by x, then y.
+std::set<std::pair<int, int>> BlackPixels(const QImage& image)
+{
+    std::set<std::pair<int, int>> pixels;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (PixelColor(image, x, y) == clBlack) pixels.insert({x, y});
+    return pixels;
+}
+
+} // namespace
+
+struct LineCase {
+    const char* direction;
+    QPoint to; // from (20, 20)
+};
+
+class CanvasLineEnds : public ::testing::TestWithParam<LineCase> {};
+
+// A one-pixel line paints its start pixel, one pixel per step along its longer axis, each on the
+// ideal line to half a pixel, and never its end pixel.
+TEST_P(CanvasLineEnds, LineAndPolylineLeaveOutTheEndPixel)
+{
+    const QPoint from(20, 20), to = GetParam().to;
+    const int dx = to.x() - from.x(), dy = to.y() - from.y();
+    const int steps = std::max(std::abs(dx), std::abs(dy));
+    for (bool polyline : {false, true}) {
+        const QImage image = Render(40, 40, [&](TCanvas& canvas) {
+            if (polyline) {
+                canvas.Polyline({from, to});
+            } else {
+                canvas.MoveTo(from.x(), from.y());
+                canvas.LineTo(to.x(), to.y());
+            }
+        });
+        SCOPED_TRACE(std::string(GetParam().direction) + (polyline ? " polyline" : " line"));
+        const auto pixels = BlackPixels(image);
+        EXPECT_EQ(int(pixels.size()), steps);
+        EXPECT_EQ(pixels.count({from.x(), from.y()}), steps > 0 ? 1u : 0u);
+        EXPECT_FALSE(pixels.count({to.x(), to.y()}));
+        // Off the ideal line along the shorter axis by half a pixel at most.
+        for (auto [x, y] : pixels) {
+            const double off = std::abs(dx) >= std::abs(dy) ? std::abs((y - from.y()) * dx - double(x - from.x()) * dy) / std::abs(dx)
+                                                            : std::abs((x - from.x()) * dy - double(y - from.y()) * dx) / std::abs(dy);
+            EXPECT_LE(off, 0.5) << x << "," << y;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Canvas, CanvasLineEnds,
+                         ::testing::Values(LineCase{"right", {30, 20}}, LineCase{"left", {9, 20}},
+                                           LineCase{"up", {20, 8}}, LineCase{"down", {20, 33}},
+                                           LineCase{"diagonal", {31, 31}}, LineCase{"diagonal up left", {10, 10}},
+                                           LineCase{"shallow", {35, 24}}, LineCase{"steep", {17, 34}},
+                                           LineCase{"one step", {21, 20}}, LineCase{"no length", {20, 20}}),
+                         [](const ::testing::TestParamInfo<LineCase>& info) {
+                             std::string name = info.param.direction;
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name;
+                         });
+
+TEST(CanvasPixels, PolylineLeavesOutOnlyItsLastPixel)
+{
+    const QImage image = Render(20, 20, [&](TCanvas& canvas) {
+        canvas.Polyline({QPoint(2, 2), QPoint(12, 2), QPoint(12, 12)});
+    });
+    ExpectPixels(image, {{2, 2, clBlack}, {12, 2, clBlack}, {12, 11, clBlack}, {12, 12, clWhite}});
+    EXPECT_EQ(BlackPixels(image).size(), 20u);
+}
+
+TEST(CanvasPixels, OnePixelPolygonCornerDoesNotOvershootItsVertex)
+{
+    const QImage image = Render(90, 30, [&](TCanvas& canvas) {
+        canvas.Brush.SetColor(clLime);
+        canvas.Polygon({QPoint(10, 10), QPoint(70, 14), QPoint(10, 18)});
+    });
+    EXPECT_EQ(PaintedBounds(image), QRect(QPoint(10, 10), QPoint(70, 18)));
+    ExpectPixels(image, {{10, 10, clBlack}, {70, 14, clBlack}, {10, 18, clBlack}, {10, 14, clBlack}, {30, 14, clLime}});
+}
+
+// The arcs of the 40 x 40 circle box against its ellipse: every pixel of an arc is a pixel of the
+// ellipse's outline, and the arc has every outline pixel of its own angular range.
+struct ArcCase {
+    const char* name;
+    double from, to; // the covered range, counter-clockwise from east in degrees; equal: all
+    std::function<void(TCanvas&)> draw;
+    std::function<bool(int x, int y)> lines = [](int, int) { return false; }; // straight parts drawn too
+};
+
+class CanvasArcOnEllipse : public ::testing::TestWithParam<ArcCase> {};
+
+TEST_P(CanvasArcOnEllipse, ArcLiesOnTheEllipsePixels)
+{
+    const QImage ellipse = Render(60, 60, [](TCanvas& canvas) {
+        canvas.Brush.SetStyle(bsClear);
+        canvas.Ellipse(L, T, R, B);
+    });
+    ASSERT_EQ(PaintedBounds(ellipse), QRect(QPoint(10, 10), QPoint(50, 50)));
+    const auto outline = BlackPixels(ellipse);
+    for (auto extreme : {std::pair{10, 30}, {50, 30}, {30, 10}, {30, 50}}) ASSERT_TRUE(outline.count(extreme));
+    const auto arc = BlackPixels(Render(60, 60, GetParam().draw));
+    const double span = std::fmod(GetParam().to - GetParam().from + 720, 360);
+    const double margin = 1.5; // degrees: pixels at the very ends may go either way
+    for (auto [x, y] : outline) {
+        const double angle = std::atan2(30.0 - y, x - 30.0) * 180 / std::numbers::pi;
+        const double along = std::fmod(angle - GetParam().from + 720, 360);
+        if (span == 0 || (along > margin && along < span - margin)) {
+            EXPECT_TRUE(arc.count({x, y})) << "missing " << x << "," << y;
+        } else if (along > span + margin && along < 360 - margin && !GetParam().lines(x, y)) {
+            EXPECT_FALSE(arc.count({x, y})) << "beyond the arc " << x << "," << y;
+        }
+    }
+    for (auto [x, y] : arc) {
+        if (!GetParam().lines(x, y)) {
+            EXPECT_TRUE(outline.count({x, y})) << "off the ellipse " << x << "," << y;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Canvas, CanvasArcOnEllipse,
+    ::testing::Values(ArcCase{"full", 0, 0, [](TCanvas& c) { c.Arc(L, T, R, B, 60, 30, 60, 30); }},
+                      ArcCase{"quarter", 0, 90, [](TCanvas& c) { c.Arc(L, T, R, B, 60, 30, 30, 0); }},
+                      ArcCase{"half clockwise", 270, 90,
+                              [](TCanvas& c) {
+                                  // from north to south through the east
+                                  c.SetArcDirection(AD_CLOCKWISE);
+                                  c.Arc(L, T, R, B, 30, 0, 30, 60);
+                              }},
+                      ArcCase{"arc to", 0, 180,
+                              [](TCanvas& c) {
+                                  c.MoveTo(50, 58);
+                                  c.ArcTo(L, T, R, B, 60, 30, 0, 30);
+                              },
+                              [](int x, int y) { return x == 50 && y > 30; }},
+                      // A filled quarter of a pie: from the centre west, the arc, and back.
+                      ArcCase{"path quarter", 180, 270,
+                              [](TCanvas& c) {
+                                  c.Brush.SetColor(clBlue);
+                                  c.BeginPath();
+                                  c.MoveTo(30, 30);
+                                  c.LineTo(10, 30);
+                                  c.ArcTo(L, T, R, B, 0, 30, 30, 60);
+                                  c.EndPath();
+                                  c.StrokeAndFillPath();
+                              },
+                              [](int x, int y) { return (y == 30 && x <= 30) || (x == 30 && y >= 30); }}),
+    [](const ::testing::TestParamInfo<ArcCase>& info) {
+        std::string name = info.param.name;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name;
+    });
+
+TEST(CanvasPixels, FilledPathOfAFullArcCoversTheFilledEllipse)
+{
+    const auto filled = [](bool path) {
+        return Render(60, 60, [&](TCanvas& canvas) {
+            canvas.Brush.SetColor(clBlue);
+            if (!path) {
+                canvas.Ellipse(L, T, R, B);
+                return;
+            }
+            canvas.BeginPath();
+            canvas.Arc(L, T, R, B, 30, 0, 30, 0);
+            canvas.EndPath();
+            canvas.StrokeAndFillPath();
+        });
+    };
+    const QImage ellipse = filled(false);
+    EXPECT_EQ(PixelColor(ellipse, 30, 30), clBlue);
+    EXPECT_EQ(filled(true), ellipse);
 }
 
 TEST(CanvasPixels, WidePensHaveRoundCaps)
