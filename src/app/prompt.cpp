@@ -66,6 +66,8 @@ ScopedPrompt::~ScopedPrompt() { current = previous_; }
 int ScriptedPrompt::message(MessageKind kind, const QString& text)
 {
     shown.append({kind, text});
+    if (onMessage)
+        onMessage(shown.last());
     if (!answers.isEmpty())
         return answers.takeFirst();
     return (kind == MessageKind::YesNo || kind == MessageKind::YesNoCancel) ? mrClosed : mrOk;

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QWidget;
 
 // The kinds of message box; the first three show OK only.
@@ -65,6 +67,8 @@ public:
     QStringList plainMessages;  // every plain message
     QStringList dialogs;        // "open:<caption>" / "save:<proposed>" / "color"
     QStringList openSuffixes;   // the default suffix of every open dialog
+    // Runs as each message shows, so that a test can look at the windows of that moment.
+    std::function<void(const Shown&)> onMessage;
 
     int message(MessageKind kind, const QString& text) override;
     void plainMessage(const QString& text) override;

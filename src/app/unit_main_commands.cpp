@@ -158,7 +158,7 @@ void TQelMain::OpenCraneEditor()
         CraneForm = new TFormCrane(this);
         QWidget* frame = qobject_cast<QMdiSubWindow*>(CraneForm->parentWidget());
         if (!frame)
-            frame = MdiArea->addSubWindow(CraneForm);
+            frame = MdiArea->addSubWindow(CraneForm, TFormCrane::FrameFlags());
         frame->installEventFilter(this);
         CraneForm->LoadCrane(1);
         frame->showMaximized();
@@ -199,6 +199,9 @@ void TQelMain::tbOpenClick()
             return;
         const QString fileName = chosen.first();
 
+        // Declared before the wait windows (this one and the import's), which are thus freed before
+        // any box of the import shows: on top, they would cover it.
+        const THeldMessages held;
         const HourglassCursor hourglass;
         const auto wait = std::make_unique<TFormWait>(this);
         wait->ProgressBar1->setRange(0, 1);

@@ -3,12 +3,14 @@
 #include "app/clanguage.h"
 #include "app/formplacement.h"
 #include "app/pelvanopictures.h"
+#include "app/unit_wait.h"
 #include "controls/tcolors.h"
 
 #include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 
@@ -59,6 +61,51 @@ private:
 };
 
 QString Replaced(QString text, const QString& argument) { return text.replace(QStringLiteral("%%"), argument); }
+
+// The boxes of the outermost THeldMessages; null while none lives.
+std::vector<THeldMessages::Message>* heldMessages = nullptr;
+
+// Takes the wait windows (always on top) out of the way of a box, and brings back those that are
+// still there when it closes.
+class WaitWindowsAside {
+public:
+    WaitWindowsAside()
+    {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* wait = qobject_cast<TFormWait*>(window);
+            if (wait && wait->isVisible()) {
+                wait->hide();
+                hidden_.append(wait);
+            }
+        }
+    }
+    ~WaitWindowsAside()
+    {
+        for (const QPointer<TFormWait>& wait : hidden_)
+            if (wait)
+                wait->show();
+    }
+    WaitWindowsAside(const WaitWindowsAside&) = delete;
+    WaitWindowsAside& operator=(const WaitWindowsAside&) = delete;
+
+private:
+    QList<QPointer<TFormWait>> hidden_;
+};
+
+int ShowNow(MessageKind kind, const QString& text)
+{
+    const WaitWindowsAside aside;
+    return CurrentPrompt().message(kind, text);
+}
+
+void ShowHeld(std::vector<THeldMessages::Message>& messages)
+{
+    // Taken first: a box may run code that asks for another.
+    const std::vector<THeldMessages::Message> due = std::move(messages);
+    messages.clear();
+    for (const THeldMessages::Message& message : due)
+        ShowNow(message.kind, message.text);
+}
 
 } // namespace
 
@@ -206,7 +253,10 @@ void ShowMessageBox(const QString& text, int kind)
 {
     if (kind < 0 || kind > 2)
         return;
-    CurrentPrompt().message(static_cast<MessageKind>(kind), text);
+    if (heldMessages)
+        heldMessages->push_back({static_cast<MessageKind>(kind), text});
+    else
+        ShowNow(static_cast<MessageKind>(kind), text);
 }
 
 void ShowErrorMessage(const QString& text) { ShowMessageBox(text, 1); }
@@ -233,10 +283,30 @@ void ShowInfoMessage(const QString& text) { ShowMessageBox(text, 2); }
 
 int AskQuestion(const QString& text, bool withCancel)
 {
-    return CurrentPrompt().message(withCancel ? MessageKind::YesNoCancel : MessageKind::YesNo, text);
+    if (heldMessages)
+        ShowHeld(*heldMessages);
+    return ShowNow(withCancel ? MessageKind::YesNoCancel : MessageKind::YesNo, text);
 }
 
 int AskQuestionArg(const QString& text, const QString& argument, bool withCancel)
 {
     return AskQuestion(Replaced(text, argument), withCancel);
+}
+
+THeldMessages::THeldMessages() : outermost_(heldMessages == nullptr)
+{
+    if (outermost_)
+        heldMessages = &messages_;
+}
+
+THeldMessages::~THeldMessages()
+{
+    if (!outermost_)
+        return;
+    heldMessages = nullptr;
+    try {
+        ShowHeld(messages_);
+    } catch (...) {
+        // A box that cannot be shown must not end the program from a destructor.
+    }
 }

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <exception>
+#include <vector>
 
 class QFrame;
 class QLabel;
@@ -75,3 +76,24 @@ int AskQuestionArg(const QString& text, const QString& argument, bool withCancel
 QString ExceptionText(const std::exception_ptr& failure);
 // The standard exception display: inside a catch block, shows the failure's message.
 void ShowCurrentException();
+
+// Holds back the OK boxes (error, warning, information) asked for while it lives; the outermost one
+// shows them, in order, when it ends. A wait window stays on top and would cover a box, so a command
+// declares this before its wait windows, which are then freed before the boxes show. A question
+// cannot wait: the boxes held so far show before it.
+class THeldMessages {
+public:
+    THeldMessages();
+    ~THeldMessages();
+    THeldMessages(const THeldMessages&) = delete;
+    THeldMessages& operator=(const THeldMessages&) = delete;
+
+    struct Message {
+        MessageKind kind;
+        QString text;
+    };
+
+private:
+    bool outermost_;
+    std::vector<Message> messages_;
+};

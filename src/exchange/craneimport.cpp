@@ -177,6 +177,8 @@ bool cKran::ImportCranes(const QString& fileName, bool container)
     if (!WorkingDatabase())
         return false;
     try {
+        // The boxes of the import show once its wait window, which stays on top, is gone.
+        const THeldMessages held;
         if (!fileName.isEmpty()) {
             if (!IsFile(fileName)) {
                 ShowFileNotFound(fileName);

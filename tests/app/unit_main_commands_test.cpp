@@ -2,6 +2,7 @@
 #include "app/myutils.h"
 #include "app/qeltools.h"
 #include "app/unit_main.h"
+#include "app/unit_wait.h"
 #include "crane/unit_crane.h"
 #include "db/sqlite_db.h"
 #include "support/kran_rows.h"
@@ -660,6 +661,16 @@ const QString kGoodCrane = "Unit=\"0\" UUID=\"{5A1}\" Version=\"3\" Manufacturer
                            "SourceType=\"1\" Source=\"Flyer\" Type=\"1\" Title=\"GR-1000\" LoadCapacity=\"100\" "
                            "MaxMainBoom=\"47.2\" Colors=\"255;65280\" Measurements=\"AB:;\" Other=\"\"";
 
+// A crane file whose one entity grows to 10 * 4^9 letters.
+QString EntityBomb()
+{
+    QString dtd = "<!DOCTYPE CraneExportFile [<!ENTITY a \"aaaaaaaaaa\">";
+    for (char c = 'b'; c <= 'j'; ++c)
+        dtd += QString("<!ENTITY %1 \"&%2;&%2;&%2;&%2;\">").arg(QChar(c), QChar(c - 1));
+    return CraneFile("2", QString(kGoodCrane).replace("Source=\"Flyer\"", "Source=\"&j;\""))
+        .replace("<!--", dtd + "]>\n<!--");
+}
+
 // A file that Open refuses, and the one message it must show: a regular expression over the whole
 // text, in which FILE stands for the chosen file and TEMP for the temporary folder.
 struct RefusedCase {
@@ -685,8 +696,17 @@ TEST_P(OpenRefused, ShowsTheMessageAndLeavesNoCraneAndNoName)
     // A crane was open before: it goes first.
     ASSERT_NE(NewCrane(), nullptr);
     prompt.files = {file};
+    // The wait windows stay on top, so they are gone before the box shows.
+    int waitWindowsAtTheBox = -1;
+    prompt.onMessage = [&](const ScriptedPrompt::Shown&) {
+        waitWindowsAtTheBox = 0;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            waitWindowsAtTheBox += qobject_cast<TFormWait*>(window) != nullptr;
+    };
     main->tbOpen->click();
+    prompt.onMessage = nullptr;
 
+    EXPECT_EQ(waitWindowsAtTheBox, 0);
     ASSERT_EQ(prompt.shown.size(), 1);
     EXPECT_EQ(prompt.shown[0].kind, MessageKind::Error);
     const QString pattern = QString(c.message)
@@ -721,6 +741,12 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"Malformed", "broken.kran", CraneFile("2", kGoodCrane).left(200),
                     Escaped("The crane import file '") + "FILE" + Escaped("' cannot be read: ") +
                         ".+ \\(line 5, column \\d+\\)" + Escaped(". Crane data import cancelled!")},
+        RefusedCase{"NotXml", "text.kran", "Crane: GR-1000, 100 t\n",
+                    Escaped("The crane import file '") + "FILE" + Escaped("' cannot be read: ") +
+                        ".+ \\(line 1, column \\d+\\)" + Escaped(". Crane data import cancelled!")},
+        RefusedCase{"EntityBomb", "bomb.kran", EntityBomb(), Escaped("The crane import file '") + "FILE" +
+                        Escaped("' cannot be read: ") + ".+ \\(line \\d+, column \\d+\\)" +
+                        Escaped(". Crane data import cancelled!")},
         RefusedCase{"NoManufacturer", "nameless.kran", CraneFile("2", QString(kGoodCrane).replace("Tadano", "")),
                     Escaped("No crane manufacturer listed within the import file! Crane data import cancelled!")},
         RefusedCase{"Container", "packed.Tovra", CraneFile("2", kGoodCrane),

@@ -2,6 +2,7 @@
 
 #include "app/clanguage.h"
 #include "app/pelvanopictures.h"
+#include "app/unit_wait.h"
 #include "support/main_window_fixture.h"
 #include "support/while_modal.h"
 
@@ -65,6 +66,50 @@ TEST_F(MessageFunctions, OtherKindsShowNothing)
     ShowMessageBox("minus", -1);
     ShowMessageBox("four", 4);
     EXPECT_TRUE(prompt.shown.isEmpty());
+}
+
+TEST_F(MessageFunctions, HeldBoxesShowInOrderWhenTheOutermostHolderEnds)
+{
+    {
+        const THeldMessages outer;
+        ShowErrorMessage("first");
+        {
+            const THeldMessages inner;
+            ShowInfoMessage("second");
+        }
+        EXPECT_TRUE(prompt.shown.isEmpty());
+        // A question cannot wait: what was held shows before it.
+        prompt.answers = {mrOk, mrOk, mrYes};
+        EXPECT_EQ(AskQuestion("go on?", false), mrYes);
+        ASSERT_EQ(prompt.shown.size(), 3);
+        ShowMessageBox("third", 0);
+        EXPECT_EQ(prompt.shown.size(), 3);
+    }
+    QStringList texts;
+    for (const ScriptedPrompt::Shown& shown : prompt.shown)
+        texts << shown.text;
+    EXPECT_EQ(texts, QStringList({"first", "second", "go on?", "third"}));
+    EXPECT_EQ(prompt.shown[1].kind, MessageKind::Information);
+    EXPECT_EQ(prompt.shown[3].kind, MessageKind::Warning);
+    // Without a holder a box shows at once.
+    ShowErrorMessage("now");
+    EXPECT_EQ(prompt.lastText(), "now");
+}
+
+TEST_F(MessageFunctions, WaitWindowsMakeWayForEveryBox)
+{
+    TFormWait wait(main.get());
+    wait.show();
+    QStringList seen;
+    prompt.onMessage = [&](const ScriptedPrompt::Shown& shown) {
+        seen << shown.text + (wait.isVisible() ? ": wait visible" : ": wait hidden");
+    };
+    prompt.answers = {mrNo};
+    EXPECT_EQ(AskQuestion("go on?", false), mrNo);
+    EXPECT_TRUE(wait.isVisible());
+    ShowErrorMessage("failed");
+    prompt.onMessage = nullptr;
+    EXPECT_EQ(seen, QStringList({"go on?: wait hidden", "failed: wait hidden"}));
 }
 
 // Runs a modal showing of the form and acts on it once its loop runs.

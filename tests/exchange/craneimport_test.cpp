@@ -289,7 +289,15 @@ TEST_F(CraneImport, DialogImportsEveryChosenFileAndNamesTheMissingOne)
     const QString b = WriteFile("b.KRAN", V2("<FileVersion>2</FileVersion>" + MinimalCrane("UUID=\"b\"")));
     const QString c = WriteFile("c.xml", V2("<FileVersion>2</FileVersion>" + MinimalCrane("UUID=\"c\"")));
     files.choice = {a, FilePath("gone.kran"), b, c};
+    int waitWindows = -1;
+    files.onMessage = [&](const ScriptedPrompt::Shown&) {
+        waitWindows = 0;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            waitWindows += qobject_cast<TFormWait*>(window) != nullptr;
+    };
     EXPECT_TRUE(cKran::ImportCranes("", false));
+    // The missing file is named once the wait window is gone.
+    EXPECT_EQ(waitWindows, 0);
     EXPECT_EQ(files.dialogs, QStringList{"open:Import crane"});
     EXPECT_EQ(files.filter, "Crane import file (*.kran)");
     EXPECT_EQ(files.openSuffixes, QStringList{"kran"});
@@ -303,6 +311,44 @@ TEST_F(CraneImport, DialogImportsEveryChosenFileAndNamesTheMissingOne)
     EXPECT_FALSE(cKran::ImportCranes("", true));
     EXPECT_EQ(files.filter, "Crane import file (*.Tovra *.kran);;Crane import file (*.Tovra);;Crane import file "
                             "(*.kran)");
+}
+
+// What the wait windows showed at each box: "text: N visible" (N of them on screen then).
+class WaitWatch {
+public:
+    explicit WaitWatch(ScriptedPrompt& prompt) : prompt_(prompt)
+    {
+        prompt_.onMessage = [this](const ScriptedPrompt::Shown& shown) {
+            int visible = 0;
+            for (QWidget* window : QApplication::topLevelWidgets())
+                visible += qobject_cast<TFormWait*>(window) && window->isVisible();
+            seen << shown.text + ": " + QString::number(visible) + " visible";
+        };
+    }
+    ~WaitWatch() { prompt_.onMessage = nullptr; }
+
+    QStringList seen;
+
+private:
+    ScriptedPrompt& prompt_;
+};
+
+TEST_F(CraneImport, BoxesOfTheImportAreNotCoveredByItsWaitWindow)
+{
+    const QString file = WriteFile("a.kran", V2("<FileVersion>2</FileVersion>" + MinimalCrane("Title=\"A\"")));
+    ASSERT_TRUE(cKran::ImportCranes(file, false));
+    // The second import of the same crane asks whether to replace it, and goes on when told so;
+    // then a file of the other unit is refused.
+    const QString imperial = WriteFile("b.kran", V2("<FileVersion>2</FileVersion>" + MinimalCrane("Unit=\"1\"")));
+    WaitWatch watch(prompt);
+    prompt.answers = {mrYes};
+    EXPECT_TRUE(cKran::ImportCranes(file, false));
+    EXPECT_FALSE(cKran::ImportCranes(imperial, false));
+    EXPECT_EQ(watch.seen,
+              QStringList({"Crane 'A' exists already within the crane data base! Overwrite crane?: 0 visible",
+                           "You're open a 'imperial' crane import file unit on a 'metric' Varnolt version. Crane "
+                           "import abort.: 0 visible"}));
+    EXPECT_EQ(Count("kran"), 1);
 }
 
 TEST_F(CraneImport, MissingFileIsNamed)
