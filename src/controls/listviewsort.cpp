@@ -32,17 +32,23 @@ int CompareListTexts(const QString& first, const QString& second)
 
 void SortListView(QTreeWidget* list, int column, bool ascending)
 {
-    if (!list)
+    SortListView(list, [column, ascending](QTreeWidgetItem* a, QTreeWidgetItem* b) {
+        const int order = CompareListTexts(a->text(column), b->text(column));
+        return ascending ? order : (order < 0) - (order > 0);
+    });
+}
+
+void SortListView(QTreeWidget* list, const TListCompare& compare)
+{
+    if (!list || !compare)
         return;
     QTreeWidgetItem* current = list->currentItem();
     std::vector<QTreeWidgetItem*> items;
     items.reserve(list->topLevelItemCount());
     while (list->topLevelItemCount() > 0)
         items.push_back(list->takeTopLevelItem(0));
-    std::stable_sort(items.begin(), items.end(), [column, ascending](QTreeWidgetItem* a, QTreeWidgetItem* b) {
-        const int order = CompareListTexts(a->text(column), b->text(column));
-        return ascending ? order < 0 : order > 0;
-    });
+    std::stable_sort(items.begin(), items.end(),
+                     [&compare](QTreeWidgetItem* a, QTreeWidgetItem* b) { return compare(a, b) < 0; });
     for (QTreeWidgetItem* item : items)
         list->addTopLevelItem(item);
     if (current)

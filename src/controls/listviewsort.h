@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -14,6 +16,9 @@ int CompareListTexts(const QString& first, const QString& second);
 // compare equal keep their order, so a sort is always defined and a second key can be had by
 // sorting twice.
 void SortListView(QTreeWidget* list, int column, bool ascending);
+// The same by a list's own comparison (negative, zero or positive), such as a form's OnCompare handler.
+using TListCompare = std::function<int(QTreeWidgetItem* item1, QTreeWidgetItem* item2)>;
+void SortListView(QTreeWidget* list, const TListCompare& compare);
 
 // The list's selected item; nullptr, after a beep, when none is selected (a command that needs one
 // does nothing else then).

@@ -15,6 +15,7 @@
 #include <QStylePainter>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -163,14 +164,23 @@ const TTypePicker kPickers[] = {
     {"cboSuspensionStyle", 40, 4, 62, DrawSuspensionStyleItem, nullptr},
 };
 
-void PaintItem(const TTypePicker& picker, const QComboBox& combo, QPainter* painter, int index, const QRect& rect,
+// The combo's canvas for one paint, in the combo's font, handed to the picker's handler.
+void PaintItem(const TDrawItemHandler& draw, const QComboBox& combo, QPainter* painter, int index, const QRect& rect,
                bool selected)
 {
     TCanvas canvas(painter);
     canvas.Font.Name = combo.font().family();
     if (combo.font().pointSize() > 0)
         canvas.Font.Size = combo.font().pointSize();
-    picker.Draw(&canvas, PickerItem(picker, combo, index, rect, selected));
+    draw(&canvas, index, rect, selected);
+}
+
+const TTypePicker* PickerOf(const QComboBox& combo)
+{
+    for (const TTypePicker& picker : kPickers)
+        if (combo.objectName() == QLatin1String(picker.Name))
+            return &picker;
+    return nullptr;
 }
 
 // The frame and arrow of a closed combo without its text (QComboBox keeps its own filler protected).
@@ -189,13 +199,13 @@ QStyleOptionComboBox ComboOption(const QComboBox& combo)
 // The open list: every item at the picker's fixed height.
 class TTypePickerDelegate : public QAbstractItemDelegate {
 public:
-    TTypePickerDelegate(const TTypePicker& picker, QComboBox* combo)
-        : QAbstractItemDelegate(combo), picker_(picker), combo_(combo)
+    TTypePickerDelegate(const TTypePicker& picker, QComboBox* combo, TDrawItemHandler draw)
+        : QAbstractItemDelegate(combo), picker_(picker), combo_(combo), draw_(std::move(draw))
     {
     }
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        PaintItem(picker_, *combo_, painter, index.row(), option.rect, option.state & QStyle::State_Selected);
+        PaintItem(draw_, *combo_, painter, index.row(), option.rect, option.state & QStyle::State_Selected);
     }
     QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override
     {
@@ -205,13 +215,17 @@ public:
 private:
     const TTypePicker& picker_;
     QComboBox* combo_;
+    TDrawItemHandler draw_;
 };
 
 // The closed box: the style's frame and arrow, and the chosen item drawn in the edit field, shown
 // selected while the picker has the focus.
 class TClosedPickerPainter : public QObject {
 public:
-    TClosedPickerPainter(const TTypePicker& picker, QComboBox* combo) : QObject(combo), picker_(picker) {}
+    TClosedPickerPainter(const TTypePicker& picker, QComboBox* combo, TDrawItemHandler draw)
+        : QObject(combo), picker_(picker), draw_(std::move(draw))
+    {
+    }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -229,21 +243,22 @@ public:
         const int height = std::min(picker_.ItemHeight, field.height());
         const QRect rect(field.x(), field.y() + (field.height() - height) / 2, field.width(), height);
         painter.setClipRect(field);
-        PaintItem(picker_, *combo, &painter, index, rect, combo->hasFocus());
+        PaintItem(draw_, *combo, &painter, index, rect, combo->hasFocus());
         return true;
     }
 
 private:
     const TTypePicker& picker_;
+    TDrawItemHandler draw_;
 };
 
 // False when the combo draws its pictures already.
-bool InstallPicker(const TTypePicker& picker, QComboBox* combo)
+bool InstallPicker(const TTypePicker& picker, QComboBox* combo, const TDrawItemHandler& draw)
 {
     if (dynamic_cast<TTypePickerDelegate*>(combo->itemDelegate()))
         return false;
-    combo->setItemDelegate(new TTypePickerDelegate(picker, combo));
-    combo->installEventFilter(new TClosedPickerPainter(picker, combo));
+    combo->setItemDelegate(new TTypePickerDelegate(picker, combo, draw));
+    combo->installEventFilter(new TClosedPickerPainter(picker, combo, draw));
     // The closed box must hold a whole item, the open list a whole picture.
     const QStyleOptionComboBox option = ComboOption(*combo);
     const QSize box = combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option,
@@ -434,11 +449,24 @@ TPickerItem PickerItem(const TTypePicker& picker, const QComboBox& combo, int in
     return item;
 }
 
-void InstallTypePickers(QWidget* form)
+void DrawTypePickerItem(const QComboBox& combo, TCanvas* canvas, int index, const QRect& rect, bool selected)
+{
+    if (const TTypePicker* picker = PickerOf(combo))
+        picker->Draw(canvas, PickerItem(*picker, combo, index, rect, selected));
+}
+
+void InstallTypePickers(QWidget* form, const std::function<TDrawItemHandler(QComboBox*)>& handlerOf)
 {
     for (const TTypePicker& picker : kPickers) {
         auto* combo = FormControl<QComboBox>(form, picker.Name);
-        if (!combo || !InstallPicker(picker, combo))
+        if (!combo)
+            continue;
+        TDrawItemHandler draw = handlerOf ? handlerOf(combo) : TDrawItemHandler();
+        if (!draw)
+            draw = [combo](TCanvas* canvas, int index, const QRect& rect, bool selected) {
+                DrawTypePickerItem(*combo, canvas, index, rect, selected);
+            };
+        if (!InstallPicker(picker, combo, draw))
             continue;
         // The caption follows the index, chosen by the user or set by code, not the painting of
         // whichever item was drawn last.

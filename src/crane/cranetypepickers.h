@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
 #include <span>
 
 class QComboBox;
@@ -51,6 +52,14 @@ std::span<const TTypePicker> TypePickers();
 TPickerItem PickerItem(const TTypePicker& picker, const QComboBox& combo, int index, const QRect& rect,
                        bool selected);
 
+// A form's OnDrawItem handler of a picker: draws item `index` at the rectangle on the combo's canvas.
+using TDrawItemHandler = std::function<void(TCanvas* canvas, int index, const QRect& rect, bool selected)>;
+
+// Item `index` of the picker `combo` (known by its name) as the picker draws it; nothing for a combo
+// that is no picker.
+void DrawTypePickerItem(const QComboBox& combo, TCanvas* canvas, int index, const QRect& rect, bool selected);
+
 // Makes the eight pickers of the form draw their pictures, in the open list and in the closed box,
-// and keeps the rotation centre's caption with the chosen chassis type.
-void InstallTypePickers(QWidget* form);
+// and keeps the rotation centre's caption with the chosen chassis type. Each picker draws through
+// the handler that `handlerOf` gives for its combo; without one, through DrawTypePickerItem.
+void InstallTypePickers(QWidget* form, const std::function<TDrawItemHandler(QComboBox*)>& handlerOf = {});

@@ -44,6 +44,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -164,10 +165,33 @@ TFormCrane::TFormCrane(QWidget* owner) : QWidget(owner)
 
     WireEdits();
     WireControls();
-    InstallTypePickers(this);
+    InstallTypePickers(this, [this](QComboBox* combo) -> TDrawItemHandler {
+        using Handler = void (TFormCrane::*)(TCanvas*, int, const QRect&, bool);
+        const std::pair<QComboBox*, Handler> handlers[] = {
+            {cboCraneType, &TFormCrane::cboCraneTypeDrawItem},
+            {cboSourceType, &TFormCrane::cboSourceTypeDrawItem},
+            {cboChassisType, &TFormCrane::cboChassisTypeDrawItem},
+            {cboOutriggerBaseType, &TFormCrane::cboOutriggerBaseTypeDrawItem},
+            {cboSuperstructureType, &TFormCrane::cboSuperstructureTypeDrawItem},
+            {cboBuildingSetBaseStyle, &TFormCrane::cboBuildingSetBaseStyleDrawItem},
+            {cboBuildingSetCabStyle, &TFormCrane::cboBuildingSetCabStyleDrawItem},
+            {cboSuspensionStyle, &TFormCrane::cboSuspensionStyleDrawItem}};
+        for (const auto& [owner, handler] : handlers)
+            if (owner == combo)
+                return [this, handler](TCanvas* canvas, int index, const QRect& rect, bool selected) {
+                    (this->*handler)(canvas, index, rect, selected);
+                };
+        return {};
+    });
     Filling = false;
 
     ApplyLanguage();
+}
+
+Qt::WindowFlags TFormCrane::FrameFlags()
+{
+    return Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+           Qt::WindowCloseButtonHint;
 }
 
 TFormCrane::~TFormCrane()
@@ -185,20 +209,14 @@ void TFormCrane::WireEdits()
         edit->setProperty(kTag, wiring.Tag);
         switch (wiring.Key) {
         case TEditKeyKind::Number:
-            TKeyPressFilter::Install(edit, [this](QObject* sender, QChar& key) {
-                EditNumberKeyFilter(sender, key, true);
-                StoreUnlessFilling();
-            });
+            TKeyPressFilter::Install(edit, [this](QObject* sender, QChar& key) { edtLoadCapacityKeyPress(sender, key); });
             GuardNumberEdit(edit, TNumberText::SignedDecimal);
             break;
         case TEditKeyKind::Axles:
-            TKeyPressFilter::Install(edit, [this](QObject*, QChar&) { StoreUnlessFilling(); });
+            TKeyPressFilter::Install(edit, [this](QObject* sender, QChar& key) { edtAxlesKeyPress(sender, key); });
             break;
         case TEditKeyKind::DataVersion:
-            TKeyPressFilter::Install(edit, [this](QObject*, QChar& key) {
-                DigitKeyFilter(key);
-                StoreUnlessFilling();
-            });
+            TKeyPressFilter::Install(edit, [this](QObject* sender, QChar& key) { edtDataVersionKeyPress(sender, key); });
             GuardNumberEdit(edit, TNumberText::Whole);
             break;
         case TEditKeyKind::None:
@@ -229,11 +247,9 @@ void TFormCrane::WireControls()
     // Opening a cell's editor adds it to the viewport; that redraws like entering the grid.
     stgAxles->viewport()->installEventFilter(this);
     // The axle distances are numbers of the measurements text like every other dimension: a
-    // separator of that text typed into a cell would split its record.
-    TKeyPressFilter::Install(stgAxles, [this](QObject* sender, QChar& key) {
-        GridNumberKeyFilter(sender, key, true);
-        StoreUnlessFilling();
-    });
+    // separator of that text typed or pasted into a cell would split its record.
+    TKeyPressFilter::Install(stgAxles, [this](QObject* sender, QChar& key) { edtLoadCapacityKeyPress(sender, key); });
+    GuardNumberGrid(stgAxles, TNumberText::SignedDecimal);
     // A cell's last change is stored too, not only the keys before it.
     connect(stgAxles, &QTableWidget::itemChanged, this, [this] { StoreUnlessFilling(); });
 
@@ -262,7 +278,7 @@ void TFormCrane::WireControls()
     lblAngleChassis->installEventFilter(this);
     lblAngleSuperstructure->installEventFilter(this);
 
-    connect(chkChainUseOutriggerbase, &QCheckBox::clicked, this, &TFormCrane::chkChainUseOutriggerbaseClick);
+    connect(chkChainUseOutriggerbase, &QCheckBox::toggled, this, &TFormCrane::chkChainUseOutriggerbaseClick);
     connect(btnCreateNewUUID, &QPushButton::clicked, this, &TFormCrane::btnCreateNewUUIDClick);
     connect(sbUseCabTemplate, &QToolButton::clicked, this, &TFormCrane::sbUseCabTemplateClick);
     connect(btnManufacturerEdit, &QPushButton::clicked, this, &TFormCrane::btnManufacturerEditClick);
@@ -278,11 +294,17 @@ bool TFormCrane::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
     if (type == QEvent::ChildAdded && watched == stgAxles->viewport()) {
+        // Opening a cell's editor adds it to the viewport.
         if (static_cast<QChildEvent*>(event)->child()->isWidgetType())
-            RedrawViews(TagOf(stgAxles));
-    } else if (type == QEvent::FocusIn || type == QEvent::KeyRelease) {
-        if (watched == stgAxles || qobject_cast<QLineEdit*>(watched))
-            RedrawViews(TagOf(watched));
+            stgAxlesGetEditText();
+    } else if (type == QEvent::FocusIn) {
+        if (watched == stgAxles)
+            stgAxlesEnter();
+        else
+            edtRotationCenterFromBackEnter(watched);
+    } else if (type == QEvent::KeyRelease) {
+        if (watched != stgAxles)
+            edtRotationCenterFromBackKeyUp(watched);
     } else if (type == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         if (watched == lblAngleChassis)
             lblAngleChassisClick();
@@ -305,6 +327,53 @@ void TFormCrane::StoreUnlessFilling()
 {
     if (!Filling)
         DataChanged();
+}
+
+// The number rule acts on edits; the axle grid has its own, since its cells are numbers of the
+// measurements text too.
+void TFormCrane::edtLoadCapacityKeyPress(QObject* sender, QChar& key)
+{
+    if (sender == stgAxles)
+        GridNumberKeyFilter(sender, key, true);
+    else
+        EditNumberKeyFilter(sender, key, true);
+    StoreUnlessFilling();
+}
+
+void TFormCrane::edtAxlesKeyPress(QObject*, QChar&)
+{
+    StoreUnlessFilling();
+}
+
+void TFormCrane::edtDataVersionKeyPress(QObject*, QChar& key)
+{
+    DigitKeyFilter(key);
+    StoreUnlessFilling();
+}
+
+void TFormCrane::edtRotationCenterFromBackKeyUp(QObject* sender)
+{
+    if (qobject_cast<QLineEdit*>(sender))
+        RedrawViews(TagOf(sender));
+}
+
+void TFormCrane::edtRotationCenterFromBackEnter(QObject* sender)
+{
+    if (qobject_cast<QLineEdit*>(sender))
+        RedrawViews(TagOf(sender));
+}
+
+void TFormCrane::stgAxlesEnter()
+{
+    RedrawViews(TagOf(stgAxles));
+}
+
+void TFormCrane::stgAxlesGetEditText()
+{
+    try {
+        RedrawViews(TagOf(stgAxles));
+    } catch (...) {
+    }
 }
 
 bool TFormCrane::LoadCrane(int id)
@@ -408,7 +477,13 @@ void TFormCrane::lvHookColumnClick(int column)
 {
     HookSortColumn = column;
     HookSortAscending = !HookSortAscending;
-    SortListView(lvHook, HookSortColumn, HookSortAscending);
+    SortListView(lvHook, [this](QTreeWidgetItem* a, QTreeWidgetItem* b) { return lvHookCompare(a, b); });
+}
+
+int TFormCrane::lvHookCompare(QTreeWidgetItem* item1, QTreeWidgetItem* item2) const
+{
+    const int order = CompareListTexts(item1->text(HookSortColumn), item2->text(HookSortColumn));
+    return HookSortAscending ? order : (order < 0) - (order > 0);
 }
 
 // A hook block command stores the crane even when its dialog was cancelled.
@@ -644,4 +719,44 @@ void TFormCrane::FormShow()
     pcAbmessungen->setCurrentIndex(0);
     pgKrandaten->setCurrentIndex(0);
     Modified = false;
+}
+
+void TFormCrane::cboCraneTypeDrawItem(TCanvas* canvas, int index, const QRect& rect, bool selected)
+{
+    DrawTypePickerItem(*cboCraneType, canvas, index, rect, selected);
+}
+
+void TFormCrane::cboSourceTypeDrawItem(TCanvas* canvas, int index, const QRect& rect, bool selected)
+{
+    DrawTypePickerItem(*cboSourceType, canvas, index, rect, selected);
+}
+
+void TFormCrane::cboChassisTypeDrawItem(TCanvas* canvas, int index, const QRect& rect, bool selected)
+{
+    DrawTypePickerItem(*cboChassisType, canvas, index, rect, selected);
+}
+
+void TFormCrane::cboOutriggerBaseTypeDrawItem(TCanvas* canvas, int index, const QRect& rect, bool selected)
+{
+    DrawTypePickerItem(*cboOutriggerBaseType, canvas, index, rect, selected);
+}
+
+void TFormCrane::cboSuperstructureTypeDrawItem(TCanvas* canvas, int index, const QRect& rect, bool selected)
+{
+    DrawTypePickerItem(*cboSuperstructureType, canvas, index, rect, selected);
+}
+
+void TFormCrane::cboBuildingSetBaseStyleDrawItem(TCanvas* canvas, int index, const QRect& rect, bool selected)
+{
+    DrawTypePickerItem(*cboBuildingSetBaseStyle, canvas, index, rect, selected);
+}
+
+void TFormCrane::cboBuildingSetCabStyleDrawItem(TCanvas* canvas, int index, const QRect& rect, bool selected)
+{
+    DrawTypePickerItem(*cboBuildingSetCabStyle, canvas, index, rect, selected);
+}
+
+void TFormCrane::cboSuspensionStyleDrawItem(TCanvas* canvas, int index, const QRect& rect, bool selected)
+{
+    DrawTypePickerItem(*cboSuspensionStyle, canvas, index, rect, selected);
 }

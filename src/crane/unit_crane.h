@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -17,6 +18,8 @@ class QTabWidget;
 class QTableWidget;
 class QToolButton;
 class QTreeWidget;
+class QTreeWidgetItem;
+class TCanvas;
 class TKranView;
 class TPanel;
 class TSpinButton;
@@ -77,6 +80,10 @@ class TFormCrane : public QWidget {
 public:
     explicit TFormCrane(QWidget* owner = nullptr);
     ~TFormCrane() override;
+
+    // The editor's MDI frame: title and system menu with its close button, no minimise or maximise
+    // button (a minimised editor would leave an empty frame with Save and Close still on).
+    static Qt::WindowFlags FrameFlags();
 
     bool LoadCrane(int id);
     void DataChanged();
@@ -221,6 +228,14 @@ public slots:
     void pnlChassisColorClick(QObject* sender);
     void edt0ChassisLengthChange();
     void cboManufacturerChange();
+    // Key-press steps: the typed character by reference, QChar(0) drops it.
+    void edtLoadCapacityKeyPress(QObject* sender, QChar& key);
+    void edtAxlesKeyPress(QObject* sender, QChar& key);
+    void edtDataVersionKeyPress(QObject* sender, QChar& key);
+    void edtRotationCenterFromBackKeyUp(QObject* sender);
+    void edtRotationCenterFromBackEnter(QObject* sender);
+    void stgAxlesEnter();
+    void stgAxlesGetEditText();
     void edtAxlesChange();
     void kvFrontViewMouseWheel(int delta);
     void pgKrandatenChange(int index);
@@ -230,16 +245,28 @@ public slots:
     void SpinSuperstructureBottomClick();
     void lblAngleChassisClick();
     void lblAngleSuperstructureClick();
+    // Also when code sets the box, so that the gauge follows a crane being loaded.
     void chkChainUseOutriggerbaseClick();
     void btnCreateNewUUIDClick();
     void sbUseCabTemplateClick();
     void btnManufacturerEditClick();
     void btnEditOutriggerbaseClick();
     void lvHookColumnClick(int column);
+    // Order of two items of lvHook by HookSortColumn and HookSortAscending: negative, zero or positive.
+    int lvHookCompare(QTreeWidgetItem* item1, QTreeWidgetItem* item2) const;
     void tbNewHookClick();
     void tbEditHookClick();
     void tbDeleteHookClick();
     void FormShow();
+    // The pickers' item drawing, on the combo's canvas.
+    void cboCraneTypeDrawItem(TCanvas* canvas, int index, const QRect& rect, bool selected);
+    void cboSourceTypeDrawItem(TCanvas* canvas, int index, const QRect& rect, bool selected);
+    void cboChassisTypeDrawItem(TCanvas* canvas, int index, const QRect& rect, bool selected);
+    void cboOutriggerBaseTypeDrawItem(TCanvas* canvas, int index, const QRect& rect, bool selected);
+    void cboSuperstructureTypeDrawItem(TCanvas* canvas, int index, const QRect& rect, bool selected);
+    void cboBuildingSetBaseStyleDrawItem(TCanvas* canvas, int index, const QRect& rect, bool selected);
+    void cboBuildingSetCabStyleDrawItem(TCanvas* canvas, int index, const QRect& rect, bool selected);
+    void cboSuspensionStyleDrawItem(TCanvas* canvas, int index, const QRect& rect, bool selected);
     void FillLoadList();
     void FillHookList();
 

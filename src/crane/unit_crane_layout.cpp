@@ -460,21 +460,11 @@ void TFormCrane::CreateControls()
     FillBackground(this, Qt::white);
     resize(1000, 680);
 
-    // The pages need more room than a small screen has: they scroll rather than being cut off.
+    // The header stays at the top; the pages below it need more room than a small screen has, so
+    // they scroll rather than being cut off.
     auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName("sbxForm");
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    outer->addWidget(scroll);
-    auto* content = new QWidget(scroll);
-    content->setObjectName("pnlForm");
-    scroll->setWidget(content);
-
-    auto* form = new QVBoxLayout(content);
-    form->setContentsMargins(4, 4, 4, 4);
-    form->setSpacing(4);
+    outer->setContentsMargins(4, 4, 4, 0);
+    outer->setSpacing(4);
 
     // Header.
     Panel6 = new QFrame(this);
@@ -505,10 +495,10 @@ void TFormCrane::CreateControls()
         cboSourceType = new QComboBox(Panel6);
         cboSourceType->setObjectName("cboSourceType");
         cboSourceType->setMinimumWidth(160);
-        grid->addWidget(cboSourceType, 0, 5, 1, 2);
+        grid->addWidget(cboSourceType, 0, 5, 1, 5);
         grid->addWidget(NewLabel(Panel6, "Label20"), 1, 4);
         edtSource = NewEdit(Panel6, "edtSource", 0);
-        grid->addWidget(edtSource, 1, 5, 1, 2);
+        grid->addWidget(edtSource, 1, 5, 1, 5);
         grid->addWidget(NewLabel(Panel6, "StaticText4"), 2, 4);
         edtLoadCapacity = NewEdit(Panel6, "edtLoadCapacity");
         grid->addWidget(edtLoadCapacity, 2, 5);
@@ -522,28 +512,41 @@ void TFormCrane::CreateControls()
         auto* uuid = new QHBoxLayout;
         edtUUID = NewEdit(Panel6, "edtUUID", 0);
         edtUUID->setReadOnly(true);
-        edtUUID->setMinimumWidth(250);
+        edtUUID->setMinimumWidth(150);
         btnCreateNewUUID = NewButton(Panel6, "btnCreateNewUUID", "Create new UUID");
         uuid->addWidget(edtUUID, 1);
         uuid->addWidget(btnCreateNewUUID);
         grid->addLayout(uuid, 3, 1, 1, 2);
 
-        grid->addWidget(NewLabel(Panel6, "TntLabel2", "Data-Version:"), 0, 8);
+        // Beside the two short number edits, so that the header, which does not scroll, fits a
+        // narrow window.
+        grid->addWidget(NewLabel(Panel6, "TntLabel2", "Data-Version:"), 2, 8);
         edtDataVersion = NewEdit(Panel6, "edtDataVersion");
-        grid->addWidget(edtDataVersion, 0, 9);
-        grid->addWidget(NewLabel(Panel6, "Label12", "ID:"), 1, 8);
+        grid->addWidget(edtDataVersion, 2, 9);
+        grid->addWidget(NewLabel(Panel6, "Label12", "ID:"), 3, 8);
         lblKranID = NewLabel(Panel6, "lblKranID", "0");
-        grid->addWidget(lblKranID, 1, 9);
+        grid->addWidget(lblKranID, 3, 9);
 
         grid->setColumnMinimumWidth(3, 16);
         grid->setColumnMinimumWidth(7, 16);
         grid->setColumnStretch(1, 2);
-        grid->setColumnStretch(5, 1);
-        grid->setColumnStretch(10, 1);
+        grid->setColumnStretch(9, 1);
     }
-    form->addWidget(Panel6);
+    outer->addWidget(Panel6);
 
-    pgKrandaten = NewPageControl(this, "pgKrandaten");
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName("sbxForm");
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    outer->addWidget(scroll, 1);
+    auto* content = new QWidget(scroll);
+    content->setObjectName("pnlForm");
+    scroll->setWidget(content);
+    auto* form = new QVBoxLayout(content);
+    form->setContentsMargins(0, 0, 0, 4);
+    form->setSpacing(0);
+
+    pgKrandaten = NewPageControl(content, "pgKrandaten");
     form->addWidget(pgKrandaten, 1);
 
     // Tab 1: the type pickers.
@@ -636,27 +639,31 @@ void TFormCrane::CreateControls()
         pcAbmessungen = NewPageControl(TabSheetMeasurements, "pcAbmessungen");
         column->addWidget(pcAbmessungen, 1);
 
+        // The preview's scale and origins are reckoned from the views' sizes, so the views keep them
+        // whatever room the window gives.
         auto* views = new QHBoxLayout;
         views->setSpacing(4);
-        kvFrontView = new TKranView(TabSheetMeasurements);
-        kvFrontView->setObjectName("kvFrontView");
-        kvFrontView->setMinimumSize(263, 181);
-        kvSideView = new TKranView(TabSheetMeasurements);
-        kvSideView->setObjectName("kvSideView");
-        kvSideView->setMinimumSize(205, 181);
-        kvTopView = new TKranView(TabSheetMeasurements);
-        kvTopView->setObjectName("kvTopView");
-        kvTopView->setMinimumSize(263, 181);
+        const auto newView = [this](const char* name, int width) {
+            auto* view = new TKranView(TabSheetMeasurements);
+            view->setObjectName(QString::fromLatin1(name));
+            view->setFixedSize(width, 181);
+            view->setFocusPolicy(Qt::TabFocus);
+            return view;
+        };
+        kvFrontView = newView("kvFrontView", 263);
+        kvSideView = newView("kvSideView", 205);
+        kvTopView = newView("kvTopView", 263);
         // Each view sits in a thin frame, so that an empty (white) view still shows its extent.
-        for (auto [view, stretch] : {std::pair{kvFrontView, 263}, {kvSideView, 205}, {kvTopView, 263}}) {
+        for (TKranView* view : {kvFrontView, kvSideView, kvTopView}) {
             auto* frame = new QFrame(TabSheetMeasurements);
             frame->setFrameStyle(QFrame::Box | QFrame::Plain);
             frame->setForegroundRole(QPalette::Mid);
             auto* inside = new QVBoxLayout(frame);
             inside->setContentsMargins(1, 1, 1, 1);
             inside->addWidget(view);
-            views->addWidget(frame, stretch);
+            views->addWidget(frame);
         }
+        views->addStretch(1);
         column->addLayout(views);
     }
 
@@ -1092,6 +1099,15 @@ void TFormCrane::CreateControls()
     tbEditHook = NewToolButton(TabSheetHook, "tbEditHook");
     tbDeleteHook = NewToolButton(TabSheetHook, "tbDeleteHook");
     ListPage(TabSheetHook, lvHook, {tbNewHook, tbEditHook, tbDeleteHook});
+
+    // The views follow the measurement controls in the tab chain, the dimension pages included.
+    QWidget* last = pcAbmessungen;
+    for (QWidget* next = last->nextInFocusChain(); next != pcAbmessungen; next = next->nextInFocusChain())
+        if (pcAbmessungen->isAncestorOf(next))
+            last = next;
+    QWidget::setTabOrder(last, kvFrontView);
+    QWidget::setTabOrder(kvFrontView, kvSideView);
+    QWidget::setTabOrder(kvSideView, kvTopView);
 
     // The members that are reached by name elsewhere too.
     const auto find = [this](auto*& member, const char* name) {

@@ -1,6 +1,7 @@
 #include "app/keypressfilter.h"
 #include "app/myutils.h"
 
+#include "support/edit_shortcuts.h"
 #include "support/locale_guard.h"
 
 #include <QApplication>
@@ -111,36 +112,6 @@ void PrintTo(const ShortcutCase& c, std::ostream* os) { *os << c.what; }
 
 class EditShortcutTable : public ::testing::TestWithParam<ShortcutCase> {};
 
-// Ctrl+A, Ctrl+C, Ctrl+X and Ctrl+V on the editor; the text it ends with.
-void ExpectShortcutsWork(QLineEdit* edit, const ShortcutCase& c)
-{
-    QClipboard* clipboard = QApplication::clipboard();
-    edit->setText(QString::fromUtf8(c.before));
-    edit->setCursorPosition(1);
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    EXPECT_EQ(edit->selectedText(), QString::fromUtf8(c.before));
-    QTest::keyClicks(edit, c.typed); // typed over the whole text
-    const QString typed = QString::fromUtf8(c.after);
-    EXPECT_EQ(edit->text(), typed);
-
-    clipboard->clear();
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(clipboard->text(), typed);
-    EXPECT_EQ(edit->text(), typed);
-    QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
-    EXPECT_EQ(edit->text(), "");
-    EXPECT_EQ(clipboard->text(), typed);
-    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(edit->text(), typed);
-
-    // What typing could not give is not pasted either.
-    clipboard->setText("1;5");
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(edit->text(), typed);
-}
-
 TEST_P(EditShortcutTable, SelectAllCopyCutAndPaste)
 {
     const ShortcutCase& c = GetParam();
@@ -148,7 +119,7 @@ TEST_P(EditShortcutTable, SelectAllCopyCutAndPaste)
     QLineEdit edit;
     c.install(&edit);
     GuardNumberEdit(&edit, c.kind);
-    ExpectShortcutsWork(&edit, c);
+    ExpectEditShortcuts(&edit, QString::fromUtf8(c.before), c.typed, QString::fromUtf8(c.after));
 }
 
 TKeyPressFilter* InstallSigned(QLineEdit* edit) { return InstallEditNumberKeyFilter(edit, true); }
@@ -344,7 +315,7 @@ TEST_F(GridKeyFilter, CellEditorsServeShortcutsAndGuardPastes)
     SetCell(1, 2, "0,0");
     QLineEdit* editor = OpenEditor(0, 0);
     ASSERT_NE(editor, nullptr);
-    ExpectShortcutsWork(editor, {"grid", nullptr, TNumberText::SignedDecimal, "0,0", "46.5", "46,5"});
+    ExpectEditShortcuts(editor, "0,0", "46.5", "46,5");
 
     // A paste on a cell that is not being edited meets the same guard.
     QTest::keyClick(editor, Qt::Key_Return);

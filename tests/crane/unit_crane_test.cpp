@@ -11,13 +11,16 @@
 #include "crane/ckran.h"
 #include "controls/kranimage.h"
 #include "controls/tbitmap.h"
+#include "controls/tcanvas.h"
 #include "controls/tpanel.h"
 #include "controls/tspinbutton.h"
 #include "crane/unit_crane_texts.h"
+#include "crane/cranetypepickers.h"
 #include "crane/formaccess.h"
 #include "crane/unit_manufacturer.h"
 #include "db/sqlite_db.h"
 #include "support/image_probe.h"
+#include "support/edit_shortcuts.h"
 #include "support/kran_rows.h"
 #include "support/locale_guard.h"
 #include "support/main_window_fixture.h"
@@ -33,6 +36,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -317,22 +324,153 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-TEST_F(FormCraneTest, PreviewReadsTheLengthAndRearOfTheChosenChassis)
+// The editor as the user gets it: opened by New in a large main window, maximized.
+class OpenedEditor : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        main->resize(1280, 900);
+        main->show();
+        main->tbNew->click();
+        form = main->CraneForm;
+        ASSERT_NE(form, nullptr);
+        frame = qobject_cast<QMdiSubWindow*>(form->parentWidget());
+        ASSERT_NE(frame, nullptr);
+        form->pgKrandaten->setCurrentIndex(1);
+        QApplication::processEvents();
+    }
+
+    QLineEdit* Edit(const char* name) const { return form->findChild<QLineEdit*>(QString::fromLatin1(name)); }
+
+    TFormCrane* form = nullptr;
+    QMdiSubWindow* frame = nullptr;
+};
+
+TEST_F(OpenedEditor, ViewsKeepTheirSizesAndThePreviewIsReckonedFromThem)
 {
-    form->kvFrontView->resize(263, 181);
-    form->kvSideView->resize(205, 181);
-    Fill(Edit("edtChainLength"), "10");
-    Fill(Edit("edtChainAxle"), "2");
-    Fill(Edit("edt0ChassisLength"), "7");
-    Fill(Edit("edtRotationCenterFromBack"), "3");
+    ASSERT_TRUE(frame->isMaximized());
+    ASSERT_GT(form->width(), 263 + 205 + 263 + 100); // room the views could have been stretched into
+    EXPECT_EQ(form->kvFrontView->size(), QSize(263, 181));
+    EXPECT_EQ(form->kvSideView->size(), QSize(205, 181));
+    EXPECT_EQ(form->kvTopView->size(), QSize(263, 181));
+    // Left to right, and wholly in sight.
+    EXPECT_LT(form->kvFrontView->mapTo(form, QPoint()).x(), form->kvSideView->mapTo(form, QPoint()).x());
+    EXPECT_LT(form->kvSideView->mapTo(form, QPoint()).x(), form->kvTopView->mapTo(form, QPoint()).x());
+    for (TKranView* view : {form->kvFrontView, form->kvSideView, form->kvTopView}) {
+        EXPECT_EQ(view->visibleRegion().boundingRect(), view->rect()) << view->objectName().toStdString();
+        EXPECT_EQ(view->Bitmap->Image().size(), view->size()) << view->objectName().toStdString();
+    }
+
+    // The example of the scale: chain length 10 and axle 2 on a crawler chassis.
+    form->Filling = true;
+    Edit("edtChainLength")->setText("10");
+    Edit("edtChainAxle")->setText("2");
+    Edit("edt0ChassisLength")->setText("7");
+    Edit("edtRotationCenterFromBack")->setText("3");
+    form->Filling = false;
     form->cboChassisType->setCurrentIndex(3);
     TPreviewGeometry g = form->PreviewGeometry();
     EXPECT_EQ(g.Scale, 20);
+    EXPECT_EQ(g.RearOffset, 40);
     EXPECT_EQ(g.FrontX, 193);
+    EXPECT_EQ(g.TopX, 193);
+    EXPECT_EQ(g.FrontY, 131);
+    EXPECT_EQ(g.SideX, 102);
+    EXPECT_EQ(g.TopY, 90);
     form->cboChassisType->setCurrentIndex(0);
     g = form->PreviewGeometry();
     EXPECT_EQ(g.Scale, 29);
     EXPECT_EQ(g.RearOffset, 87);
+
+    // A smaller window leaves them as they are.
+    main->showNormal();
+    main->resize(1024, 700);
+    QApplication::processEvents();
+    EXPECT_EQ(form->kvFrontView->size(), QSize(263, 181));
+    EXPECT_EQ(form->kvSideView->size(), QSize(205, 181));
+}
+
+TEST_F(OpenedEditor, FrameHasTheSystemMenuOnlyAndOpensMaximized)
+{
+    EXPECT_TRUE(frame->isMaximized());
+    const Qt::WindowFlags flags = frame->windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowSystemMenuHint);
+    EXPECT_TRUE(flags & Qt::WindowTitleHint);
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    // Nor does the system menu offer them.
+    ASSERT_NE(frame->systemMenu(), nullptr);
+    int offered = 0;
+    for (QAction* action : frame->systemMenu()->actions())
+        offered += action->isVisible() && (action->text().contains("nimize") || action->text().contains("ximize"));
+    EXPECT_EQ(offered, 0);
+}
+
+TEST_F(OpenedEditor, HeaderStaysInSightWhileThePagesScroll)
+{
+    main->showNormal();
+    main->resize(900, 480);
+    QApplication::processEvents();
+    auto* pages = form->findChild<QScrollArea*>("sbxForm");
+    ASSERT_NE(pages, nullptr);
+    EXPECT_FALSE(pages->isAncestorOf(form->Panel6));
+    EXPECT_TRUE(pages->isAncestorOf(form->pgKrandaten));
+    QScrollBar* bar = pages->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "the pages need more room than this window";
+    const int headerTop = form->Panel6->mapTo(form, QPoint()).y();
+    const int pagesTop = form->pgKrandaten->mapTo(form, QPoint()).y();
+    bar->setValue(bar->maximum());
+    QApplication::processEvents();
+    EXPECT_EQ(form->Panel6->mapTo(form, QPoint()).y(), headerTop);
+    EXPECT_EQ(form->Panel6->visibleRegion().boundingRect(), form->Panel6->rect());
+    EXPECT_EQ(form->pgKrandaten->mapTo(form, QPoint()).y(), pagesTop - bar->maximum());
+    // The views at the bottom of the page came into sight below it.
+    EXPECT_EQ(form->kvFrontView->visibleRegion().boundingRect(), form->kvFrontView->rect());
+}
+
+TEST_F(OpenedEditor, ViewsFollowTheMeasurementControlsInTheTabChainAndLetTabGo)
+{
+    QApplication::setActiveWindow(main.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    form->pcAbmessungen->setCurrentIndex(0);
+    form->edtRotationCenterFromBack->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(form->edtRotationCenterFromBack->hasFocus());
+
+    // Tab runs through the measurement controls and the dimension page to the three views.
+    QWidget* before = nullptr;
+    for (int i = 0; i < 100 && !form->kvFrontView->hasFocus(); ++i) {
+        before = QApplication::focusWidget();
+        ASSERT_NE(before, nullptr);
+        ASSERT_TRUE(form->TabSheetMeasurements->isAncestorOf(before)) << before->objectName().toStdString();
+        QTest::keyClick(before, Qt::Key_Tab);
+    }
+    ASSERT_TRUE(form->kvFrontView->hasFocus());
+    EXPECT_TRUE(form->pcAbmessungen->isAncestorOf(before)) << before->objectName().toStdString();
+    QTest::keyClick(form->kvFrontView, Qt::Key_Tab);
+    EXPECT_TRUE(form->kvSideView->hasFocus());
+    QTest::keyClick(form->kvSideView, Qt::Key_Tab);
+    ASSERT_TRUE(form->kvTopView->hasFocus());
+
+    // Arrows are the view's; Tab leaves it for the next control, Shift+Tab comes back.
+    QSignalSpy keys(form->kvTopView, &TKranView::keyDown);
+    QTest::keyClick(form->kvTopView, Qt::Key_Left);
+    QTest::keyClick(form->kvTopView, Qt::Key_Down);
+    ASSERT_EQ(keys.size(), 2);
+    EXPECT_EQ(keys[0][1].toInt(), int(Qt::Key_Left));
+    EXPECT_EQ(keys[1][1].toInt(), int(Qt::Key_Down));
+    EXPECT_TRUE(form->kvTopView->hasFocus());
+    QTest::keyClick(form->kvTopView, Qt::Key_Tab);
+    QWidget* next = QApplication::focusWidget();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(qobject_cast<TKranView*>(next), nullptr);
+    EXPECT_FALSE(form->TabSheetMeasurements->isAncestorOf(next)) << next->objectName().toStdString();
+    QTest::keyClick(next, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_TRUE(form->kvTopView->hasFocus());
+    QTest::keyClick(form->kvTopView, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_TRUE(form->kvSideView->hasFocus());
 }
 
 TEST_F(FormCraneTest, WheelZoomsWithinItsLimits)
@@ -565,6 +703,176 @@ TEST_F(FormCraneTest, ChainCheckBoxHidesTheGauge)
     EXPECT_FALSE(form->Label60->isHidden());
     EXPECT_FALSE(form->Bevel24->isHidden());
     EXPECT_EQ(form->Bevel25->width(), 117);
+}
+
+TEST_F(FormCraneTest, ChainCheckBoxSetByCodeHidesTheGaugeToo)
+{
+    // As a part ticks it when it fills its page from the crane's record.
+    form->Filling = true;
+    form->chkChainUseOutriggerbase->setChecked(true);
+    form->Filling = false;
+    EXPECT_TRUE(form->edtChainBetween->isHidden());
+    EXPECT_TRUE(form->Label60->isHidden());
+    EXPECT_TRUE(form->Bevel24->isHidden());
+    EXPECT_EQ(form->Bevel25->width(), 45);
+    EXPECT_FALSE(form->Modified);
+    form->chkChainUseOutriggerbase->setChecked(false);
+    EXPECT_FALSE(form->edtChainBetween->isHidden());
+    EXPECT_EQ(form->Bevel25->width(), 117);
+    EXPECT_TRUE(form->Modified);
+}
+
+TEST_F(FormCraneTest, KeyPressHandlersFilterAndStore)
+{
+    using Handler = void (TFormCrane::*)(QObject*, QChar&);
+    const struct {
+        Handler handler;
+        const char* sender;
+        char typed;
+        char passed; // 0: dropped
+    } cases[] = {
+        {&TFormCrane::edtLoadCapacityKeyPress, "edtLoadCapacity", '7', '7'},
+        {&TFormCrane::edtLoadCapacityKeyPress, "edtLoadCapacity", 'a', 0},
+        {&TFormCrane::edtLoadCapacityKeyPress, "edt0ChassisLength", ';', 0},
+        {&TFormCrane::edtLoadCapacityKeyPress, "stgAxles", ';', 0},
+        {&TFormCrane::edtLoadCapacityKeyPress, "stgAxles", '4', '4'},
+        {&TFormCrane::edtAxlesKeyPress, "edtAxles", 'x', 'x'},
+        {&TFormCrane::edtDataVersionKeyPress, "edtDataVersion", 'x', 0},
+        {&TFormCrane::edtDataVersionKeyPress, "edtDataVersion", '\b', '\b'},
+        {&TFormCrane::edtDataVersionKeyPress, "edtDataVersion", '3', '3'},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.sender) + " '" + c.typed + "'");
+        QObject* sender = form->findChild<QObject*>(c.sender);
+        ASSERT_NE(sender, nullptr);
+        for (bool filling : {true, false}) {
+            form->Modified = false;
+            form->Filling = filling;
+            QChar key(c.typed);
+            (form.get()->*c.handler)(sender, key);
+            form->Filling = false;
+            EXPECT_EQ(key, QChar(c.passed));
+            EXPECT_EQ(form->Modified, !filling);
+        }
+    }
+}
+
+TEST_F(FormCraneTest, EnterAndKeyUpHandlersRedrawWithTheEditsTag)
+{
+    QSignalSpy redrawn(form.get(), &TFormCrane::ViewsRedrawn);
+    form->edtRotationCenterFromBackEnter(Edit("edt0ChassisWidth"));
+    form->edtRotationCenterFromBackKeyUp(Edit("edtWheelWidth"));
+    form->stgAxlesEnter();
+    form->stgAxlesGetEditText();
+    // Only edits are served.
+    form->edtRotationCenterFromBackEnter(form->cboChassisType);
+    form->edtRotationCenterFromBackKeyUp(form->kvFrontView);
+    ASSERT_EQ(redrawn.size(), 4);
+    EXPECT_EQ(redrawn[0][0].toInt(), 11);
+    EXPECT_EQ(redrawn[1][0].toInt(), -1);
+    EXPECT_EQ(redrawn[2][0].toInt(), 2);
+    EXPECT_EQ(redrawn[3][0].toInt(), 2);
+}
+
+TEST_F(FormCraneTest, HookCompareFollowsTheHookSortState)
+{
+    auto* first = new QTreeWidgetItem(form->lvHook, QStringList{"7", "B", "4"});
+    auto* second = new QTreeWidgetItem(form->lvHook, QStringList{"3", "A", "12"});
+    form->HookSortColumn = 0;
+    form->HookSortAscending = true;
+    EXPECT_GT(form->lvHookCompare(first, second), 0);
+    EXPECT_EQ(form->lvHookCompare(first, first), 0);
+    form->HookSortAscending = false;
+    EXPECT_LT(form->lvHookCompare(first, second), 0);
+    form->HookSortColumn = 2;
+    form->HookSortAscending = true;
+    EXPECT_LT(form->lvHookCompare(first, second), 0);
+
+    // A click on a column sorts by it with the direction turned.
+    form->lvHookColumnClick(1);
+    EXPECT_EQ(form->HookSortColumn, 1);
+    EXPECT_FALSE(form->HookSortAscending);
+    EXPECT_EQ(form->lvHook->topLevelItem(0), first);
+    form->lvHookColumnClick(1);
+    EXPECT_EQ(form->lvHook->topLevelItem(0), second);
+}
+
+TEST_F(FormCraneTest, DrawItemHandlersDrawTheirPickersItems)
+{
+    using Handler = void (TFormCrane::*)(TCanvas*, int, const QRect&, bool);
+    const struct {
+        Handler handler;
+        QComboBox* combo;
+        void (*draw)(TCanvas*, const TPickerItem&);
+        int index;
+    } cases[] = {
+        {&TFormCrane::cboCraneTypeDrawItem, form->cboCraneType, DrawCraneTypeItem, 1},
+        {&TFormCrane::cboSourceTypeDrawItem, form->cboSourceType, DrawSourceTypeItem, 1},
+        {&TFormCrane::cboChassisTypeDrawItem, form->cboChassisType, DrawChassisTypeItem, 3},
+        {&TFormCrane::cboOutriggerBaseTypeDrawItem, form->cboOutriggerBaseType, DrawOutriggerBaseTypeItem, 4},
+        {&TFormCrane::cboSuperstructureTypeDrawItem, form->cboSuperstructureType, DrawSuperstructureTypeItem, 3},
+        {&TFormCrane::cboBuildingSetBaseStyleDrawItem, form->cboBuildingSetBaseStyle, DrawBaseStyleItem, 3},
+        {&TFormCrane::cboBuildingSetCabStyleDrawItem, form->cboBuildingSetCabStyle, DrawCabStyleItem, 1},
+        {&TFormCrane::cboSuspensionStyleDrawItem, form->cboSuspensionStyle, DrawSuspensionStyleItem, 2},
+    };
+    const QRect rect(0, 0, 260, 40);
+    const auto render = [&rect](const std::function<void(TCanvas*)>& draw) {
+        QImage image(rect.size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        TCanvas canvas(&image);
+        draw(&canvas);
+        return image;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.combo->objectName().toStdString());
+        const TTypePicker* picker = nullptr;
+        for (const TTypePicker& p : TypePickers())
+            if (c.combo->objectName() == QLatin1String(p.Name))
+                picker = &p;
+        ASSERT_NE(picker, nullptr);
+        const QImage handled = render([&](TCanvas* canvas) { (form.get()->*c.handler)(canvas, c.index, rect, true); });
+        const QImage own = render(
+            [&](TCanvas* canvas) { c.draw(canvas, PickerItem(*picker, *c.combo, c.index, rect, true)); });
+        EXPECT_EQ(handled, own);
+        EXPECT_EQ(PixelColor(handled, 1, 1), clYellow); // a selected item's background
+        int drawn = 0; // pixels of the picture or text over the background
+        for (int y = 0; y < handled.height(); ++y)
+            for (int x = 0; x < handled.width(); ++x)
+                drawn += PixelColor(handled, x, y) != clYellow;
+        EXPECT_GT(drawn, 20);
+    }
+}
+
+TEST_F(FormCraneTest, ShortcutsWorkInTheNumberEditsAndTheAxleGrid)
+{
+    LocaleGuard german(GermanLocale());
+    const struct {
+        const char* edit;
+        const char* before;
+        const char* typed;
+        const char* after;
+    } cases[] = {
+        {"edtLoadCapacity", "0,0", "46.5", "46,5"},
+        {"edtMaxMainBoomLength", "0,0", "46.5", "46,5"},
+        {"edt0ChassisLength", "0,0", "46.5", "46,5"},
+        {"edtRotationCenterFromBack", "0,0", "-2.5", "-2,5"},
+        {"edtBoomWidth", "0,7", "46.5", "46,5"},
+        {"edtDataVersion", "0", "46.5", "465"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.edit);
+        ExpectEditShortcuts(Edit(c.edit), c.before, c.typed, c.after);
+    }
+    // What the shortcuts left in the edit is what the crane holds.
+    EXPECT_TRUE(form->Modified);
+    EXPECT_EQ(FormText(form.get(), "edtLoadCapacity"), "46,5");
+
+    form->edtAxles->setText("2");
+    form->stgAxles->setCurrentCell(0, 1);
+    form->stgAxles->edit(form->stgAxles->currentIndex());
+    auto* cell = qobject_cast<QLineEdit*>(form->stgAxles->indexWidget(form->stgAxles->currentIndex()));
+    ASSERT_NE(cell, nullptr);
+    ExpectEditShortcuts(cell, "0,0", "46.5", "46,5");
 }
 
 TEST_F(FormCraneTest, NewUuidOnYesAndStoredEitherWay)

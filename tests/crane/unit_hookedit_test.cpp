@@ -3,6 +3,7 @@
 #include "app/clanguage.h"
 #include "app/urlopener.h"
 #include "db/sqlite_db.h"
+#include "support/edit_shortcuts.h"
 #include "support/locale_guard.h"
 #include "support/main_window_fixture.h"
 
@@ -105,6 +106,17 @@ TEST_F(HookDialog, RopeCountTakesDigitsOnlyAndIsStoredAsAWholeNumber)
     TFormHookEdit again;
     again.LoadHook(id);
     EXPECT_EQ(again.edtRopeCount->text(), "4");
+}
+
+TEST_F(HookDialog, ShortcutsWorkInEveryEdit)
+{
+    LocaleGuard german(GermanLocale());
+    dialog->LoadHook(-1);
+    for (QLineEdit* edit : {dialog->edtHookTitle, dialog->edtMaxLoad, dialog->edtWeight, dialog->edtHeight}) {
+        SCOPED_TRACE(edit->objectName().toStdString());
+        ExpectEditShortcuts(edit, "0,0", "46.5", "46,5");
+    }
+    ExpectEditShortcuts(dialog->edtRopeCount, "0", "4.6", "46");
 }
 
 TEST_F(HookDialog, PastedTextsAreStoredWholeAndUncut)
