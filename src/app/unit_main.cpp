@@ -5,6 +5,7 @@
 #include "app/folders.h"
 #include "app/hourglass.h"
 #include "app/mainpictures.h"
+#include "app/qttranslations.h"
 #include "app/settings.h"
 #include "controls/tcolors.h"
 #include "crane/unit_crane.h"
@@ -73,6 +74,8 @@ TQelMain::~TQelMain()
             qDeleteAll(MdiArea->subWindowList());
         delete Language;
         Language = nullptr;
+        // Qt's own texts go back to English with the window that chose their language.
+        ApplyQtTranslations(LanguageEnglish);
         delete Help;
         Help = nullptr;
         if (Database)
@@ -234,6 +237,7 @@ void TQelMain::ReadSettings()
         } catch (...) {
         }
     }
+    ApplyQtTranslations(Language->GetLanguage());
 }
 
 void TQelMain::ApplyLanguage()
@@ -258,6 +262,7 @@ void TQelMain::SwitchLanguage(int id)
     const HourglassCursor hourglass;
     try {
         Language->SetLanguage(id);
+        ApplyQtTranslations(Language->GetLanguage());
         // A settings file that cannot be written loses the choice at the next start, nothing more.
         WriteMainSetting(IniFileName, "Language", Language->GetLanguage());
         ApplyLanguage();
