@@ -2,6 +2,7 @@
 
 #include "app/myutils.h"
 #include "controls/tcanvas.h"
+#include "controls/truncpixel.h"
 
 void cKranLines::Clear()
 {
@@ -30,15 +31,24 @@ void cKranLines::Draw(TCanvas* canvas, double scale, double x0, double y0, doubl
         return c * Z - s * X + (1 - c) * y0 + s * x0;
     };
     for (const TLines& line : Lines) {
-        int w = TruncPixel(scale * line.Width);
+        int w, x1, y1, x2, y2;
+        // All pixel values first: a segment that has none is left out whole, pen and current
+        // point untouched, and the others are still drawn.
+        try {
+            w = TruncPixel(scale * line.Width);
+            x1 = TruncPixel(turnedX(line.P1));
+            y1 = TruncPixel(topView ? turnedZ(line.P1) : y0 - scale * line.P1.y);
+            x2 = TruncPixel(turnedX(line.P2));
+            y2 = TruncPixel(topView ? turnedZ(line.P2) : y0 - scale * line.P2.y);
+        } catch (const EDrawOverflow&) {
+            continue;
+        }
         if (line.Thin != 0 && w < 1) w = 1;
         if (line.Thin == 0 && w < 2) w = 2;
         canvas->Pen.Width = w;
         canvas->Pen.Color = line.Color;
-        const double y1 = topView ? turnedZ(line.P1) : y0 - scale * line.P1.y;
-        const double y2 = topView ? turnedZ(line.P2) : y0 - scale * line.P2.y;
-        canvas->MoveTo(TruncPixel(turnedX(line.P1)), TruncPixel(y1));
-        canvas->LineTo(TruncPixel(turnedX(line.P2)), TruncPixel(y2));
+        canvas->MoveTo(x1, y1);
+        canvas->LineTo(x2, y2);
     }
     canvas->Pen.Width = 1;
 }

@@ -27,7 +27,8 @@ public:
     void Add(const cVector3D& p1, const cVector3D& p2, int color, double width, int thin);
     int Count() const { return int(Lines.size()); }
     // scale: pixels per drawing unit; (x0, y0): pixel position of the slewing axis on the ground;
-    // angle: degrees about it. Throws EDrawOverflow when a pixel value has no whole number.
+    // angle: degrees about it. A segment with a value of no whole number of pixels (overflow,
+    // infinity, NaN) is left out; the pen ends 1 pixel wide.
     void Draw(TCanvas* canvas, double scale, double x0, double y0, double angle, bool topView) const;
 
     std::vector<TLines> Lines;

@@ -3,9 +3,12 @@
 #include "app/myutils.h"
 #include "controls/trecordingcanvas.h"
 
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -116,13 +119,48 @@ INSTANTIATE_TEST_SUITE_P(KranLines, KranLinesWidth,
                          ::testing::Values(WidthCase{0, 1, 1}, WidthCase{0, 0, 2}, WidthCase{5.9 / 20, 1, 5},
                                            WidthCase{0.09, 0, 2}, WidthCase{0.09, 1, 1}, WidthCase{0.5, 0, 10}));
 
-TEST(KranLines, ClearEmptiesAndOverflowIsRaised)
+TEST(KranLines, SegmentWithoutPixelValuesIsLeftOutAndTheOthersAreDrawn)
+{
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+    cKranLines lines;
+    lines.Add(cVector3D(0, 0, 0), cVector3D(1, 2, 0), clRed, 0.2, 1);
+    lines.Add(cVector3D(0, 0, 0), cVector3D(1e300, 0, 0), clLime, 0, 1); // beyond the pixel range
+    lines.Add(cVector3D(nan, 0, 0), cVector3D(1, 1, 1), clLime, 0, 1);
+    lines.Add(cVector3D(2, 0, 0), cVector3D(3, 1, 0), clBlue, 0, 0);
+    lines.Add(cVector3D(0, 0, 0), cVector3D(1, 1, 1), clLime, 1e300, 1); // a width without pixels
+    lines.Add(cVector3D(0, inf, inf), cVector3D(1, 1, 1), clLime, 0.3, 1);
+    for (bool top : {false, true}) {
+        TRecordingCanvas canvas;
+        ASSERT_NO_THROW(lines.Draw(&canvas, Scale, X0, Y0, 0, top));
+        QStringList drawn;
+        for (const TCanvasCall& call : canvas.Calls()) drawn << call.ToString();
+        const QStringList expected = top ? QStringList{
+            "MoveTo(400,300) pen=0x0000FF/4/0 brush=0xFFFFFF/0 dir=1",
+            "LineTo(420,300) pen=0x0000FF/4/0 brush=0xFFFFFF/0 dir=1",
+            "MoveTo(440,300) pen=0xFF0000/2/0 brush=0xFFFFFF/0 dir=1",
+            "LineTo(460,300) pen=0xFF0000/2/0 brush=0xFFFFFF/0 dir=1",
+        } : QStringList{
+            "MoveTo(400,300) pen=0x0000FF/4/0 brush=0xFFFFFF/0 dir=1",
+            "LineTo(420,260) pen=0x0000FF/4/0 brush=0xFFFFFF/0 dir=1",
+            "MoveTo(440,300) pen=0xFF0000/2/0 brush=0xFFFFFF/0 dir=1",
+            "LineTo(460,280) pen=0xFF0000/2/0 brush=0xFFFFFF/0 dir=1",
+        };
+        EXPECT_EQ(drawn.join('\n').toStdString(), expected.join('\n').toStdString()) << (top ? "plan" : "elevation");
+        // The last segment was left out; the pen is one pixel wide again all the same, in the
+        // colour of the last segment drawn.
+        EXPECT_EQ(canvas.Pen.Width, 1);
+        EXPECT_EQ(canvas.Pen.Color, clBlue);
+        EXPECT_EQ(canvas.Pen.Style, psSolid);
+    }
+}
+
+TEST(KranLines, ClearEmptiesTheList)
 {
     cKranLines lines;
-    lines.Add(cVector3D(0, 0, 0), cVector3D(1e300, 0, 0), 0, 0, 1);
-    TRecordingCanvas canvas;
-    EXPECT_THROW(lines.Draw(&canvas, Scale, X0, Y0, 0, true), EDrawOverflow);
+    lines.Add(cVector3D(0, 0, 0), cVector3D(1, 0, 0), 0, 0, 1);
     lines.Clear();
     EXPECT_EQ(lines.Count(), 0);
-    EXPECT_NO_THROW(lines.Draw(&canvas, Scale, X0, Y0, 0, true));
+    TRecordingCanvas canvas;
+    lines.Draw(&canvas, Scale, X0, Y0, 0, true);
+    EXPECT_TRUE(canvas.Calls().empty());
 }
