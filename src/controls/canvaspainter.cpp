@@ -86,8 +86,8 @@ private:
 // its end pixel, so a chain closes without overshooting a vertex; `closed` adds the segment back
 // to the first point, `keepLast` paints the last point as well (an arc ends on its pixel). A dash
 // pattern runs on from segment to segment.
-void ThinChain(QPainter* painter, const QRect& visible, const TPen& pen, std::span<const QPoint> points, bool closed,
-               bool keepLast)
+void ThinChain(QPainter* painter, const QRect& visible, const TPen& pen, std::span<const QPoint> points,
+               bool closed, bool keepLast)
 {
     if (pen.Style == psClear || points.empty()) return;
     const std::span<const int> pattern = DashPattern(pen.Style);
@@ -119,8 +119,8 @@ void ThinChain(QPainter* painter, const QRect& visible, const TPen& pen, std::sp
 }
 
 // The outline with the canvas pen: one pixel wide by the platform's rules, wider by Qt.
-void Outline(QPainter* painter, const QRect& visible, const TPen& pen, std::span<const QPoint> points, bool closed,
-             bool keepLast)
+void Outline(QPainter* painter, const QRect& visible, const TPen& pen, std::span<const QPoint> points,
+             bool closed, bool keepLast)
 {
     if (IsOnePixel(pen)) {
         ThinChain(painter, visible, pen, points, closed, keepLast);
@@ -203,7 +203,8 @@ public:
         bool invertible = false;
         const QTransform toCanvas = painter_->transform().inverted(&invertible);
         if (!device || !invertible) return QRect();
-        return toCanvas.mapRect(QRectF(0, 0, device->width(), device->height())).toAlignedRect().adjusted(-1, -1, 1, 1);
+        const QRectF target(0, 0, device->width(), device->height());
+        return toCanvas.mapRect(target).toAlignedRect().adjusted(-1, -1, 1, 1);
     }
 
 private:
@@ -363,7 +364,8 @@ void TPainterBackend::StrokeAndFillPath(const TCanvas& canvas)
     if (p) {
         Fill(p.get(), canvas.Brush, figures_);
         const QRect visible = p.Visible();
-        for (const std::vector<QPoint>& figure : figures_) Outline(p.get(), visible, canvas.Pen, figure, true, false);
+        for (const std::vector<QPoint>& figure : figures_)
+            Outline(p.get(), visible, canvas.Pen, figure, true, false);
     }
     figures_.clear();
 }

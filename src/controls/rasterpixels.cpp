@@ -63,7 +63,8 @@ std::vector<QPoint> SampledRing(int l, int t, std::int64_t w, std::int64_t h)
     std::vector<QPoint> ring;
     for (int k = 0; k < RingSamples; ++k) {
         const double rad = 2 * std::numbers::pi * k / RingSamples;
-        const QPoint p(int(std::floor(cx + a * std::cos(rad) + 0.5)), int(std::floor(cy - b * std::sin(rad) + 0.5)));
+        const QPoint p(int(std::floor(cx + a * std::cos(rad) + 0.5)),
+                       int(std::floor(cy - b * std::sin(rad) + 0.5)));
         if (ring.empty() || ring.back() != p) ring.push_back(p);
     }
     return ring;
@@ -93,8 +94,8 @@ std::vector<QPoint> EllipseRing(int l, int t, std::int64_t w, std::int64_t h)
     return ring;
 }
 
-std::vector<QPoint> ArcOfRing(const std::vector<QPoint>& ring, int l, int t, std::int64_t w, std::int64_t h, double startAngle,
-                              double sweepAngle)
+std::vector<QPoint> ArcOfRing(const std::vector<QPoint>& ring, int l, int t, std::int64_t w, std::int64_t h,
+                              double startAngle, double sweepAngle)
 {
     const double a = double(w) / 2, b = double(h) / 2, cx = l + a, cy = t + b;
     const double span = std::abs(sweepAngle);

@@ -27,7 +27,8 @@ void ForEachLinePixel(QPoint from, QPoint to, const QRect& clip, Visit visit)
     const int minorStep = (xMajor ? dy : dx) < 0 ? -1 : 1;
     const std::int64_t m = xMajor ? ady : adx;
     const std::int64_t lo = xMajor ? clip.left() : clip.top(), hi = xMajor ? clip.right() : clip.bottom();
-    const std::int64_t minorLo = xMajor ? clip.top() : clip.left(), minorHi = xMajor ? clip.bottom() : clip.right();
+    const std::int64_t minorLo = xMajor ? clip.top() : clip.left();
+    const std::int64_t minorHi = xMajor ? clip.bottom() : clip.right();
     std::int64_t first = majorStep > 0 ? lo - major0 : major0 - hi;
     std::int64_t last = majorStep > 0 ? hi - major0 : major0 - lo;
     first = std::max<std::int64_t>(first, 0);
@@ -54,5 +55,5 @@ std::vector<QPoint> EllipseRing(int l, int t, std::int64_t w, std::int64_t h);
 // The part of that ring that an arc covers, in drawing order: from the start parameter angle
 // through the sweep (degrees on the ellipse's own parameter, counter-clockwise positive, screen y
 // downwards), both ends included.
-std::vector<QPoint> ArcOfRing(const std::vector<QPoint>& ring, int l, int t, std::int64_t w, std::int64_t h, double startAngle,
-                              double sweepAngle);
+std::vector<QPoint> ArcOfRing(const std::vector<QPoint>& ring, int l, int t, std::int64_t w, std::int64_t h,
+                              double startAngle, double sweepAngle);

@@ -125,9 +125,8 @@ TEST_P(CanvasLineEnds, LineAndPolylineLeaveOutTheEndPixel)
         EXPECT_FALSE(pixels.count({to.x(), to.y()}));
         // Off the ideal line along the shorter axis by half a pixel at most.
         for (auto [x, y] : pixels) {
-            const double off = std::abs(dx) >= std::abs(dy) ? std::abs((y - from.y()) * dx - double(x - from.x()) * dy) / std::abs(dx)
-                                                            : std::abs((x - from.x()) * dy - double(y - from.y()) * dx) / std::abs(dy);
-            EXPECT_LE(off, 0.5) << x << "," << y;
+            const double cross = std::abs(double(y - from.y()) * dx - double(x - from.x()) * dy);
+            EXPECT_LE(cross / steps, 0.5) << x << "," << y;
         }
     }
 }
@@ -160,7 +159,13 @@ TEST(CanvasPixels, OnePixelPolygonCornerDoesNotOvershootItsVertex)
         canvas.Polygon({QPoint(10, 10), QPoint(70, 14), QPoint(10, 18)});
     });
     EXPECT_EQ(PaintedBounds(image), QRect(QPoint(10, 10), QPoint(70, 18)));
-    ExpectPixels(image, {{10, 10, clBlack}, {70, 14, clBlack}, {10, 18, clBlack}, {10, 14, clBlack}, {30, 14, clLime}});
+    ExpectPixels(image, {
+        {10, 10, clBlack},
+        {70, 14, clBlack}, // the sharp corner ends on its vertex
+        {10, 18, clBlack},
+        {10, 14, clBlack},
+        {30, 14, clLime},
+    });
 }
 
 // The arcs of the 40 x 40 circle box against its ellipse: every pixel of an arc is a pixel of the
