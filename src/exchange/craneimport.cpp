@@ -52,7 +52,7 @@ void ShowFileProblem(const QString& fileName, const TFileProblem& problem)
                                {fileName, what, QString::number(problem.line), QString::number(problem.column)}));
 }
 
-bool StoreReading(const TCraneReading& reading, const QString& fileName, TFormWait* wait)
+bool StoreReading(const TCraneReading& reading, const QString& fileName, TFormWait* wait, TFileLayout layout)
 {
     switch (reading.status) {
     case TCraneReading::WrongUnit:
@@ -65,7 +65,7 @@ bool StoreReading(const TCraneReading& reading, const QString& fileName, TFormWa
     case TCraneReading::Read:
         break;
     }
-    return StoreCrane(wait, reading.crane.values, reading.crane.loads, reading.crane.hooks);
+    return StoreCrane(wait, reading.crane.values, reading.crane.loads, reading.crane.hooks, layout);
 }
 
 bool ReadAndStore(const QString& fileName, TFormWait* wait, TCraneReading TCraneFileContent::*version)
@@ -78,7 +78,8 @@ bool ReadAndStore(const QString& fileName, TFormWait* wait, TCraneReading TCrane
             ShowFileProblem(fileName, content.problem);
             return false;
         }
-        return StoreReading(content.*version, fileName, wait);
+        return StoreReading(content.*version, fileName, wait,
+                            version == &TCraneFileContent::v1 ? TFileLayout::Elements : TFileLayout::Attributes);
     } catch (const std::exception&) {
         ShowCurrentException();
         return false;
@@ -152,7 +153,9 @@ bool ImportOneFile(const QString& fileName, TFormWait* wait)
     // Every FileVersion element starts its reader.
     bool stored = false;
     for (const int version : readers)
-        stored = StoreReading(version == 1 ? content.v1 : content.v2, fileName, wait) || stored;
+        stored = StoreReading(version == 1 ? content.v1 : content.v2, fileName, wait,
+                              version == 1 ? TFileLayout::Elements : TFileLayout::Attributes) ||
+                 stored;
     if (readers.size() < content.versions.size())
         ShowErrorMessage(LangText("msg.NeedNewerVersion"));
     return stored;

@@ -15,15 +15,39 @@
 #include "exchange/exchangeui.h"
 
 #include <QLabel>
+#include <QLocale>
 
 #include <charconv>
 #include <cmath>
+#include <stdexcept>
 
 namespace {
 
+// A value written as a number that no double holds (1e999, inf, nan): the file is refused with the
+// value's name and text, rather than as data that could not be stored.
+struct ENotFinite : std::runtime_error {
+    ENotFinite(const char* attribute, const char* element, const QString& value)
+        : std::runtime_error("value is not a finite number"), attribute(attribute), element(element), value(value)
+    {
+    }
+    const char* attribute;
+    const char* element;
+    QString value;
+};
+
+// Of the numbers out of the doubles' range, those too large (not those too near zero).
+bool Overflows(const QString& digits)
+{
+    bool ok = false;
+    return std::isinf(QLocale::c().toDouble(digits, &ok));
+}
+
+enum class TBind { Bound, Failed, NotFinite };
+
 // Binds a value that the statement takes as a number: a finite decimal number, as an integer when it
-// is a whole one that fits, as SQL reads such a literal. Anything else is logged and refused.
-bool BindNumber(sqlite_statement& statement, int index, const char* column, const QString& text)
+// is a whole one that fits, as SQL reads such a literal. A number that is not finite is reported as
+// such; anything else is logged and refused.
+TBind BindNumber(sqlite_statement& statement, int index, const char* column, const QString& text)
 {
     const QStringView trimmed = QStringView(text).trimmed();
     char digits[64];
@@ -33,19 +57,23 @@ bool BindNumber(sqlite_statement& statement, int index, const char* column, cons
             break;
         digits[length++] = char(c.unicode());
     }
+    const auto bound = [](bool ok) { return ok ? TBind::Bound : TBind::Failed; };
     if (length == trimmed.size() && length > 0) {
         const char* begin = digits + (digits[0] == '+' && length > 1 && digits[1] != '-' ? 1 : 0);
         const char* end = digits + length;
         long long whole = 0;
         if (const auto [ptr, ec] = std::from_chars(begin, end, whole); ec == std::errc() && ptr == end)
-            return statement.bindValue(index, qlonglong(whole));
+            return bound(statement.bindValue(index, qlonglong(whole)));
         double real = 0;
-        if (const auto [ptr, ec] = std::from_chars(begin, end, real);
-            ec == std::errc() && ptr == end && std::isfinite(real))
-            return statement.bindValue(index, real);
+        const auto [ptr, ec] = std::from_chars(begin, end, real);
+        if (ec == std::errc() && ptr == end && std::isfinite(real))
+            return bound(statement.bindValue(index, real));
+        if (ptr == end && ((ec == std::errc() && !std::isfinite(real)) ||
+                           (ec == std::errc::result_out_of_range && Overflows(QString::fromLatin1(begin, end - begin)))))
+            return TBind::NotFinite;
     }
     WriteErrorLog(QStringLiteral("Import: %1 '%2' is not a number").arg(QLatin1String(column), text));
-    return false;
+    return TBind::Failed;
 }
 
 // The first column with its value ("?" or a literal), then the record's columns (those that are one).
@@ -65,15 +93,20 @@ QString InsertSql(const char* table, const char* first, const char* firstValue,
 }
 
 // Binds one text value of a record as its column takes it; false for a value that must be a number
-// and is none.
+// and is none. Throws ENotFinite for a number that is not finite.
 template <class Record>
 bool BindField(sqlite_statement& insert, int index, const TExchangeField<Record>& field, const Record& record)
 {
     static const QString nothing = QStringLiteral("");
     const QString& text = record.*field.member;
-    return (field.flags & efNotStored) ? insert.bindValue(index, nothing)
-           : (field.flags & efNumber)  ? BindNumber(insert, index, field.column, text)
-                                       : insert.bindValue(index, text);
+    if (field.flags & efNotStored)
+        return insert.bindValue(index, nothing);
+    if (!(field.flags & efNumber))
+        return insert.bindValue(index, text);
+    const TBind bind = BindNumber(insert, index, field.column, text);
+    if (bind == TBind::NotFinite)
+        throw ENotFinite(field.attribute, field.element, text);
+    return bind == TBind::Bound;
 }
 
 // Binds the link and the record's values and runs the insert; false for a value that must be a number
@@ -227,13 +260,18 @@ bool cKran::StoreImportedCrane(TFormWait* wait, const QString& uuid, int version
 }
 
 bool StoreCrane(TFormWait* wait, const TCraneValues& values, const std::vector<cKran::TDBLoad>& loads,
-                const std::vector<cKran::THookData>& hooks)
+                const std::vector<cKran::THookData>& hooks, TFileLayout layout)
 {
     sqlite_db* db = WorkingDatabase();
     if (!db)
         return false;
     try {
         return Store(*db, wait, values, loads, hooks);
+    } catch (const ENotFinite& e) {
+        const QString value = layout == TFileLayout::Attributes
+                                  ? QStringLiteral("%1=\"%2\"").arg(QLatin1String(e.attribute), e.value)
+                                  : QStringLiteral("<%1>%2</%1>").arg(QLatin1String(e.element), e.value);
+        return Refuse(WithArgs(LangText("msg.ImportNotFinite"), {value}));
     } catch (const std::exception& e) {
         return Refuse(QString::fromLocal8Bit(e.what()));
     }

@@ -1,5 +1,6 @@
 #include "exchange_fixture.h"
 
+#include "app/clanguage.h"
 #include "app/myutils.h"
 #include "app/unit_wait.h"
 #include "support/locale_guard.h"
@@ -350,6 +351,50 @@ TEST_F(CraneImport, BoxesOfTheImportAreNotCoveredByItsWaitWindow)
                            "import abort.: 0 visible"}));
     EXPECT_EQ(Count("kran"), 1);
 }
+
+struct NotFiniteCase {
+    const char* name;
+    QByteArray crane;    // FileVersion 2: more attributes of a storable crane
+    QByteArray children; // and its children
+    QByteArray older;    // or else a whole FileVersion 1 file
+    const char* named;   // the value as the message names it
+};
+
+void PrintTo(const NotFiniteCase& c, std::ostream* os) { *os << c.name; }
+
+class NotFiniteNumbers : public ExchangeTest, public ::testing::WithParamInterface<NotFiniteCase> {};
+
+TEST_P(NotFiniteNumbers, AreNamedWithTheirValue)
+{
+    const NotFiniteCase& c = GetParam();
+    const QByteArray file =
+        c.older.isEmpty() ? V2("<FileVersion>2</FileVersion>" + MinimalCrane(c.crane, c.children)) : c.older;
+    EXPECT_FALSE(cKran::ImportCranes(WriteFile("big.kran", file), false));
+    EXPECT_EQ(S(Messages()), std::string("The file holds a value that is not a finite number: ") + c.named);
+    EXPECT_EQ(Count("kran"), 0);
+    EXPECT_EQ(Count("kranlastdaten"), 0);
+
+    prompt.shown.clear();
+    main->Language->SetLanguage(1000);
+    EXPECT_FALSE(cKran::ImportCranes(FilePath("big.kran"), false));
+    EXPECT_EQ(S(Messages()), std::string("Die Datei enthält einen Wert, der keine endliche Zahl ist: ") + c.named);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, NotFiniteNumbers,
+    ::testing::Values(
+        NotFiniteCase{"AttributeOfALoadRow", "",
+                      "<Load><LoadData CellX=\"0\" CellY=\"0\" Load=\"1e999\" Pressure=\"1\" BoomLength=\"10\" "
+                      "Radius=\"3\"/></Load>",
+                      "", "Load=\"1e999\""},
+        NotFiniteCase{"AttributeOfTheCrane", "SourceType=\"-Infinity\"", "", "", "SourceType=\"-Infinity\""},
+        NotFiniteCase{"ElementOfAnOlderFile", "", "",
+                      "<?xml version=\"1.0\"?>\n<Kran><FileVersion>1</FileVersion><hersteller>Liebherr</hersteller>"
+                      "<tragfaehigkeit>50</tragfaehigkeit><auslegerlaenge>40</auslegerlaenge><haken>"
+                      "<geschirr>60</geschirr><seilstraenge>6</seilstraenge><traglast>63</traglast>"
+                      "<gewicht>0.65</gewicht><hoehe>9e99999</hoehe></haken></Kran>\n",
+                      "<hoehe>9e99999</hoehe>"}),
+    [](const ::testing::TestParamInfo<NotFiniteCase>& info) { return info.param.name; });
 
 TEST_F(CraneImport, MissingFileIsNamed)
 {

@@ -165,6 +165,8 @@ TEST_P(CraneStoreRefusals, StoreNothing)
 const QString kCraneFail = "Crane 'ATF 60' inserted could not be found! Crane data import cancelled!";
 const QString kLoadFail = "Load data input could not be found! Crane data import cancelled!";
 const QString kHookFail = "A hook block could not be stored! Crane data import cancelled!";
+// A number that no double holds is named with its text, as the file's attribute has it.
+QString NotFinite(const char* value) { return "The file holds a value that is not a finite number: " + QString(value); }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CraneStoreRefusals,
@@ -173,15 +175,21 @@ INSTANTIATE_TEST_SUITE_P(
                 "No crane manufacturer listed within the import file! Crane data import cancelled!"},
         Refusal{"EmptyLoadCapacity", [](Gathered& g) { g.crane.tragfaehigkeit.clear(); }, kCraneFail},
         Refusal{"DecimalComma", [](Gathered& g) { g.crane.auslegerlaenge = "40,5"; }, kCraneFail},
-        Refusal{"HugeNumber", [](Gathered& g) { g.crane.auslegerlaenge = "1e999"; }, kCraneFail},
+        Refusal{"HugeNumber", [](Gathered& g) { g.crane.auslegerlaenge = "1e999"; }, NotFinite("MaxMainBoom=\"1e999\"")},
         Refusal{"InjectionInANumber", [](Gathered& g) { g.crane.krantyp = "0);DROP TABLE kran;--"; }, kCraneFail},
         Refusal{"HookWithoutLoad", [](Gathered& g) { g.hooks.front().traglast.clear(); }, kHookFail},
         Refusal{"HookHeightNotANumber", [](Gathered& g) { g.hooks.front().hoehe = "x"; }, kHookFail},
         Refusal{"EmptyBoomHeight", [](Gathered& g) { g.loads.back().auslegerhoehe.clear(); }, kLoadFail},
-        Refusal{"NotANumberCounterweight", [](Gathered& g) { g.loads.back().ballast = "nan"; }, kLoadFail},
+        Refusal{"NotANumberCounterweight", [](Gathered& g) { g.loads.back().ballast = "nan"; },
+                NotFinite("CounterWeight=\"nan\"")},
+        Refusal{"HugeNegativeHookWeight", [](Gathered& g) { g.hooks.front().gewicht = " -1E400"; },
+                NotFinite("Weight=\" -1E400\"")},
+        Refusal{"HugeTelescopeLength", [](Gathered& g) { g.loads.back().Telescopes.front().auslegerlaenge = "+1e309"; },
+                NotFinite("BoomLength=\"+1e309\"")},
         Refusal{"TelescopeWithoutCell", [](Gathered& g) { g.loads.back().Telescopes.front().cellx.clear(); },
                 kLoadFail},
-        Refusal{"InfiniteLoad", [](Gathered& g) { g.loads.back().LoadData.front().traglast = "inf"; }, kLoadFail},
+        Refusal{"InfiniteLoad", [](Gathered& g) { g.loads.back().LoadData.front().traglast = "inf"; },
+                NotFinite("Load=\"inf\"")},
         Refusal{"HexNumber", [](Gathered& g) { g.loads.back().LoadData.front().ausladung = "0x10"; }, kLoadFail}),
     [](const auto& info) { return std::string(info.param.name); });
 
