@@ -216,7 +216,6 @@ void GuardNumberEdit(QLineEdit* edit, TNumberText kind)
         edit->setValidator(new TNumberTextValidator(kind, edit));
 }
 
-
 namespace {
 
 // Cell editors of a number grid take pastes and drops by the same rule as a number edit.

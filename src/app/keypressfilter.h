@@ -57,4 +57,3 @@ enum class TNumberText { Whole, Decimal, SignedDecimal };
 void GuardNumberEdit(QLineEdit* edit, TNumberText kind);
 // The same guard on every cell editor the grid opens.
 void GuardNumberGrid(QTableView* grid, TNumberText kind);
-

@@ -209,14 +209,17 @@ void TFormCrane::WireEdits()
         edit->setProperty(kTag, wiring.Tag);
         switch (wiring.Key) {
         case TEditKeyKind::Number:
-            TKeyPressFilter::Install(edit, [this](QObject* sender, QChar& key) { edtLoadCapacityKeyPress(sender, key); });
+            TKeyPressFilter::Install(edit,
+                                     [this](QObject* sender, QChar& key) { edtLoadCapacityKeyPress(sender, key); });
             GuardNumberEdit(edit, TNumberText::SignedDecimal);
             break;
         case TEditKeyKind::Axles:
-            TKeyPressFilter::Install(edit, [this](QObject* sender, QChar& key) { edtAxlesKeyPress(sender, key); });
+            TKeyPressFilter::Install(edit,
+                                     [this](QObject* sender, QChar& key) { edtAxlesKeyPress(sender, key); });
             break;
         case TEditKeyKind::DataVersion:
-            TKeyPressFilter::Install(edit, [this](QObject* sender, QChar& key) { edtDataVersionKeyPress(sender, key); });
+            TKeyPressFilter::Install(edit,
+                                     [this](QObject* sender, QChar& key) { edtDataVersionKeyPress(sender, key); });
             GuardNumberEdit(edit, TNumberText::Whole);
             break;
         case TEditKeyKind::None:
@@ -248,7 +251,8 @@ void TFormCrane::WireControls()
     stgAxles->viewport()->installEventFilter(this);
     // The axle distances are numbers of the measurements text like every other dimension: a
     // separator of that text typed or pasted into a cell would split its record.
-    TKeyPressFilter::Install(stgAxles, [this](QObject* sender, QChar& key) { edtLoadCapacityKeyPress(sender, key); });
+    TKeyPressFilter::Install(stgAxles,
+                             [this](QObject* sender, QChar& key) { edtLoadCapacityKeyPress(sender, key); });
     GuardNumberGrid(stgAxles, TNumberText::SignedDecimal);
     // A cell's last change is stored too, not only the keys before it.
     connect(stgAxles, &QTableWidget::itemChanged, this, [this] { StoreUnlessFilling(); });
