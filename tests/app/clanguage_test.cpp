@@ -1,4 +1,5 @@
 #include "app/clanguage.h"
+#include "support/loaded_language.h"
 
 #include <QFile>
 
@@ -20,13 +21,6 @@ QStringList TableKeys(const QString& resource)
     return keys;
 }
 
-cLanguage Loaded(int id)
-{
-    cLanguage language;
-    language.SetLanguage(id);
-    return language;
-}
-
 } // namespace
 
 TEST(TextTable, BothTablesHoldTheSameKeysInTheSameOrder)
@@ -35,8 +29,8 @@ TEST(TextTable, BothTablesHoldTheSameKeysInTheSameOrder)
     const QStringList english = TableKeys(":/lang/en.txt");
     ASSERT_GT(english.size(), 180);
     EXPECT_EQ(german, english);
-    const cLanguage de = Loaded(1000);
-    const cLanguage en = Loaded(1001);
+    const cLanguage de = LoadedLanguage(1000);
+    const cLanguage en = LoadedLanguage(1001);
     for (const QString& key : english) {
         EXPECT_FALSE(en.GetText(key).isEmpty()) << key.toStdString();
         EXPECT_FALSE(de.GetText(key).isEmpty()) << key.toStdString();
@@ -45,8 +39,8 @@ TEST(TextTable, BothTablesHoldTheSameKeysInTheSameOrder)
 
 TEST(TextTable, RepeatedKeysGiveTheirFirstLine)
 {
-    const cLanguage de = Loaded(1000);
-    const cLanguage en = Loaded(1001);
+    const cLanguage de = LoadedLanguage(1000);
+    const cLanguage en = LoadedLanguage(1001);
     EXPECT_EQ(de.GetText("manufacturer"), "Kranhersteller");
     EXPECT_EQ(en.GetText("manufacturer"), "Manufacturer");
     EXPECT_EQ(de.GetText("hookblock"), "Herstellerhaken");
@@ -65,12 +59,12 @@ TEST(TextTable, RepeatedKeysGiveTheirFirstLine)
 
 TEST(TextTable, KeysCompareWithoutCaseAndKeepTrailingBlanks)
 {
-    const cLanguage en = Loaded(1001);
+    const cLanguage en = LoadedLanguage(1001);
     EXPECT_EQ(en.GetText("hookblock"), "Hook block ");
     EXPECT_EQ(en.GetText("HOOKBLOCK"), "Hook block ");
     EXPECT_EQ(en.GetText("MSG.FILENOTFOUND"), "File '%%' could not be found");
     EXPECT_EQ(en.GetText("Manufacturer.spHelp.Hint"), "Display manufacturer help function  ");
-    EXPECT_EQ(Loaded(1000).GetText("Manufacturer.sbEdit.Hint"), "Hersteller bearbeiten ");
+    EXPECT_EQ(LoadedLanguage(1000).GetText("Manufacturer.sbEdit.Hint"), "Hersteller bearbeiten ");
     EXPECT_EQ(en.GetText("_angle"), QString::fromUtf8("°"));
     EXPECT_EQ(en.GetText(""), "");
     EXPECT_EQ(en.GetText("no.such.key"), "");
@@ -78,7 +72,7 @@ TEST(TextTable, KeysCompareWithoutCaseAndKeepTrailingBlanks)
 
 TEST(TextTable, GermanTextsAreDecodedAsUtf8)
 {
-    const cLanguage de = Loaded(1000);
+    const cLanguage de = LoadedLanguage(1000);
     EXPECT_EQ(de.GetText("btnOpen.Caption"), QString::fromUtf8("Öffnen"));
     EXPECT_EQ(de.GetText("Crane.stWheelDiameter.Caption"), QString::fromUtf8("Rad Ø"));
     EXPECT_EQ(de.GetText("unit_metric"), "metrisch");
@@ -86,7 +80,7 @@ TEST(TextTable, GermanTextsAreDecodedAsUtf8)
 
 TEST(TextTable, AnyOtherIdGivesEnglishAndIsKept)
 {
-    const cLanguage language = Loaded(5);
+    const cLanguage language = LoadedLanguage(5);
     EXPECT_EQ(language.GetLanguage(), 5);
     EXPECT_EQ(language.GetText("btnNew.Caption"), "New");
 }

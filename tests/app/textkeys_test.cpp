@@ -1,6 +1,7 @@
 // Every key that the program looks up in the text tables, gathered from the sources themselves, so
 // that a new caption or message cannot go without its texts.
 #include "app/clanguage.h"
+#include "support/loaded_language.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -313,13 +314,6 @@ KeyPlaces LookedUpKeys()
     return keys;
 }
 
-cLanguage Loaded(int id)
-{
-    cLanguage language;
-    language.SetLanguage(id);
-    return language;
-}
-
 } // namespace
 
 TEST(TextKeys, ScanFindsLookupsOfEveryForm)
@@ -340,8 +334,8 @@ TEST(TextKeys, ScanFindsLookupsOfEveryForm)
 
 TEST(TextKeys, EveryLookedUpKeyHasTextsInBothTables)
 {
-    const cLanguage german = Loaded(1000);
-    const cLanguage english = Loaded(1001);
+    const cLanguage german = LoadedLanguage(1000);
+    const cLanguage english = LoadedLanguage(1001);
     for (const auto& [key, place] : LookedUpKeys()) {
         EXPECT_FALSE(german.GetText(key).isEmpty()) << key.toStdString() << " (" << place.toStdString()
                                                     << ") has no German text";
@@ -352,6 +346,6 @@ TEST(TextKeys, EveryLookedUpKeyHasTextsInBothTables)
 
 TEST(TextKeys, LoadChartEditorTitleHasItsTexts)
 {
-    EXPECT_EQ(Loaded(1000).GetText("loadcharts"), "Traglasttabellen");
-    EXPECT_EQ(Loaded(1001).GetText("loadcharts"), "Load charts");
+    EXPECT_EQ(LoadedLanguage(1000).GetText("loadcharts"), "Traglasttabellen");
+    EXPECT_EQ(LoadedLanguage(1001).GetText("loadcharts"), "Load charts");
 }
