@@ -3,6 +3,8 @@
 #include "controls/tpanel.h"
 
 #include <QComboBox>
+#include <QHash>
+#include <QPointer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
@@ -15,6 +17,50 @@ bool IsCraneForm(const QObject* form)
     const QByteArray name(form->metaObject()->className());
     const qsizetype colons = name.lastIndexOf("::");
     return (colons < 0 ? name : name.mid(colons + 2)) == "TFormCrane";
+}
+
+namespace {
+
+using ControlIndex = QHash<QByteArray, QPointer<QObject>>;
+
+QHash<const QObject*, ControlIndex>& Indexes()
+{
+    static QHash<const QObject*, ControlIndex> indexes;
+    return indexes;
+}
+
+} // namespace
+
+void IndexFormControls(QObject* form)
+{
+    if (!form)
+        return;
+    const bool known = Indexes().contains(form);
+    ControlIndex& index = Indexes()[form];
+    index.clear();
+    // The control findChild would give for a name: the form's object names are unique, but a name
+    // that were not would keep the first one findChild meets.
+    for (QObject* child : form->findChildren<QObject*>()) {
+        const QByteArray name = child->objectName().toLatin1();
+        if (!name.isEmpty() && !index.contains(name))
+            index.insert(name, form->findChild<QObject*>(child->objectName()));
+    }
+    if (!known)
+        QObject::connect(form, &QObject::destroyed, [form] { Indexes().remove(form); });
+}
+
+QObject* IndexedFormControl(const QObject* form, const char* name, bool& found)
+{
+    found = false;
+    const auto index = Indexes().constFind(form);
+    if (index == Indexes().constEnd())
+        return nullptr;
+    const auto control = index->constFind(QByteArray::fromRawData(name, qstrlen(name)));
+    // A control made or renamed after the index was taken is looked for the slow way.
+    if (control == index->constEnd() || !*control || (*control)->objectName() != QLatin1String(name))
+        return nullptr;
+    found = true;
+    return *control;
 }
 
 QString FormText(const QObject* form, const char* name)

@@ -9,10 +9,24 @@
 
 bool IsCraneForm(const QObject* form);
 
+// The editor indexes its named controls once they are all made: every keystroke rebuilds the crane
+// from some hundred and fifty controls, up to three times, and a walk of the form's thousand widgets
+// for each of them took most of the keystroke's time.
+void IndexFormControls(QObject* form);
+// The indexed control of that name; nullptr when the form has no index or the name is not in it.
+// Found says whether the index answered at all.
+QObject* IndexedFormControl(const QObject* form, const char* name, bool& found);
+
 template <class T>
 T* FormControl(const QObject* form, const char* name)
 {
-    return form ? form->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+    if (!form)
+        return nullptr;
+    bool found = false;
+    QObject* control = IndexedFormControl(form, name, found);
+    if (found)
+        return qobject_cast<T*>(control);
+    return form->findChild<T*>(QString::fromLatin1(name));
 }
 
 // Text of an edit, label or combo box (the combo's current text); "" when there is no such control.

@@ -186,6 +186,7 @@ TFormCrane::TFormCrane(QWidget* owner) : QWidget(owner)
     Filling = false;
 
     ApplyLanguage();
+    IndexFormControls(this);
 }
 
 Qt::WindowFlags TFormCrane::FrameFlags()

@@ -1298,3 +1298,23 @@ TEST_F(FormCraneTest, PickersHoldTheTypeCodesAndTheTemplate)
 }
 
 } // namespace
+
+// The editor's controls are found through an index; it must give what a search of the form gives.
+TEST_F(OpenedEditor, IndexedControlsAreThoseASearchFinds)
+{
+    int names = 0;
+    for (QObject* child : form->findChildren<QObject*>()) {
+        const QByteArray name = child->objectName().toLatin1();
+        if (name.isEmpty()) continue;
+        ++names;
+        EXPECT_EQ(FormControl<QObject>(form, name.constData()), form->findChild<QObject*>(child->objectName()))
+            << name.constData();
+    }
+    EXPECT_GT(names, 160); // the edits alone are 160
+    EXPECT_EQ(FormControl<QLineEdit>(form, "cboChassisType"), nullptr); // a combo, not an edit
+    EXPECT_EQ(FormControl<QLineEdit>(form, "no such control"), nullptr);
+    // A control made later is still found.
+    auto* late = new QLineEdit(form);
+    late->setObjectName("edtMadeLater");
+    EXPECT_EQ(FormControl<QLineEdit>(form, "edtMadeLater"), late);
+}
