@@ -42,10 +42,46 @@ void sqlite_db::open(const QString& name)
 
 void sqlite_db::close()
 {
+    dropPrepared();
     if (handle) {
         sqlite3_close(handle);
         handle = nullptr;
     }
+}
+
+namespace {
+constexpr std::size_t kPreparedKept = 32;
+}
+
+sqlite3_stmt* sqlite_db::takePrepared(const QString& sql)
+{
+    for (auto it = prepared_.rbegin(); it != prepared_.rend(); ++it) {
+        if (it->first == sql) {
+            sqlite3_stmt* stmt = it->second;
+            prepared_.erase(std::next(it).base());
+            return stmt;
+        }
+    }
+    return nullptr;
+}
+
+void sqlite_db::keepPrepared(const QString& sql, sqlite3_stmt* stmt)
+{
+    // Reset, so that a kept statement holds no read and blocks no ROLLBACK or close.
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    if (prepared_.size() >= kPreparedKept) {
+        sqlite3_finalize(prepared_.front().second);
+        prepared_.erase(prepared_.begin());
+    }
+    prepared_.emplace_back(sql, stmt);
+}
+
+void sqlite_db::dropPrepared()
+{
+    for (const auto& kept : prepared_)
+        sqlite3_finalize(kept.second);
+    prepared_.clear();
 }
 
 int sqlite_db::row_callback(void* result, int columns, char** values, char** names)
@@ -156,6 +192,10 @@ sqlite_statement::sqlite_statement(sqlite_db& db, const QString& sql) : db_(db),
         failed_ = true;
         return;
     }
+    owner_ = db_.handle;
+    stmt_ = db_.takePrepared(sql);
+    if (stmt_)
+        return;
     const QByteArray utf8 = sql.toUtf8();
     const char* tail = nullptr;
     if (sqlite3_prepare_v2(db_.handle, utf8.constData(), int(utf8.size()), &stmt_, &tail) != SQLITE_OK) {
@@ -179,7 +219,13 @@ sqlite_statement::sqlite_statement(sqlite_db& db, const QString& sql) : db_(db),
     }
 }
 
-sqlite_statement::~sqlite_statement() { sqlite3_finalize(stmt_); }
+sqlite_statement::~sqlite_statement()
+{
+    if (stmt_ && db_.handle == owner_)
+        db_.keepPrepared(sql_, stmt_);
+    else
+        sqlite3_finalize(stmt_);
+}
 
 void sqlite_statement::fail() { failOn(db_.lastError()); }
 

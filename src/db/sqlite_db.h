@@ -48,6 +48,15 @@ public:
     sqlite3* handle = nullptr;
     bool read_only = false;
     bool is_new = false;
+
+private:
+    friend class sqlite_statement;
+    // Statements of the same SQL are prepared once: the editor stores the whole crane on every
+    // keystroke, and preparing its few statements anew cost more than running them.
+    sqlite3_stmt* takePrepared(const QString& sql);
+    void keepPrepared(const QString& sql, sqlite3_stmt* stmt);
+    void dropPrepared();
+    std::vector<std::pair<QString, sqlite3_stmt*>> prepared_; // least recently used first
 };
 
 // Writes that belong together: begun on construction, rolled back unless commit() succeeded.
@@ -117,6 +126,7 @@ private:
     void failOn(const QString& error);
 
     sqlite_db& db_;
+    sqlite3* owner_ = nullptr; // the connection stmt_ was prepared on
     QString sql_;
     sqlite3_stmt* stmt_ = nullptr;
     bool failed_ = false;

@@ -151,3 +151,42 @@ TEST(SqliteDb, SavepointNestsInsideATransactionAndStandsAloneOutside)
     EXPECT_TRUE(db.exec("BEGIN;")); // no bracket is left open
     db.exec("ROLLBACK;");
 }
+
+// Statements are kept prepared between uses; what a kept one gives must be what a fresh one would.
+TEST(SqliteDb, KeptStatementsAnswerAsFreshOnes)
+{
+    sqlite_db db;
+    db.open(":memory:");
+    ASSERT_TRUE(db.exec("CREATE TABLE t (id INTEGER PRIMARY KEY, name TEXT);"));
+    const QString insert = "INSERT INTO t VALUES (NULL, ?);";
+    const QString select = "SELECT count(*) AS n FROM t WHERE name = ?;";
+    for (int i = 0; i < 50; ++i) ASSERT_TRUE(db.exec(insert, {QString("n%1").arg(i % 5)}));
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(FieldText(db.query(select, {QString("n%1").arg(i)}).front(), "n"), "10");
+
+    // The same SQL while a statement of it is still stepping gets a statement of its own.
+    {
+        sqlite_statement outer(db, "SELECT name FROM t ORDER BY id;");
+        ASSERT_TRUE(outer.next());
+        EXPECT_EQ(FieldText(db.query("SELECT name FROM t ORDER BY id;", {}).front(), "name"), "n0");
+        ASSERT_TRUE(outer.next());
+        EXPECT_EQ(outer.text(0), "n1");
+    }
+
+    // A kept statement holds nothing that would stop a rollback.
+    {
+        sqlite_transaction transaction(db);
+        ASSERT_TRUE(db.exec(insert, {QString("rolled back")}));
+    }
+    EXPECT_EQ(FieldText(db.query(select, {QString("rolled back")}).front(), "n"), "0");
+
+    // Kept statements stop no change of the schema; after the table is made anew, and after the
+    // database is opened anew, the same text answers from the tables of now.
+    ASSERT_TRUE(db.exec("DROP TABLE t;"));
+    ASSERT_TRUE(db.exec("CREATE TABLE t (id INTEGER PRIMARY KEY, name TEXT, extra TEXT);"));
+    ASSERT_TRUE(db.exec(insert.left(insert.indexOf('(')) + "(NULL, ?, 'x');", {QString("n0")}));
+    EXPECT_EQ(FieldText(db.query(select, {QString("n0")}).front(), "n"), "1");
+    db.open(":memory:");
+    bool ok = true;
+    EXPECT_TRUE(db.query(select, {QString("n0")}, &ok).empty());
+    EXPECT_FALSE(ok); // no table t in the new database
+}
