@@ -60,7 +60,7 @@ class PixelRuns {
 public:
     void Add(int x, int y)
     {
-        if (!runs_.empty() && runs_.back().top() == y) {
+        if (!runs_.empty() && runs_.back().top() == y && runs_.back().height() == 1) {
             QRect& last = runs_.back();
             if (x >= last.left() - 1 && x <= last.right() + 1) {
                 last.setLeft(std::min(last.left(), x));
@@ -69,6 +69,10 @@ public:
             }
         }
         runs_.emplace_back(x, y, 1, 1);
+    }
+    void AddRect(const QRect& rect)
+    {
+        if (!rect.isEmpty()) runs_.push_back(rect);
     }
     void Paint(QPainter* painter, const QColor& color) const
     {
@@ -105,6 +109,17 @@ void ThinChain(QPainter* painter, const QRect& visible, const TPen& pen, std::sp
     PixelRuns runs;
     std::int64_t phase = 0;
     const auto segment = [&](QPoint a, QPoint b) {
+        // A solid level or upright segment is one block of pixels: a frame or a box outline need
+        // not be walked pixel by pixel.
+        if (period == 0 && a != b && (a.x() == b.x() || a.y() == b.y())) {
+            const QPoint last = a.x() == b.x() ? QPoint(a.x(), b.y() + (b.y() > a.y() ? -1 : 1))
+                                               : QPoint(b.x() + (b.x() > a.x() ? -1 : 1), a.y());
+            runs.AddRect(QRect(QPoint(std::min(a.x(), last.x()), std::min(a.y(), last.y())),
+                               QPoint(std::max(a.x(), last.x()), std::max(a.y(), last.y())))
+                             .intersected(visible));
+            phase += std::max(std::abs(std::int64_t(b.x()) - a.x()), std::abs(std::int64_t(b.y()) - a.y()));
+            return;
+        }
         ForEachLinePixel(a, b, visible, [&](int x, int y, std::int64_t step) {
             if (on(phase + step)) runs.Add(x, y);
         });
