@@ -60,6 +60,15 @@ public:
     bool DrawTop(TCanvas* canvas, double scale, double ox, double oy, int highlight, double angle);
     void DrawSideDimensions(TCanvas* canvas, double scale, double ox, double oy, int highlight, double angle);
     void DrawTopDimensions(TCanvas* canvas, double scale, double ox, double oy, int highlight, double angle);
+    // orientation "h" runs along x at the height at, "v" along y at the x position at; any other
+    // draws nothing.
+    void DrawDimensionLine(TCanvas* canvas, const QString& orientation, const QString& label, int from, int to,
+                           int at);
+    // The angles the parts are drawn at, for a view angle: the elevation turns an exact 360 into 0,
+    // the plan does not.
+    double SideCarrierAngle(double angle) const;
+    double TopCarrierAngle(double angle) const;
+    double SuperstructureAngle(double angle) const;
 
     // Exchange file (exchange/).
     static void ExportCrane(int id, const QString& fileName);
