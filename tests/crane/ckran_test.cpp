@@ -57,6 +57,16 @@ public:
         auto* type = new QComboBox(this);
         type->setObjectName("cboCraneType");
         type->addItems({"0", "1", "2", "3", "4", "5"});
+        auto* outriggerType = new QComboBox(this);
+        outriggerType->setObjectName("cboOutriggerBaseType");
+        outriggerType->addItems({"0", "1", "2", "3", "4"});
+        for (const char* name :
+             {"edtOutrigger1_1", "edtOutrigger1_2", "edtOutrigger1_3", "edtOutrigger1_4", "edtOutrigger2Angle",
+              "edtOutrigger2_1", "edtOutrigger2_2", "edtOutrigger3Angle", "edtOutrigger3_1", "edtOutrigger3_2",
+              "edtOutrigger3_3"}) {
+            auto* edit = new QLineEdit(this);
+            edit->setObjectName(name);
+        }
     }
 
     QList<QObject*> typeChanges;
@@ -144,15 +154,16 @@ const MeasurementsCase kMeasurementsCases[] = {
      "SuspendCounterweight:6,1;LatticeCrane:Name,1;AB:6.2;",
      false, 1, 2, 3, "6.2",
      "MN:1.00,2.00,3.00;UW:1,12.00,2.55,3.20,0.40;OW:3,,5;OWBase:1,,2;OWCounterweight:4,,12.50;OWCounterweight:5,,1;"
-     "AS:1,1,2,3,4;RA:0,2,1.5,3;RD:1.2;BM:1.2,0.8;SL:3.5,12;LJib:0;SEMC:0;SuspendCounterweight:5,1;"
-     "SuspendCounterweight:6,1;LatticeCrane:Name,1;AB:6.2;"},
+     "AS:1,1.00,2.00,3.00,4.00;RA:0,2,1.5,3;RD:1.2;BM:1.2,0.8;SL:3.5,12;LJib:0;SEMC:0;"
+     "SuspendCounterweight:5,1;SuspendCounterweight:6,1;LatticeCrane:Name,1;AB:6.2;"},
     // An empty value at the end of a record is a value too: every record comes back as it was.
     {"EmptyValuesAtTheEndOfPartRecords",
      "MN:1.00,2.00,3.00;UW:1,12.00,,,;OW:3,,5,;OWBase:1,,;OWCab:,;OWSuspension:2,,;OWCounterweight:4,,;"
      "AS:1,,,,;RA:0,2,,;RD:;BM:,;SL:,;LJib:0,;SEMC:0,,;SuspendCounterweight:5,,;LatticeCrane:Name,,;AB:6,,;",
      true, 1, 2, 3, "6;;",
      "MN:1.00,2.00,3.00;UW:1,12.00,,,;OW:3,,5,;OWBase:1,,;OWCab:,;OWSuspension:2,,;OWCounterweight:4,,;"
-     "AS:1,,,,;RA:0,2,,;RD:;BM:,;SL:,;LJib:0,;SEMC:0,,;SuspendCounterweight:5,,;LatticeCrane:Name,,;AB:6,,;"},
+     "AS:1,0.00,0.00,0.00,0.00;RA:0,2,,;RD:;BM:,;SL:,;LJib:0,;SEMC:0,,;SuspendCounterweight:5,,;"
+     "LatticeCrane:Name,,;AB:6,,;"},
     {"RecordsWithoutValues", "UW:;RD:;BM;AB:;", false, 0, 0, 0, "", "MN:0.00,0.00,0.00;UW:;RD:;BM;AB:;"},
     {"EmptyOutriggerBasesAtTheEnd", "AB:6.5,,", true, 0, 0, 0, "6,5;;", "MN:0.00,0.00,0.00;AB:6.5,,;"},
     {"EmptyOutriggerBaseFirst", "AB:,6.5;", true, 0, 0, 0, ";6,5", "MN:0.00,0.00,0.00;AB:,6.5;"},
@@ -413,8 +424,10 @@ TEST_F(CraneRecord, FillsAndReadsTheEditor)
     EXPECT_EQ(FormText(&form, "edtLoadCapacity"), "12,5");
     EXPECT_EQ(FormText(&form, "edtMaxMainBoomLength"), "40,0");
     EXPECT_EQ(FormItemIndex(&form, "cboCraneType"), 4);
-    ASSERT_EQ(form.typeChanges.size(), 1);
+    ASSERT_EQ(form.typeChanges.size(), 2);
     EXPECT_EQ(form.typeChanges[0], FormControl<QComboBox>(&form, "cboCraneType"));
+    // The outrigger base shows its page last, even without a type.
+    EXPECT_EQ(form.typeChanges.back(), FormControl<QComboBox>(&form, "cboOutriggerBaseType"));
     EXPECT_EQ(FormText(&form, "edtRotationCenterFromBack"), "1,50");
     EXPECT_EQ(FormText(&form, "edtHeightBoomSlewingPoint"), "2,25");
     EXPECT_EQ(FormText(&form, "edtRotationCenterToBoomSlewingPoint"), "3,00");
