@@ -48,6 +48,19 @@ public:
             auto* panel = new TPanel(this);
             panel->setObjectName(name);
         }
+        auto* chassisType = new QComboBox(this);
+        chassisType->setObjectName("cboChassisType");
+        chassisType->addItems({"0", "1", "2", "3"});
+        for (const char* name :
+             {"edt0ChassisLength", "edt0ChassisWidth", "edt0ChassisHeight", "edt0ChassisBetweenHeight",
+              "edt0ChassisBetweenLength", "edt0GroundClearance", "edt1ChassisLength", "edt1ChassisWidth",
+              "edt1ChassisHeight", "edt1GroundClearance", "edt2ChassisLength", "edt2ChassisWidth",
+              "edt2ChassisHeight", "edt2ChassisBetweenHeight", "edt2ChassisCapDriverWidth",
+              "edt2ChassisLengthFront", "edt2ChassisLengthBack", "edt2GroundClearance", "edt3ChassisLength",
+              "edt3ChassisWidth", "edt3ChassisHeight", "edt3GroundClearance"}) {
+            auto* edit = new QLineEdit(this);
+            edit->setObjectName(name);
+        }
         auto* manufacturer = new QComboBox(this);
         manufacturer->setObjectName("cboManufacturer");
         FillManufacturerCombo(manufacturer);
@@ -161,17 +174,17 @@ const MeasurementsCase kMeasurementsCases[] = {
      "MN:1.00,2.00,3.00;UW:1,12.00,,,;OW:3,,5,;OWBase:1,,;OWCab:,;OWSuspension:2,,;OWCounterweight:4,,;"
      "AS:1,,,,;RA:0,2,,;RD:;BM:,;SL:,;LJib:0,;SEMC:0,,;SuspendCounterweight:5,,;LatticeCrane:Name,,;AB:6,,;",
      true, 1, 2, 3, "6;;",
-     "MN:1.00,2.00,3.00;UW:1,12.00,,,;OW:3,,5,;OWBase:1,,;OWCab:,;OWSuspension:2,,;OWCounterweight:4,,;"
+     "MN:1.00,2.00,3.00;UW:1,12.00,0.00,0.00,0.00;OW:3,,5,;OWBase:1,,;OWCab:,;OWSuspension:2,,;OWCounterweight:4,,;"
      "AS:1,0.00,0.00,0.00,0.00;RA:0,2,,;RD:;BM:,;SL:,;LJib:0,;SEMC:0,,;SuspendCounterweight:5,,;"
      "LatticeCrane:Name,,;AB:6,,;"},
-    {"RecordsWithoutValues", "UW:;RD:;BM;AB:;", false, 0, 0, 0, "", "MN:0.00,0.00,0.00;UW:;RD:;BM;AB:;"},
+    {"RecordsWithoutValues", "UW:;RD:;BM;AB:;", false, 0, 0, 0, "", "MN:0.00,0.00,0.00;RD:;BM;AB:;"},
     {"EmptyOutriggerBasesAtTheEnd", "AB:6.5,,", true, 0, 0, 0, "6,5;;", "MN:0.00,0.00,0.00;AB:6.5,,;"},
     {"EmptyOutriggerBaseFirst", "AB:,6.5;", true, 0, 0, 0, ";6,5", "MN:0.00,0.00,0.00;AB:,6.5;"},
     {"OnlyEmptyOutriggerBases", "AB:,;", false, 0, 0, 0, ";", "MN:0.00,0.00,0.00;AB:,;"},
     {"EmptyPivotValuesAtTheEnd", "MN:1.5,,;AB:;", false, 1.5, 0, 0, "", "MN:1.50,0.00,0.00;AB:;"},
     // Each part writes its records together, in the order they came.
     {"PartRecordsGroupedByPart", "BM:2;RD:1;UW:0;BM:1;RA:1;AB:3;AS:0;", false, 0, 0, 0, "3",
-     "MN:0.00,0.00,0.00;UW:0;AS:0;RD:1;RA:1;BM:2;BM:1;AB:3;"},
+     "MN:0.00,0.00,0.00;UW:0,0.00,0.00,0.00,0.00,0.00,0.00;AS:0;RD:1;RA:1;BM:2;BM:1;AB:3;"},
 };
 
 INSTANTIATE_TEST_SUITE_P(CraneRecord, MeasurementsText, ::testing::ValuesIn(kMeasurementsCases),
@@ -294,7 +307,7 @@ TEST_F(CraneRecord, EditorRoundTripKeepsTheRow)
 {
     LocaleGuard locale(GermanLocale());
     const int id = InsertCrane({"{ABC}", 3, ManufacturerIdByName("Tadano"), "SN", 2, "Quelle", 4, "Titel", 12.5,
-                                40.25, "255;65280", "MN:1.00,2.50,3.00;UW:1,12,2.55,3.2,0.4;BM:1,0.8;AB:6.2,7.5;", ""});
+                                40.25, "255;65280", "MN:1.00,2.50,3.00;UW:1,12.00,2.55,3.20,0.40;BM:1,0.8;AB:6.2,7.5;", ""});
     const sqlite_fields before = QuotedRow(id);
     cKran crane;
     ASSERT_TRUE(crane.LoadCrane(id));
@@ -424,8 +437,9 @@ TEST_F(CraneRecord, FillsAndReadsTheEditor)
     EXPECT_EQ(FormText(&form, "edtLoadCapacity"), "12,5");
     EXPECT_EQ(FormText(&form, "edtMaxMainBoomLength"), "40,0");
     EXPECT_EQ(FormItemIndex(&form, "cboCraneType"), 4);
-    ASSERT_EQ(form.typeChanges.size(), 2);
+    ASSERT_EQ(form.typeChanges.size(), 3);
     EXPECT_EQ(form.typeChanges[0], FormControl<QComboBox>(&form, "cboCraneType"));
+    EXPECT_EQ(form.typeChanges[1], FormControl<QComboBox>(&form, "cboChassisType"));
     // The outrigger base shows its page last, even without a type.
     EXPECT_EQ(form.typeChanges.back(), FormControl<QComboBox>(&form, "cboOutriggerBaseType"));
     EXPECT_EQ(FormText(&form, "edtRotationCenterFromBack"), "1,50");
@@ -601,6 +615,7 @@ TEST_F(CraneRecord, PartsTakeTheUnitAndKeepTheirPreviewAcrossClear)
     EXPECT_EQ(crane.Boom->MainBoomLength, "30,0");
     EXPECT_EQ(crane.Unit, 1);
     cranetest::TFormCrane form;
+    crane.Chassis->FillForm(&form);
     EXPECT_EQ(crane.Chassis->WriteRecord(&form), "");
 }
 
