@@ -1,7 +1,5 @@
 #pragma once
 
-#include "crane/kranrecords.h"
-
 #include <QString>
 #include <QStringList>
 
@@ -19,20 +17,24 @@ public:
 
     // Unit stays.
     void Clear();
-    // One RA record: key, type, values.
+    // One RA record: key, type, values. A value that is no number ends the reading; what was read
+    // stays.
     void ReadRecord(const QStringList& items);
-    // One RD record: key, wheel diameter.
+    // One RD record: key, wheel diameter. Throws EConvertError for a diameter that is no number.
     void ReadDiameterRecord(const QStringList& items);
     void FillForm(QObject* form);
-    // The RA record followed by the RD record; "" for another form.
+    // The RA record of the wheel page shown, then the RD record; "" for another form.
     QString WriteRecord(QObject* form);
-    // Wheels or chain in elevation, in the pass before the body or after it, and in plan. Not drawn
-    // yet.
+    // Wheels or chain in elevation: beforeBody paints what lies behind the chassis, the other pass
+    // what lies in front of it. chassisFrontX is the front end in pixels before the turn.
     void DrawSide(TCanvas* canvas, double scale, double x, double y, double angle, int chassisFrontX,
                   int chassisWidth, bool beforeBody);
+    // The crawler tracks in plan; wheels are not drawn there.
     void DrawTop(TCanvas* canvas, double scale, double x, double y, double angle);
     // The stored distance at index; 0 beyond the stored ones.
     double AxleDistance(int index) const;
+    // Clear distance between the tracks: from the outrigger base drawn with, when there is one.
+    double EffectiveWidth() const;
 
     int Type = -1; // -1 none, 0 wheels, 1 crawler chain
     double ChainLength = 0;
@@ -48,5 +50,7 @@ public:
     int Unit = 0; // 1 imperial
 
 private:
-    cKeptRecords kept_; // RA and RD in the order they came
+    void DrawWheels(TCanvas* canvas, double scale, double ox, double oy, double angle, int chassisFrontX,
+                    int chassisWidth, bool beforeBody);
+    void DrawChain(TCanvas* canvas, double scale, double ox, double oy, double angle, bool beforeBody);
 };

@@ -66,14 +66,14 @@ TEST_P(EditorKeepsRecords, TypingElsewhereStoresTheMeasurementsUnchanged)
 const KeptRecordsCase kKeptRecordsCases[] = {
     {"EmptyValuesAtTheEndOfEveryRecord",
      "MN:1.00,2.00,3.00;UW:1,12.00,0.00,0.00,0.00;OW:3,,5,;OWBase:1,,;OWCab:,;OWSuspension:2,,;OWCounterweight:4,,;"
-     "AS:1,0.00,0.00,0.00,0.00;RA:0,2,,;RD:;BM:,;SL:,;LJib:0,;SEMC:0,,;SuspendCounterweight:5,,;"
+     "AS:1,0.00,0.00,0.00,0.00;RA:0,2,,,,;RD:0.00;BM:,;SL:,;LJib:0,;SEMC:0,,;SuspendCounterweight:5,,;"
      "LatticeCrane:Name,,;AB:6,,;",
      false, "6;;"},
-    {"ChassisGerman", "MN:1.50,2.25,3.00;UW:1,12.00,2.55,3.20,0.40;RA:0,2,1.5,3;RD:1.2;AB:6.2,,;", true,
+    {"ChassisGerman", "MN:1.50,2.25,3.00;UW:1,12.00,2.55,3.20,0.40;RA:0,2,1.50,3.00,,;RD:1.20;AB:6.2,,;", true,
      "6,2;;"},
-    {"EmptyOutriggerBaseFirst", "MN:0.00,0.00,0.00;AB:,6.5;", true, ";6,5"},
-    {"OnlyEmptyOutriggerBases", "MN:0.00,0.00,0.00;AB:,,;", false, ";;"},
-    {"NoOutriggerBases", "MN:0.00,0.00,0.00;AB:;", false, ""},
+    {"EmptyOutriggerBaseFirst", "MN:0.00,0.00,0.00;RA:0,0,,;RD:0.00;AB:,6.5;", true, ";6,5"},
+    {"OnlyEmptyOutriggerBases", "MN:0.00,0.00,0.00;RA:0,0,,;RD:0.00;AB:,,;", false, ";;"},
+    {"NoOutriggerBases", "MN:0.00,0.00,0.00;RA:0,0,,;RD:0.00;AB:;", false, ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(CraneRecord, EditorKeepsRecords, ::testing::ValuesIn(kKeptRecordsCases),

@@ -16,10 +16,13 @@
 #include "support/locale_guard.h"
 #include "support/main_window_fixture.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStackedWidget>
+#include <QTableWidget>
 #include <QTreeWidget>
 #include <QWidget>
 
@@ -80,6 +83,26 @@ public:
             auto* edit = new QLineEdit(this);
             edit->setObjectName(name);
         }
+        // The wheel page (0, shown) and the chain page; the grid takes a column per axle and one more.
+        auto* wheelPages = new QStackedWidget(this);
+        wheelPages->setObjectName("nbWheel");
+        wheelPages->addWidget(new QWidget);
+        wheelPages->addWidget(new QWidget);
+        for (const char* name : {"edtAxles", "edtWheelWidth", "edtChainLength", "edtChainAxle", "edtChainWidth",
+                                 "edtChainHeight", "edtChainBetween"}) {
+            auto* edit = new QLineEdit(this);
+            edit->setObjectName(name);
+        }
+        // Every dimension edit shows 0 before a crane is loaded, the axle count too.
+        FormControl<QLineEdit>(this, "edtAxles")->setText("0");
+        auto* axles = new QTableWidget(1, 1, this);
+        axles->setObjectName("stgAxles");
+        connect(FormControl<QLineEdit>(this, "edtAxles"), &QLineEdit::textChanged, axles, [axles](const QString& text) {
+            if (!text.isEmpty())
+                axles->setColumnCount(text.toInt() + 1);
+        });
+        auto* useOutriggerbase = new QCheckBox(this);
+        useOutriggerbase->setObjectName("chkChainUseOutriggerbase");
     }
 
     QList<QObject*> typeChanges;
@@ -144,30 +167,33 @@ TEST_P(MeasurementsText, SplitIntoThePartsAndWrittenBack)
     EXPECT_EQ(crane.Abmessungen, written);
 }
 
+// What the editor writes for a crane without running gear: the wheel page with no axles and no diameter.
+#define NO_WHEELS_WRITTEN "RA:0,0,,;RD:0.00;"
+
 const MeasurementsCase kMeasurementsCases[] = {
-    {"GermanOutriggerBases", "AB:6.2,7.5", true, 0, 0, 0, "6,2;7,5", "MN:0.00,0.00,0.00;AB:6.2,7.5;"},
-    {"OutriggerBasesUnderC", "AB:6.2,7.5;", false, 0, 0, 0, "6.2;7.5", "MN:0.00,0.00,0.00;AB:6.2,7.5;"},
-    {"EmptyOutriggerBases", "AB:;", false, 0, 0, 0, "", "MN:0.00,0.00,0.00;AB:;"},
-    {"EmptyValuesBetweenBases", "AB:6,,7;", true, 0, 0, 0, "6;;7", "MN:0.00,0.00,0.00;AB:6,,7;"},
-    {"NoRecordsKeepTheBases", "", false, 0, 0, 0, "before", "MN:0.00,0.00,0.00;AB:before;"},
-    {"RotationCentreOnly", "MN:1.5", true, 1.5, 0, 0, "before", "MN:1.50,0.00,0.00;AB:before;"},
-    {"ThreeDecimals", "MN:1.23456,2,3;AB:;", false, 1.235, 2, 3, "", "MN:1.235,2.00,3.00;AB:;"},
-    {"KeysInOtherCaseIgnored", "mn:1,2,3;Ab:5;uw:1,2;XY:1;", false, 0, 0, 0, "before", "MN:0.00,0.00,0.00;AB:before;"},
-    {"UnknownKeysPassedOver", "XY:1,2;MN:1,2,3;Foo;AB:3;", false, 1, 2, 3, "3", "MN:1.00,2.00,3.00;AB:3;"},
-    {"LastRecordOfAKeyWins", "MN:1,2,3;AB:1;MN:4;AB:2;", false, 4, 2, 3, "2", "MN:4.00,2.00,3.00;AB:2;"},
-    {"EmptyRecordsSkipped", "MN:1,2,3;;AB:6;", false, 1, 2, 3, "6", "MN:1.00,2.00,3.00;AB:6;"},
-    {"LeadingEmptyRecord", ";MN:1;;;AB:5;", false, 1, 0, 0, "5", "MN:1.00,0.00,0.00;AB:5;"},
-    {"LineBreaksSeparateRecords", "MN:1,2,3\r\nAB:4\nXY:1", false, 1, 2, 3, "4", "MN:1.00,2.00,3.00;AB:4;"},
-    {"UnreadableValueKeepsTheOthers", "MN:x,2,3;AB:5;", false, 0, 2, 3, "5", "MN:0.00,2.00,3.00;AB:5;"},
-    {"UnreadableLastValue", "MN:1,2,y;AB:5;", true, 1, 2, 0, "5", "MN:1.00,2.00,0.00;AB:5;"},
-    {"SurplusItemsPassedOver", "MN:1,2,3,4,5;AB:;", false, 1, 2, 3, "", "MN:1.00,2.00,3.00;AB:;"},
+    {"GermanOutriggerBases", "AB:6.2,7.5", true, 0, 0, 0, "6,2;7,5", "MN:0.00,0.00,0.00;" NO_WHEELS_WRITTEN "AB:6.2,7.5;"},
+    {"OutriggerBasesUnderC", "AB:6.2,7.5;", false, 0, 0, 0, "6.2;7.5", "MN:0.00,0.00,0.00;" NO_WHEELS_WRITTEN "AB:6.2,7.5;"},
+    {"EmptyOutriggerBases", "AB:;", false, 0, 0, 0, "", "MN:0.00,0.00,0.00;" NO_WHEELS_WRITTEN "AB:;"},
+    {"EmptyValuesBetweenBases", "AB:6,,7;", true, 0, 0, 0, "6;;7", "MN:0.00,0.00,0.00;" NO_WHEELS_WRITTEN "AB:6,,7;"},
+    {"NoRecordsKeepTheBases", "", false, 0, 0, 0, "before", "MN:0.00,0.00,0.00;" NO_WHEELS_WRITTEN "AB:before;"},
+    {"RotationCentreOnly", "MN:1.5", true, 1.5, 0, 0, "before", "MN:1.50,0.00,0.00;" NO_WHEELS_WRITTEN "AB:before;"},
+    {"ThreeDecimals", "MN:1.23456,2,3;AB:;", false, 1.235, 2, 3, "", "MN:1.235,2.00,3.00;" NO_WHEELS_WRITTEN "AB:;"},
+    {"KeysInOtherCaseIgnored", "mn:1,2,3;Ab:5;uw:1,2;XY:1;", false, 0, 0, 0, "before", "MN:0.00,0.00,0.00;" NO_WHEELS_WRITTEN "AB:before;"},
+    {"UnknownKeysPassedOver", "XY:1,2;MN:1,2,3;Foo;AB:3;", false, 1, 2, 3, "3", "MN:1.00,2.00,3.00;" NO_WHEELS_WRITTEN "AB:3;"},
+    {"LastRecordOfAKeyWins", "MN:1,2,3;AB:1;MN:4;AB:2;", false, 4, 2, 3, "2", "MN:4.00,2.00,3.00;" NO_WHEELS_WRITTEN "AB:2;"},
+    {"EmptyRecordsSkipped", "MN:1,2,3;;AB:6;", false, 1, 2, 3, "6", "MN:1.00,2.00,3.00;" NO_WHEELS_WRITTEN "AB:6;"},
+    {"LeadingEmptyRecord", ";MN:1;;;AB:5;", false, 1, 0, 0, "5", "MN:1.00,0.00,0.00;" NO_WHEELS_WRITTEN "AB:5;"},
+    {"LineBreaksSeparateRecords", "MN:1,2,3\r\nAB:4\nXY:1", false, 1, 2, 3, "4", "MN:1.00,2.00,3.00;" NO_WHEELS_WRITTEN "AB:4;"},
+    {"UnreadableValueKeepsTheOthers", "MN:x,2,3;AB:5;", false, 0, 2, 3, "5", "MN:0.00,2.00,3.00;" NO_WHEELS_WRITTEN "AB:5;"},
+    {"UnreadableLastValue", "MN:1,2,y;AB:5;", true, 1, 2, 0, "5", "MN:1.00,2.00,0.00;" NO_WHEELS_WRITTEN "AB:5;"},
+    {"SurplusItemsPassedOver", "MN:1,2,3,4,5;AB:;", false, 1, 2, 3, "", "MN:1.00,2.00,3.00;" NO_WHEELS_WRITTEN "AB:;"},
     {"PartRecordsKeptInOrder",
      "MN:1,2,3;UW:1,12.00,2.55,3.20,0.40;OW:3,,5;OWBase:1,,2;OWCounterweight:4,,12.50;OWCounterweight:5,,1;"
      "AS:1,1,2,3,4;RA:0,2,1.5,3;RD:1.2;BM:1.2,0.8;SL:3.5,12;LJib:0;SEMC:0;SuspendCounterweight:5,1;"
      "SuspendCounterweight:6,1;LatticeCrane:Name,1;AB:6.2;",
      false, 1, 2, 3, "6.2",
      "MN:1.00,2.00,3.00;UW:1,12.00,2.55,3.20,0.40;OW:3,,5;OWBase:1,,2;OWCounterweight:4,,12.50;OWCounterweight:5,,1;"
-     "AS:1,1.00,2.00,3.00,4.00;RA:0,2,1.5,3;RD:1.2;BM:1.2,0.8;SL:3.5,12;LJib:0;SEMC:0;"
+     "AS:1,1.00,2.00,3.00,4.00;RA:0,2,1.50,3.00,,;RD:1.20;BM:1.2,0.8;SL:3.5,12;LJib:0;SEMC:0;"
      "SuspendCounterweight:5,1;SuspendCounterweight:6,1;LatticeCrane:Name,1;AB:6.2;"},
     // An empty value at the end of a record is a value too: every record comes back as it was.
     {"EmptyValuesAtTheEndOfPartRecords",
@@ -175,16 +201,16 @@ const MeasurementsCase kMeasurementsCases[] = {
      "AS:1,,,,;RA:0,2,,;RD:;BM:,;SL:,;LJib:0,;SEMC:0,,;SuspendCounterweight:5,,;LatticeCrane:Name,,;AB:6,,;",
      true, 1, 2, 3, "6;;",
      "MN:1.00,2.00,3.00;UW:1,12.00,0.00,0.00,0.00;OW:3,,5,;OWBase:1,,;OWCab:,;OWSuspension:2,,;OWCounterweight:4,,;"
-     "AS:1,0.00,0.00,0.00,0.00;RA:0,2,,;RD:;BM:,;SL:,;LJib:0,;SEMC:0,,;SuspendCounterweight:5,,;"
+     "AS:1,0.00,0.00,0.00,0.00;RA:0,2,,,,;RD:0.00;BM:,;SL:,;LJib:0,;SEMC:0,,;SuspendCounterweight:5,,;"
      "LatticeCrane:Name,,;AB:6,,;"},
-    {"RecordsWithoutValues", "UW:;RD:;BM;AB:;", false, 0, 0, 0, "", "MN:0.00,0.00,0.00;RD:;BM;AB:;"},
-    {"EmptyOutriggerBasesAtTheEnd", "AB:6.5,,", true, 0, 0, 0, "6,5;;", "MN:0.00,0.00,0.00;AB:6.5,,;"},
-    {"EmptyOutriggerBaseFirst", "AB:,6.5;", true, 0, 0, 0, ";6,5", "MN:0.00,0.00,0.00;AB:,6.5;"},
-    {"OnlyEmptyOutriggerBases", "AB:,;", false, 0, 0, 0, ";", "MN:0.00,0.00,0.00;AB:,;"},
-    {"EmptyPivotValuesAtTheEnd", "MN:1.5,,;AB:;", false, 1.5, 0, 0, "", "MN:1.50,0.00,0.00;AB:;"},
+    {"RecordsWithoutValues", "UW:;RD:;BM;AB:;", false, 0, 0, 0, "", "MN:0.00,0.00,0.00;" NO_WHEELS_WRITTEN "BM;AB:;"},
+    {"EmptyOutriggerBasesAtTheEnd", "AB:6.5,,", true, 0, 0, 0, "6,5;;", "MN:0.00,0.00,0.00;" NO_WHEELS_WRITTEN "AB:6.5,,;"},
+    {"EmptyOutriggerBaseFirst", "AB:,6.5;", true, 0, 0, 0, ";6,5", "MN:0.00,0.00,0.00;" NO_WHEELS_WRITTEN "AB:,6.5;"},
+    {"OnlyEmptyOutriggerBases", "AB:,;", false, 0, 0, 0, ";", "MN:0.00,0.00,0.00;" NO_WHEELS_WRITTEN "AB:,;"},
+    {"EmptyPivotValuesAtTheEnd", "MN:1.5,,;AB:;", false, 1.5, 0, 0, "", "MN:1.50,0.00,0.00;" NO_WHEELS_WRITTEN "AB:;"},
     // Each part writes its records together, in the order they came.
     {"PartRecordsGroupedByPart", "BM:2;RD:1;UW:0;BM:1;RA:1;AB:3;AS:0;", false, 0, 0, 0, "3",
-     "MN:0.00,0.00,0.00;UW:0,0.00,0.00,0.00,0.00,0.00,0.00;AS:0;RD:1;RA:1;BM:2;BM:1;AB:3;"},
+     "MN:0.00,0.00,0.00;UW:0,0.00,0.00,0.00,0.00,0.00,0.00;AS:0;RA:0,0,,;RD:1.00;BM:2;BM:1;AB:3;"},
 };
 
 INSTANTIATE_TEST_SUITE_P(CraneRecord, MeasurementsText, ::testing::ValuesIn(kMeasurementsCases),
@@ -307,7 +333,10 @@ TEST_F(CraneRecord, EditorRoundTripKeepsTheRow)
 {
     LocaleGuard locale(GermanLocale());
     const int id = InsertCrane({"{ABC}", 3, ManufacturerIdByName("Tadano"), "SN", 2, "Quelle", 4, "Titel", 12.5,
-                                40.25, "255;65280", "MN:1.00,2.50,3.00;UW:1,12.00,2.55,3.20,0.40;BM:1,0.8;AB:6.2,7.5;", ""});
+                                40.25, "255;65280",
+                                "MN:1.00,2.50,3.00;UW:1,12.00,2.55,3.20,0.40;RA:0,2,1.50,3.00,,;RD:1.20;BM:1,0.8;"
+                                "AB:6.2,7.5;",
+                                ""});
     const sqlite_fields before = QuotedRow(id);
     cKran crane;
     ASSERT_TRUE(crane.LoadCrane(id));
@@ -463,7 +492,7 @@ TEST_F(CraneRecord, FillsAndReadsTheEditor)
     EXPECT_EQ(crane.Version, -1);
     EXPECT_EQ(crane.IdHersteller, -1);
     EXPECT_EQ(crane.Hersteller, "TADANO");
-    EXPECT_EQ(crane.Abmessungen, "MN:1.50,4.5,3.00;AB:5,6.5;");
+    EXPECT_EQ(crane.Abmessungen, "MN:1.50,4.5,3.00;" NO_WHEELS_WRITTEN "AB:5,6.5;");
     EXPECT_EQ(crane.Farben, "255;255");
     EXPECT_DOUBLE_EQ(crane.Boom->Pivot.y, 4.5);
     EXPECT_EQ(crane.Superstructure->Color, 255);

@@ -1055,10 +1055,10 @@ TEST_F(FormCraneRecord, TypingTheTitleStoresTheRowAsTyped)
     QTest::keyClicks(form->edtTitle, "O'Neil x'); DROP TABLE kran;--");
     EXPECT_TRUE(form->Modified);
     EXPECT_EQ(Column(id, "quote(bezeichnung)"), "'O''Neil x''); DROP TABLE kran;--'");
-    // Only the title changed.
+    // Only the title changed; the measurements come back in the editor's form, with its empty wheel page.
     sqlite_fields row = Row(id);
     EXPECT_EQ(row["quote(uuid)"], "'{ABC}'");
-    EXPECT_EQ(row["quote(abmessungen)"], "'MN:1.50,2.25,3.00;AB:6.2,7.5;'");
+    EXPECT_EQ(row["quote(abmessungen)"], "'MN:1.50,2.25,3.00;RA:0,0,,;RD:0.00;AB:6.2,7.5;'");
 }
 
 TEST_F(FormCraneRecord, TypingANumberStoresItInStorageForm)
@@ -1069,7 +1069,7 @@ TEST_F(FormCraneRecord, TypingANumberStoresItInStorageForm)
     form->edtHeightBoomSlewingPoint->clear();
     QTest::keyClicks(form->edtHeightBoomSlewingPoint, "4.75");
     EXPECT_EQ(form->edtHeightBoomSlewingPoint->text(), "4,75");
-    EXPECT_EQ(Column(id, "quote(abmessungen)"), "'MN:1.50,4.75,3.00;AB:6.2,7.5;'");
+    EXPECT_EQ(Column(id, "quote(abmessungen)"), "'MN:1.50,4.75,3.00;RA:0,0,,;RD:0.00;AB:6.2,7.5;'");
     EXPECT_EQ(form->Kran->Boom->Pivot.y, 4.75);
     form->edtLoadCapacity->clear();
     QTest::keyClicks(form->edtLoadCapacity, "60,5");
