@@ -394,8 +394,7 @@ TEST_F(CraneDrawing, ChassisIsDrawnAtTheCarrierAngle)
             chassis.DrawTop(&expected, 20, 500, 400, angle);
         return CallTexts(expected, colour);
     };
-    if (drawn(*reference.Chassis, true, 30).empty())
-        GTEST_SKIP() << "the chassis draws nothing yet";
+    ASSERT_FALSE(drawn(*reference.Chassis, true, 30).empty());
 
     // chassis angle, view angle, the carrier angle expected in the elevation and in the plan
     const double cases[][4] = {{330, 0, 30, 30}, {5, 0, 355, 355}, {0, 0, 0, 360}, {0, 90, 450, 450}};
