@@ -16,11 +16,23 @@ namespace {
 constexpr double kDegToRad = 0.0174532925199433;
 constexpr double kInvPi = 0.31830988618379068;
 
-QLocale numberLocale()
+// The default locale's number rules, taken over into a locale of its own: the system locale asks
+// the system for its separators on every number, and the editor reads some hundred numbers on
+// every keystroke.
+const QLocale& numberLocale()
 {
-    QLocale locale;
-    locale.setNumberOptions(QLocale::RejectGroupSeparator | QLocale::OmitGroupSeparator);
-    return locale;
+    static QLocale source = QLocale::c();
+    static QLocale numbers = QLocale::c();
+    static bool made = false;
+    const QLocale current;
+    if (!made || !(current == source)) {
+        source = current;
+        numbers = current == QLocale::system() ? QLocale(current.language(), current.script(), current.territory())
+                                               : current;
+        numbers.setNumberOptions(QLocale::RejectGroupSeparator | QLocale::OmitGroupSeparator);
+        made = true;
+    }
+    return numbers;
 }
 
 bool parseLocaleNumber(const QString& text, double& value)
@@ -34,7 +46,7 @@ bool parseLocaleNumber(const QString& text, double& value)
 
 QChar LocaleDecimalSeparator()
 {
-    const QString point = QLocale().decimalPoint();
+    const QString point = numberLocale().decimalPoint();
     return point.isEmpty() ? QChar('.') : point.at(0);
 }
 
