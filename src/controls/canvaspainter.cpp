@@ -11,6 +11,7 @@
 #include <QPolygon>
 
 #include <algorithm>
+#include <map>
 #include <cstdint>
 #include <cstdlib>
 #include <span>
@@ -168,6 +169,61 @@ void Fill(QPainter* painter, const TBrush& brush, const std::vector<std::vector<
     painter->setPen(Qt::NoPen);
     painter->setBrush(ToQBrush(brush));
     painter->drawPath(path);
+}
+
+// Beyond this side a filled ellipse is filled the slow way, through its ring, each time.
+constexpr std::int64_t kRunsCachedSide = 1024;
+
+// The pixels that the polygon filler gives a filled ellipse of this size, as runs from the box's
+// corner, worked out once per size: the filler's pixels move with whole-pixel shifts, and wheels,
+// rims and pads are a few sizes of ellipse drawn again on every keystroke.
+const std::vector<QRect>& EllipseFillRuns(int w, int h)
+{
+    static std::map<std::pair<int, int>, std::vector<QRect>> cache;
+    const auto key = std::make_pair(w, h);
+    if (const auto found = cache.find(key); found != cache.end()) return found->second;
+    if (cache.size() >= 256) cache.clear();
+    QImage mask(w + 1, h + 1, QImage::Format_ARGB32_Premultiplied);
+    mask.fill(Qt::transparent);
+    {
+        QPainter painter(&mask);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        TBrush black;
+        black.SetColor(0);
+        Fill(&painter, black, {EllipseRing(0, 0, w, h)});
+    }
+    std::vector<QRect> runs;
+    for (int y = 0; y <= h; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
+        for (int x = 0; x <= w;) {
+            if (qAlpha(row[x]) == 0) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x <= w && qAlpha(row[x]) != 0) ++x;
+            runs.emplace_back(start, y, x - start, 1);
+        }
+    }
+    return cache.emplace(key, std::move(runs)).first->second;
+}
+
+// The brush's fill of a box shape: a rectangle covers the pixels inside its outline, as the
+// filler gives them; an ellipse of a cached size comes from its runs.
+bool FillBox(QPainter* painter, const TBrush& brush, int l, int t, std::int64_t w, std::int64_t h, bool ellipse)
+{
+    if (brush.Style() == bsClear) return true;
+    if (!ellipse) {
+        if (w > 0 && h > 0) painter->fillRect(QRect(l, t, int(w), int(h)), ToQBrush(brush));
+        return true;
+    }
+    if (w > kRunsCachedSide || h > kRunsCachedSide) return false;
+    std::vector<QRect> runs = EllipseFillRuns(int(w), int(h));
+    for (QRect& run : runs) run.translate(l, t);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(ToQBrush(brush));
+    painter->drawRects(runs.data(), int(runs.size()));
+    return true;
 }
 
 } // namespace
@@ -334,7 +390,7 @@ void TPainterBackend::BoxShape(const TCanvas& canvas, const QRectF& box, bool el
     }
     Session p(*this, canvas);
     if (!p) return;
-    Fill(p.get(), canvas.Brush, {outline});
+    if (!FillBox(p.get(), canvas.Brush, l, t, w, h, ellipse)) Fill(p.get(), canvas.Brush, {outline});
     Outline(p.get(), p.Visible(), canvas.Pen, outline, true, false);
 }
 

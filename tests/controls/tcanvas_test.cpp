@@ -261,6 +261,35 @@ TEST(CanvasPixels, FilledPathOfAFullArcCoversTheFilledEllipse)
     EXPECT_EQ(filled(true), ellipse);
 }
 
+// A filled ellipse, drawn from what its size was filled like before, covers what the filled path of
+// the same full arc covers: at every size, with the box anywhere, also left of and above the origin.
+TEST(CanvasPixels, FilledEllipsesOfEverySizeAndPlaceCoverTheirFilledArcPath)
+{
+    const auto filled = [](bool path, int l, int t, int w, int h) {
+        return Render(90, 90, [&](TCanvas& canvas) {
+            canvas.SetViewportOrgEx(40, 40);
+            canvas.Pen.Style = psClear;
+            canvas.Brush.SetColor(clBlue);
+            if (!path) {
+                canvas.Ellipse(l, t, l + w, t + h);
+                return;
+            }
+            canvas.BeginPath();
+            canvas.Arc(l, t, l + w, t + h, l, t, l, t);
+            canvas.EndPath();
+            canvas.StrokeAndFillPath();
+        });
+    };
+    for (const auto& [l, t] : {std::pair{0, 0}, std::pair{-37, 5}, std::pair{3, -29}})
+        for (int w = 1; w <= 44; w += 3)
+            for (int h = 2; h <= 44; h += 7) {
+                // Twice each, the second drawn from what the first left behind.
+                for (int again = 0; again < 2; ++again)
+                    ASSERT_EQ(filled(false, l, t, w, h), filled(true, l, t, w, h))
+                        << "box " << l << "," << t << " " << w << "x" << h;
+            }
+}
+
 TEST(CanvasPixels, WidePensHaveRoundCaps)
 {
     const QImage image = Render(60, 40, [&](TCanvas& canvas) {
