@@ -11,6 +11,7 @@
 #include <QPolygon>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <cstdint>
 #include <cstdlib>
@@ -171,59 +172,69 @@ void Fill(QPainter* painter, const TBrush& brush, const std::vector<std::vector<
     painter->drawPath(path);
 }
 
-// Beyond this side a filled ellipse is filled the slow way, through its ring, each time.
+// Ellipses up to this side, with the box not near the end of the pixel range, are painted from
+// runs worked out once per size; others through their ring each time.
 constexpr std::int64_t kRunsCachedSide = 1024;
+constexpr int kRunsCachedReach = 1 << 28;
 
-// The pixels that the polygon filler gives a filled ellipse of this size, as runs from the box's
-// corner, worked out once per size: the filler's pixels move with whole-pixel shifts, and wheels,
-// rims and pads are a few sizes of ellipse drawn again on every keystroke.
-const std::vector<QRect>& EllipseFillRuns(int w, int h)
+// The runs of the pixels set in a mask.
+std::vector<QRect> MaskRuns(const QImage& mask)
 {
-    static std::map<std::pair<int, int>, std::vector<QRect>> cache;
-    const auto key = std::make_pair(w, h);
-    if (const auto found = cache.find(key); found != cache.end()) return found->second;
-    if (cache.size() >= 256) cache.clear();
-    QImage mask(w + 1, h + 1, QImage::Format_ARGB32_Premultiplied);
-    mask.fill(Qt::transparent);
-    {
-        QPainter painter(&mask);
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        TBrush black;
-        black.SetColor(0);
-        Fill(&painter, black, {EllipseRing(0, 0, w, h)});
-    }
     std::vector<QRect> runs;
-    for (int y = 0; y <= h; ++y) {
+    for (int y = 0; y < mask.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
-        for (int x = 0; x <= w;) {
+        for (int x = 0; x < mask.width();) {
             if (qAlpha(row[x]) == 0) {
                 ++x;
                 continue;
             }
             const int start = x;
-            while (x <= w && qAlpha(row[x]) != 0) ++x;
+            while (x < mask.width() && qAlpha(row[x]) != 0) ++x;
             runs.emplace_back(start, y, x - start, 1);
         }
     }
+    return runs;
+}
+
+// What the polygon filler fills and what a solid one-pixel outline paints of an ellipse of one
+// size, as runs from the box's corner. Both are whole-number work that moves with whole-pixel
+// shifts, and wheels, rims and pads are a few sizes of ellipse drawn again on every keystroke.
+struct EllipseRuns {
+    std::vector<QRect> fill;
+    std::vector<QRect> ring;
+};
+
+const EllipseRuns& EllipseRunsOf(int w, int h)
+{
+    static std::map<std::pair<int, int>, EllipseRuns> cache;
+    const auto key = std::make_pair(w, h);
+    if (const auto found = cache.find(key); found != cache.end()) return found->second;
+    if (cache.size() >= 256) cache.clear();
+    const std::vector<QPoint> ring = EllipseRing(0, 0, w, h);
+    const auto runsOf = [&](const std::function<void(QPainter*)>& paint) {
+        QImage mask(w + 1, h + 1, QImage::Format_ARGB32_Premultiplied);
+        mask.fill(Qt::transparent);
+        {
+            QPainter painter(&mask);
+            painter.setRenderHint(QPainter::Antialiasing, false);
+            paint(&painter);
+        }
+        return MaskRuns(mask);
+    };
+    TBrush black;
+    black.SetColor(0);
+    EllipseRuns runs;
+    runs.fill = runsOf([&](QPainter* painter) { Fill(painter, black, {ring}); });
+    runs.ring = runsOf([&](QPainter* painter) { ThinChain(painter, QRect(0, 0, w + 1, h + 1), TPen{}, ring, true, false); });
     return cache.emplace(key, std::move(runs)).first->second;
 }
 
-// The brush's fill of a box shape: a rectangle covers the pixels inside its outline, as the
-// filler gives them; an ellipse of a cached size comes from its runs.
-bool FillBox(QPainter* painter, const TBrush& brush, int l, int t, std::int64_t w, std::int64_t h, bool ellipse)
+void PaintRuns(QPainter* painter, std::vector<QRect> runs, int l, int t, const QBrush& brush)
 {
-    if (brush.Style() == bsClear) return true;
-    if (!ellipse) {
-        if (w > 0 && h > 0) painter->fillRect(QRect(l, t, int(w), int(h)), ToQBrush(brush));
-        return true;
-    }
-    if (w > kRunsCachedSide || h > kRunsCachedSide) return false;
-    std::vector<QRect> runs = EllipseFillRuns(int(w), int(h));
     for (QRect& run : runs) run.translate(l, t);
     painter->setPen(Qt::NoPen);
-    painter->setBrush(ToQBrush(brush));
+    painter->setBrush(brush);
     painter->drawRects(runs.data(), int(runs.size()));
-    return true;
 }
 
 } // namespace
@@ -390,7 +401,22 @@ void TPainterBackend::BoxShape(const TCanvas& canvas, const QRectF& box, bool el
     }
     Session p(*this, canvas);
     if (!p) return;
-    if (!FillBox(p.get(), canvas.Brush, l, t, w, h, ellipse)) Fill(p.get(), canvas.Brush, {outline});
+    const bool solidThin = IsOnePixel(canvas.Pen) && canvas.Pen.Style == psSolid;
+    if (!ellipse) {
+        // The filler covers the pixels inside the outline: one block.
+        if (canvas.Brush.Style() != bsClear && w > 0 && h > 0)
+            p->fillRect(QRect(l, t, int(w), int(h)), ToQBrush(canvas.Brush));
+    } else if (w <= kRunsCachedSide && h <= kRunsCachedSide && std::abs(l) < kRunsCachedReach &&
+               std::abs(t) < kRunsCachedReach) {
+        const EllipseRuns& runs = EllipseRunsOf(int(w), int(h));
+        if (canvas.Brush.Style() != bsClear) PaintRuns(p.get(), runs.fill, l, t, ToQBrush(canvas.Brush));
+        if (solidThin) {
+            PaintRuns(p.get(), runs.ring, l, t, QBrush(ColorToQColor(canvas.Pen.Color)));
+            return;
+        }
+    } else {
+        Fill(p.get(), canvas.Brush, {outline});
+    }
     Outline(p.get(), p.Visible(), canvas.Pen, outline, true, false);
 }
 

@@ -262,13 +262,15 @@ TEST(CanvasPixels, FilledPathOfAFullArcCoversTheFilledEllipse)
 }
 
 // A filled ellipse, drawn from what its size was filled like before, covers what the filled path of
-// the same full arc covers: at every size, with the box anywhere, also left of and above the origin.
+// the same full arc covers, and its outline is the arc's: at every size, with the box anywhere, also
+// left of and above the origin.
 TEST(CanvasPixels, FilledEllipsesOfEverySizeAndPlaceCoverTheirFilledArcPath)
 {
-    const auto filled = [](bool path, int l, int t, int w, int h) {
+    const auto filled = [](bool path, int l, int t, int w, int h, TPenStyle pen) {
         return Render(90, 90, [&](TCanvas& canvas) {
             canvas.SetViewportOrgEx(40, 40);
-            canvas.Pen.Style = psClear;
+            canvas.Pen.Style = pen;
+            canvas.Pen.Color = clRed;
             canvas.Brush.SetColor(clBlue);
             if (!path) {
                 canvas.Ellipse(l, t, l + w, t + h);
@@ -285,8 +287,9 @@ TEST(CanvasPixels, FilledEllipsesOfEverySizeAndPlaceCoverTheirFilledArcPath)
             for (int h = 2; h <= 44; h += 7) {
                 // Twice each, the second drawn from what the first left behind.
                 for (int again = 0; again < 2; ++again)
-                    ASSERT_EQ(filled(false, l, t, w, h), filled(true, l, t, w, h))
-                        << "box " << l << "," << t << " " << w << "x" << h;
+                    for (TPenStyle pen : {psClear, psSolid})
+                        ASSERT_EQ(filled(false, l, t, w, h, pen), filled(true, l, t, w, h, pen))
+                            << "box " << l << "," << t << " " << w << "x" << h << " pen " << pen;
             }
 }
 
