@@ -109,38 +109,37 @@ public:
 
     std::vector<TDimension> Front(int highlight) const
     {
-        std::vector<TDimension> lines;
-        try {
+        return Collect([&](std::vector<TDimension>& lines) {
             if (highlight == 2)
                 AxleChain(lines);
             else
                 Add(lines, FrontRow(highlight));
-        } catch (...) {
-        }
-        return lines;
+        });
     }
 
     std::vector<TDimension> Side(int highlight) const
     {
-        std::vector<TDimension> lines;
-        try {
-            Add(lines, SideRow(highlight));
-        } catch (...) {
-        }
-        return lines;
+        return Collect([&](std::vector<TDimension>& lines) { Add(lines, SideRow(highlight)); });
     }
 
     std::vector<TDimension> Top(int highlight) const
     {
+        return Collect([&](std::vector<TDimension>& lines) { Add(lines, TopRow(highlight)); });
+    }
+
+private:
+    // A value without a whole pixel loses its dimension line, not the drawing.
+    template <class Lines>
+    static std::vector<TDimension> Collect(Lines fill)
+    {
         std::vector<TDimension> lines;
         try {
-            Add(lines, TopRow(highlight));
+            fill(lines);
         } catch (...) {
         }
         return lines;
     }
 
-private:
     struct TRow {
         const char* Orientation = nullptr; // none: no line for this highlight
         double From = 0, To = 0, At = 0;
