@@ -2,6 +2,8 @@
 
 #include "app/myutils.h"
 
+#include <QHash>
+
 namespace {
 
 // Every piece between the separators and line breaks, the empty ones included.
@@ -29,8 +31,23 @@ QStringList SplitRecordItems(const QString& record) { return CutAt(record, QStri
 
 double RecordValue(const QString& item)
 {
+    // The editor reads its whole measurements text back on every keystroke, up to three times, and
+    // all but the edited value are the texts of the time before: each text's value is worked out
+    // once per decimal separator. A text that is not a number is not kept, so it throws each time.
+    static QHash<QString, double> values;
+    static QChar separator;
+    if (LocaleDecimalSeparator() != separator) {
+        values.clear();
+        separator = LocaleDecimalSeparator();
+    }
+    if (const auto found = values.constFind(item); found != values.constEnd())
+        return *found;
     // The display text that StorageToDisplay gives is always a number of the locale.
-    return StrToFloatDef(StorageToDisplay(item, QStringLiteral("0.00#")), 0);
+    const double value = StrToFloatDef(StorageToDisplay(item, QStringLiteral("0.00#")), 0);
+    if (values.size() >= 4096)
+        values.clear();
+    values.insert(item, value);
+    return value;
 }
 
 void cKeptRecords::Keep(const QStringList& items)
