@@ -387,9 +387,14 @@ void TPainterBackend::BoxShape(const TCanvas& canvas, const QRectF& box, bool el
     if (box.width() < 1 || box.height() < 1) return;
     const int l = int(box.left()), t = int(box.top());
     const auto w = std::int64_t(box.width()) - 1, h = std::int64_t(box.height()) - 1;
+    const bool solidThin = IsOnePixel(canvas.Pen) && canvas.Pen.Style == psSolid;
+    const bool cachedRuns = ellipse && w <= kRunsCachedSide && h <= kRunsCachedSide &&
+                            std::abs(l) < kRunsCachedReach && std::abs(t) < kRunsCachedReach;
+    // An ellipse painted wholly from its runs needs no ring of its own.
+    const bool fromRuns = cachedRuns && (solidThin || canvas.Pen.Style == psClear) && !canvas.InPath();
     std::vector<QPoint> outline;
     if (ellipse) {
-        outline = EllipseRing(l, t, w, h);
+        if (!fromRuns) outline = EllipseRing(l, t, w, h);
     } else {
         const int r = int(l + w), b = int(t + h);
         outline = {QPoint(l, t), QPoint(r, t), QPoint(r, b), QPoint(l, b)};
@@ -401,17 +406,15 @@ void TPainterBackend::BoxShape(const TCanvas& canvas, const QRectF& box, bool el
     }
     Session p(*this, canvas);
     if (!p) return;
-    const bool solidThin = IsOnePixel(canvas.Pen) && canvas.Pen.Style == psSolid;
     if (!ellipse) {
         // The filler covers the pixels inside the outline: one block.
         if (canvas.Brush.Style() != bsClear && w > 0 && h > 0)
             p->fillRect(QRect(l, t, int(w), int(h)), ToQBrush(canvas.Brush));
-    } else if (w <= kRunsCachedSide && h <= kRunsCachedSide && std::abs(l) < kRunsCachedReach &&
-               std::abs(t) < kRunsCachedReach) {
+    } else if (cachedRuns) {
         const EllipseRuns& runs = EllipseRunsOf(int(w), int(h));
         if (canvas.Brush.Style() != bsClear) PaintRuns(p.get(), runs.fill, l, t, ToQBrush(canvas.Brush));
-        if (solidThin) {
-            PaintRuns(p.get(), runs.ring, l, t, QBrush(ColorToQColor(canvas.Pen.Color)));
+        if (fromRuns) {
+            if (solidThin) PaintRuns(p.get(), runs.ring, l, t, QBrush(ColorToQColor(canvas.Pen.Color)));
             return;
         }
     } else {
