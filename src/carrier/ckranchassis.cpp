@@ -6,7 +6,6 @@
 #include "crane/formaccess.h"
 #include "crane/kranrecords.h"
 
-#include <QComboBox>
 
 #include <algorithm>
 #include <initializer_list>
@@ -104,9 +103,7 @@ void cKranChassis::FillForm(QObject* form)
         return;
     SetFormText(form, "edtRotationCenterFromBack", FormatFloat(kFormat, RotationCenterFromBack));
     SetFormColor(form, "pnlChassisColor", Color);
-    SetFormItemIndex(form, "cboChassisType", Type);
-    if (auto* combo = FormControl<QComboBox>(form, "cboChassisType"))
-        QMetaObject::invokeMethod(form, "cboChassisTypeChange", Qt::DirectConnection, Q_ARG(QObject*, combo));
+    SetFormTypeIndex(form, "cboChassisType", Type);
     for (const TypeValue& value : TypeValues(Type))
         SetFormText(form, value.edit, FormatFloat(kFormat, this->*value.field));
 }

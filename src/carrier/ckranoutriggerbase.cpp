@@ -9,7 +9,6 @@
 #include "crane/kranrecords.h"
 
 #include <QComboBox>
-#include <QMetaObject>
 #include <QPoint>
 #include <QPointF>
 
@@ -160,9 +159,7 @@ void cKranOutriggerbase::ReadRecord(const QStringList& items) {
 void cKranOutriggerbase::FillForm(QObject* form) {
     if (!IsCraneForm(form))
         return;
-    SetFormItemIndex(form, "cboOutriggerBaseType", Type);
-    if (auto* combo = FormControl<QComboBox>(form, "cboOutriggerBaseType"))
-        QMetaObject::invokeMethod(form, "cboChassisTypeChange", Qt::DirectConnection, Q_ARG(QObject*, combo));
+    SetFormTypeIndex(form, "cboOutriggerBaseType", Type);
     const auto angle = [&](const char* name, double value) {
         SetFormText(form, name, FormatFloat("0.0#", value));
     };

@@ -20,7 +20,6 @@
 #include "geometry/cvector3d.h"
 
 #include <QComboBox>
-#include <QMetaObject>
 
 #include <algorithm>
 #include <cmath>
@@ -444,10 +443,7 @@ void cKran::FillForm(QObject* form)
     SetFormText(form, "edtLoadCapacity", Tragfaehigkeit);
     SetFormText(form, "edtMaxMainBoomLength", Auslegerlaenge);
 
-    SetFormItemIndex(form, "cboCraneType", KranTyp);
-    if (auto* craneType = FormControl<QComboBox>(form, "cboCraneType"))
-        QMetaObject::invokeMethod(form, "cboChassisTypeChange", Qt::DirectConnection,
-                                  Q_ARG(QObject*, craneType));
+    SetFormTypeIndex(form, "cboCraneType", KranTyp);
 
     SetFormText(form, "edtHeightBoomSlewingPoint", FormatFloat("0.00#", Boom->Pivot.y));
     SetFormText(form, "edtRotationCenterToBoomSlewingPoint", FormatFloat("0.00#", Boom->Pivot.x));

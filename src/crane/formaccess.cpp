@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaObject>
 #include <QWidget>
 
 // The name without its namespace, so that a test can stand in a form of its own.
@@ -92,6 +93,13 @@ void SetFormItemIndex(QObject* form, const char* name, int index)
 {
     if (auto* combo = FormControl<QComboBox>(form, name))
         combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : -1);
+}
+
+void SetFormTypeIndex(QObject* form, const char* name, int index)
+{
+    SetFormItemIndex(form, name, index);
+    if (auto* combo = FormControl<QComboBox>(form, name))
+        QMetaObject::invokeMethod(form, "cboChassisTypeChange", Qt::DirectConnection, Q_ARG(QObject*, combo));
 }
 
 int FormColor(const QObject* form, const char* name)

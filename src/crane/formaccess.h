@@ -37,6 +37,9 @@ void SetFormText(QObject* form, const char* name, const QString& text);
 int FormItemIndex(const QObject* form, const char* name);
 // Sets a combo's item index from code (fires no "activated"); an index outside the items clears it.
 void SetFormItemIndex(QObject* form, const char* name, int index);
+// Sets a type picker's index and has the editor's type switch show the pages of that type, as
+// setting an index from code raises no change event.
+void SetFormTypeIndex(QObject* form, const char* name, int index);
 // A colour panel's (TPanel's) colour as a Windows colour number (0x00BBGGRR); 0 when there is no
 // such control.
 int FormColor(const QObject* form, const char* name);
