@@ -1,5 +1,7 @@
 #include "carrier/ckranchassis.h"
 
+#include "carrier/planturn.h"
+
 #include "app/myutils.h"
 #include "controls/tcanvas.h"
 #include "controls/truncpixel.h"
@@ -48,13 +50,6 @@ std::vector<TypeValue> TypeValues(int type)
 }
 
 const QString kFormat = QStringLiteral("0.00#");
-
-// The turn of the plan about (ox, oy), each coordinate truncated; doubles carry the integer
-// sums, so that no int addition can overflow before the range check.
-QPoint Turn(double x, double y, double ox, double oy, double s, double c)
-{
-    return {TruncPixel(x * c + y * s + ox * (1 - c) - oy * s), TruncPixel(y * c - x * s + oy * (1 - c) + ox * s)};
-}
 
 void Face(TCanvas* canvas, std::initializer_list<QPoint> points) { canvas->Polygon(points); }
 
@@ -162,9 +157,10 @@ void cKranChassis::ComputeOutline(Outline& points, double scale, int ox, int oy,
                                    {cabBack - k, right},
                                    {cabBack - k, cab}});
     }
+    const TPlanTurn turn{double(ox), double(oy), cosine, sine};
     Outline turned = points;
     for (size_t i = 0; i < plain.size(); ++i)
-        turned[i] = Turn(plain[i].x(), plain[i].y(), ox, oy, sine, cosine);
+        turned[i] = turn.Pixel(plain[i].x(), plain[i].y());
     points = turned;
 }
 
@@ -309,8 +305,8 @@ bool cKranChassis::DrawTop(TCanvas* canvas, double scale, double x, double y, do
         const int x2 = TruncPixel(x - (double(L) - R) + h + 0.6 * scale);
         const int y1 = TruncPixel(y - half + h);
         const int y2 = TruncPixel(y + half - h);
-        canvas->Polygon({Turn(x1, y1, x, y, s, c), Turn(x1, y2, x, y, s, c), Turn(x2, y2, x, y, s, c),
-                         Turn(x2, y1, x, y, s, c)});
+        const TPlanTurn turn{x, y, c, s};
+        canvas->Polygon({turn.Pixel(x1, y1), turn.Pixel(x1, y2), turn.Pixel(x2, y2), turn.Pixel(x2, y1)});
     } catch (const std::exception&) {
     }
     return true;

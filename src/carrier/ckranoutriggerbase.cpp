@@ -1,5 +1,7 @@
 #include "carrier/ckranoutriggerbase.h"
 
+#include "carrier/planturn.h"
+
 #include "app/clanguage.h"
 #include "app/myutils.h"
 #include "controls/tcanvas.h"
@@ -29,18 +31,6 @@ struct TArm {
     bool Valid = false;
     QPoint Inner;
     QPoint Outer;
-};
-
-struct TRotation {
-    double ox, oy, c, s;
-
-    QPointF At(const QPoint& p) const {
-        return {p.x() * c + p.y() * s + ox * (1 - c) - oy * s, p.y() * c - p.x() * s + oy * (1 - c) + ox * s};
-    }
-    QPoint Pixel(const QPoint& p) const {
-        const QPointF r = At(p);
-        return {TruncPixel(r.x()), TruncPixel(r.y())};
-    }
 };
 
 QPoint Pixel(double x, double y) {
@@ -220,7 +210,7 @@ void cKranOutriggerbase::DrawSide(TCanvas* canvas, double scale, double x, doubl
         return;
     if (Type == 2 && (PreviewSpread == 0 || Angle == 0 || std::trunc(Angle) == 0))
         return;
-    const TRotation rotation{x, y, CosDeg(angle), SinDeg(angle)};
+    const TPlanTurn rotation = TPlanTurn::ByAngle(x, y, angle);
 
     std::vector<TArm> arms;
     int m = 0, l = 0, ph = 0, w = 0;
@@ -309,7 +299,7 @@ void cKranOutriggerbase::DrawTop(TCanvas* canvas, double scale, double x, double
         angle = 0;
     if (!canvas || PreviewSpread == -1.0 || Type < 1 || Type > 4)
         return;
-    const TRotation rotation{x, y, CosDeg(angle), SinDeg(angle)};
+    const TPlanTurn rotation = TPlanTurn::ByAngle(x, y, angle);
 
     std::vector<TArm> arms;
     int m = 0, l = 0;

@@ -1,5 +1,7 @@
 #include "carrier/ckranwheelchain.h"
 
+#include "carrier/planturn.h"
+
 #include "app/myutils.h"
 #include "controls/tcanvas.h"
 #include "controls/truncpixel.h"
@@ -21,19 +23,15 @@ namespace {
 constexpr int kMaxDrawnAxles = 99;
 constexpr std::size_t kMaxStoredAxles = 1 << 20;
 
-// The turn about the slewing centre shared by both views, each coordinate truncated to a pixel.
+// The turn about the slewing centre shared by both views; the point is put on whole pixels before
+// it is turned.
 class TTurn {
 public:
-    TTurn(double ox, double oy, double angle) : ox_(ox), oy_(oy), c_(CosDeg(angle)), s_(SinDeg(angle)) {}
-    QPoint operator()(double x, double y) const {
-        const double px = TruncPixel(x);
-        const double py = TruncPixel(y);
-        return {TruncPixel(px * c_ + py * s_ + ox_ * (1 - c_) - oy_ * s_),
-                TruncPixel(py * c_ - px * s_ + oy_ * (1 - c_) + ox_ * s_)};
-    }
+    TTurn(double ox, double oy, double angle) : turn_(TPlanTurn::ByAngle(ox, oy, angle)) {}
+    QPoint operator()(double x, double y) const { return turn_.Pixel(TruncPixel(x), TruncPixel(y)); }
 
 private:
-    double ox_, oy_, c_, s_;
+    TPlanTurn turn_;
 };
 
 // An ellipse centred at x on screen, r either side of it, between two heights.
