@@ -50,6 +50,10 @@ double SafeSqrt(double x);
 double Negate(double x);
 cVector3D RotatePoint(const cVector3D& centre, const cVector3D& point, double angle);
 
+// Sizes fixed in metres are drawn in feet for a crane of the imperial unit (unit 1).
+constexpr double kFeetPerMetre = 3.28084;
+inline double MetresInUnit(double metres, int unit) { return unit == 1 ? metres * kFeetPerMetre : metres; }
+
 // Key rules of number edits and number grids, called from the key-press step (see TKeyPressFilter):
 // the key is changed in place, QChar(0) drops it. The edit rule acts only on a QLineEdit sender, the
 // grid rule only on a QTableView sender (its model's (row, column) are the grid's cells).

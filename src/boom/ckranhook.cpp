@@ -1,5 +1,6 @@
 #include "boom/ckranhook.h"
 
+#include "app/myutils.h"
 #include "app/unit_main.h"
 #include "controls/tcanvas.h"
 #include "crane/unit_hookedit.h"
@@ -8,12 +9,10 @@
 
 namespace {
 
-constexpr double kFeetPerMetre = 3.28084;
-
 // Sizes fixed in metres, in the working database's length unit.
 double InLengthUnit(double metres)
 {
-    return QelMain && QelMain->GetUnitSetting() == 1 ? metres * kFeetPerMetre : metres;
+    return MetresInUnit(metres, QelMain ? QelMain->GetUnitSetting() : 0);
 }
 
 void ShowHookDialog(int craneId, int hookId)

@@ -123,7 +123,7 @@ QString cKranChassis::WriteRecord(QObject* form)
 
 double cKranChassis::FixedSize(double metres, double scale) const
 {
-    return Unit == 1 ? metres * 3.28084 * scale : metres * scale;
+    return MetresInUnit(metres, Unit) * scale;
 }
 
 void cKranChassis::ComputeOutline(Outline& points, double scale, int ox, int oy, double sine, double cosine) const

@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr double kFeetPerMetre = 3.28084;
-
 // Index of an outrigger in the plan: P0/P1, P2/P3, P4/P5, P6/P7.
 enum TArmIndex { FrontPlus, RearPlus, FrontMinus, RearMinus };
 
@@ -95,7 +93,7 @@ std::vector<TArm> PlanArms(const cKranOutriggerbase& base, double scale, double 
 
 // A fixed size in metres as pixels, in feet for an imperial crane.
 int FixedSize(double metres, int unit, double scale) {
-    return TruncPixel((unit == 1 ? metres * kFeetPerMetre : metres) * scale);
+    return TruncPixel(MetresInUnit(metres, unit) * scale);
 }
 
 void PaintPolygon(TCanvas* canvas, const std::vector<QPoint>& points) {

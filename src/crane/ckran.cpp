@@ -85,7 +85,7 @@ void DrawStep(TCanvas* canvas, Step step)
 }
 
 // 0.05 drawing units in whole pixels: the gap between the chassis and the superstructure.
-int OffsetPixels(double scale, int unit) { return TruncPixel(scale * 0.05 * (unit == 1 ? 3.28084 : 1.0)); }
+int OffsetPixels(double scale, int unit) { return TruncPixel(scale * 0.05 * (unit == 1 ? kFeetPerMetre : 1.0)); }
 
 // A pixel value moved by a few pixels; one that leaves the pixel range fails like any other.
 int Shifted(int value, int by) { return TruncPixel(double(value) + by); }
@@ -699,7 +699,7 @@ void cKran::DrawTopDimensions(TCanvas* canvas, double scale, double ox, double o
     DrawStep(canvas, [&] {
         canvas->Font.Name = QStringLiteral("Arial");
         // The canvas font is sized in points at 96 pixels per inch: the one nearest to the height.
-        const int height = TruncPixel(0.4 * scale * (Unit == 1 ? 3.28084 : 1.0));
+        const int height = TruncPixel(0.4 * scale * (Unit == 1 ? kFeetPerMetre : 1.0));
         canvas->Font.Size = std::max(1, int(std::lround(height * 72.0 / 96.0)));
     });
     for (const TDimension& d : sizes.Top(highlight))
