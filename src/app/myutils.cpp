@@ -19,18 +19,22 @@ constexpr double kInvPi = 0.31830988618379068;
 // The default locale's number rules, taken over into a locale of its own: the system locale asks
 // the system for its separators on every number, and the editor reads some hundred numbers on
 // every keystroke.
+QLocale WithNumberOptions(QLocale locale)
+{
+    locale.setNumberOptions(QLocale::RejectGroupSeparator | QLocale::OmitGroupSeparator);
+    return locale;
+}
+
 const QLocale& numberLocale()
 {
     static QLocale source = QLocale::c();
-    static QLocale numbers = QLocale::c();
-    static bool made = false;
+    static QLocale numbers = WithNumberOptions(QLocale::c());
     const QLocale current;
-    if (!made || !(current == source)) {
+    if (!(current == source)) {
         source = current;
-        numbers = current == QLocale::system() ? QLocale(current.language(), current.script(), current.territory())
-                                               : current;
-        numbers.setNumberOptions(QLocale::RejectGroupSeparator | QLocale::OmitGroupSeparator);
-        made = true;
+        numbers = WithNumberOptions(current == QLocale::system()
+                                        ? QLocale(current.language(), current.script(), current.territory())
+                                        : current);
     }
     return numbers;
 }

@@ -120,7 +120,8 @@ Place Find(const IniFile& ini, const QString& key)
             continue;
         if (!text.trimmed().isEmpty())
             place.last = i;
-        if (place.key < 0 && KeyName(text).compare(key, Qt::CaseInsensitive) == 0 && !KeyName(text).isEmpty())
+        const QString name = KeyName(text);
+        if (place.key < 0 && !name.isEmpty() && name.compare(key, Qt::CaseInsensitive) == 0)
             place.key = i;
     }
     return place;

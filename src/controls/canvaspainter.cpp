@@ -119,12 +119,11 @@ void ThinChain(QPainter* painter, const QRect& visible, const TPen& pen, std::sp
             runs.AddRect(QRect(QPoint(std::min(a.x(), last.x()), std::min(a.y(), last.y())),
                                QPoint(std::max(a.x(), last.x()), std::max(a.y(), last.y())))
                              .intersected(visible));
-            phase += std::max(std::abs(std::int64_t(b.x()) - a.x()), std::abs(std::int64_t(b.y()) - a.y()));
-            return;
+        } else {
+            ForEachLinePixel(a, b, visible, [&](int x, int y, std::int64_t step) {
+                if (on(phase + step)) runs.Add(x, y);
+            });
         }
-        ForEachLinePixel(a, b, visible, [&](int x, int y, std::int64_t step) {
-            if (on(phase + step)) runs.Add(x, y);
-        });
         phase += std::max(std::abs(std::int64_t(b.x()) - a.x()), std::abs(std::int64_t(b.y()) - a.y()));
     };
     for (std::size_t i = 1; i < points.size(); ++i) segment(points[i - 1], points[i]);

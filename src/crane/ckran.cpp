@@ -535,7 +535,7 @@ void cKran::BuildLines()
 
 double cKran::SideCarrierAngle(double angle) const
 {
-    const double carrier = angle + (360 - Chassis->Angle);
+    const double carrier = TopCarrierAngle(angle);
     return carrier == 360 ? 0 : carrier;
 }
 
