@@ -30,11 +30,16 @@ int CompareListTexts(const QString& first, const QString& second)
     return order != 0 ? order : first.compare(second);
 }
 
+int CompareListItems(const QTreeWidgetItem* item1, const QTreeWidgetItem* item2, int column, bool ascending)
+{
+    const int order = CompareListTexts(item1->text(column), item2->text(column));
+    return ascending ? order : (order < 0) - (order > 0);
+}
+
 void SortListView(QTreeWidget* list, int column, bool ascending)
 {
     SortListView(list, [column, ascending](QTreeWidgetItem* a, QTreeWidgetItem* b) {
-        const int order = CompareListTexts(a->text(column), b->text(column));
-        return ascending ? order : (order < 0) - (order > 0);
+        return CompareListItems(a, b, column, ascending);
     });
 }
 

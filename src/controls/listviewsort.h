@@ -11,6 +11,8 @@ class QTreeWidgetItem;
 // compare as numbers and come before other texts, which compare by the locale's rules, letter
 // case included. Negative, zero or positive.
 int CompareListTexts(const QString& first, const QString& second);
+// Two items by the texts of a column (0 the caption, n the sub item n-1), in either direction.
+int CompareListItems(const QTreeWidgetItem* item1, const QTreeWidgetItem* item2, int column, bool ascending);
 
 // Sorts the items of a report list by a column (0 the caption, n the sub item n-1). Items that
 // compare equal keep their order, so a sort is always defined and a second key can be had by

@@ -364,8 +364,7 @@ void TFormCrane::edtRotationCenterFromBackKeyUp(QObject* sender)
 
 void TFormCrane::edtRotationCenterFromBackEnter(QObject* sender)
 {
-    if (qobject_cast<QLineEdit*>(sender))
-        RedrawViews(TagOf(sender));
+    edtRotationCenterFromBackKeyUp(sender);
 }
 
 void TFormCrane::stgAxlesEnter()
@@ -487,8 +486,7 @@ void TFormCrane::lvHookColumnClick(int column)
 
 int TFormCrane::lvHookCompare(QTreeWidgetItem* item1, QTreeWidgetItem* item2) const
 {
-    const int order = CompareListTexts(item1->text(HookSortColumn), item2->text(HookSortColumn));
-    return HookSortAscending ? order : (order < 0) - (order > 0);
+    return CompareListItems(item1, item2, HookSortColumn, HookSortAscending);
 }
 
 // A hook block command stores the crane even when its dialog was cancelled.
