@@ -20,7 +20,6 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -466,7 +465,7 @@ TEST_F(CraneCommands, UnitSwitchWithAModifiedCraneAnsweredCancelKeepsTheCraneInT
     EXPECT_EQ(KranRow(*main->Database), row);
     EXPECT_EQ(main->GetUnitSetting(), 0);
     EXPECT_TRUE(main->rbImperial->isChecked());
-    EXPECT_EQ(QSettings(main->IniFileName, QSettings::IniFormat).value("Main/Unit").toInt(), 1);
+    EXPECT_TRUE(SettingsLines().contains("Unit=1")) << SettingsLines().join("|").toStdString();
 
     // Answered No, the crane goes and the next working database is imperial.
     prompt.answers = {mrNo};

@@ -11,7 +11,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRadioButton>
-#include <QSettings>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -166,12 +165,12 @@ TEST_F(MainWindowTest, LanguageButtonsSwitchEveryCaptionAndWriteTheSetting)
     QTest::mouseClick(main->btnGerman, Qt::LeftButton);
     EXPECT_EQ(Captions(*main), kGerman);
     EXPECT_EQ(main->Language->GetLanguage(), 1000);
-    EXPECT_EQ(QSettings(SettingsFile(), QSettings::IniFormat).value("Main/Language").toInt(), 1000);
+    EXPECT_TRUE(SettingsLines().contains("Language=1000")) << SettingsLines().join("|").toStdString();
     EXPECT_EQ(loadData.windowTitle(), "Traglasttabellen");
 
     QTest::mouseClick(main->btnEnglish, Qt::LeftButton);
     EXPECT_EQ(Captions(*main), kEnglish);
-    EXPECT_EQ(QSettings(SettingsFile(), QSettings::IniFormat).value("Main/Language").toInt(), 1001);
+    EXPECT_TRUE(SettingsLines().contains("Language=1001")) << SettingsLines().join("|").toStdString();
     EXPECT_EQ(loadData.windowTitle(), "Load charts");
 
     EXPECT_EQ(main->lblFileName->text(), "/tmp/crane.kran");

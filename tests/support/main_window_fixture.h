@@ -40,6 +40,15 @@ protected:
     }
 
     static QString SettingsFile() { return GetUserDataFolder() + "Pelvano.ini"; }
+    // The settings file's lines as written; read as text, since QSettings keeps a file it has read
+    // and may give back a value that changed within the same second.
+    static QStringList SettingsLines()
+    {
+        QFile file(SettingsFile());
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    }
 
     // The number of rows of a table of the working database; -1 when it cannot be counted.
     int Count(const QString& table)
