@@ -6,7 +6,6 @@
 #include "controls/kranimage.h"
 #include "controls/tbitmap.h"
 #include "controls/trecordingcanvas.h"
-#include "carrier/ckranchassis.h"
 #include "crane/ckran.h"
 #include "crane/unit_crane.h"
 #include "db/sqlite_db.h"
@@ -174,20 +173,15 @@ void Replay(const std::vector<TCanvasCall>& calls, QImage& image)
 // The three pictures of the editor's preview, as its redraw makes them at highlight 10.
 std::vector<std::vector<TCanvasCall>> RecordPreview(TFormCrane* form)
 {
+    const TPreviewGeometry g = form->PreviewGeometry();
     std::vector<std::vector<TCanvasCall>> views;
-    const int w = form->kvFrontView->width(), h = form->kvFrontView->height();
-    const double length = form->Kran->Chassis->Length;
-    const int scale = length > 0 ? int((w - form->Zoom) / length) : 40;
-    const int offset = int(form->Kran->Chassis->RotationCenterFromBack * scale);
-    const int ox = w - offset - 30;
-    for (int view = 0; view < 3; ++view) {
+    for (TKranView* view : {form->kvFrontView, form->kvSideView, form->kvTopView}) {
         TRecordingCanvas canvas;
-        const int vw = view == 1 ? form->kvSideView->width() : w;
         canvas.Brush.SetColor(0xFFFFFF);
-        canvas.Rectangle(0, 0, vw, h);
-        if (view == 0) form->Kran->DrawSide(&canvas, scale, ox, h - 50, 10, 0.0);
-        if (view == 1) form->Kran->DrawSide(&canvas, scale, vw / 2, h - 50, 10, 90.0);
-        if (view == 2) form->Kran->DrawTop(&canvas, scale, ox, h / 2, 10, 0.0);
+        canvas.Rectangle(0, 0, view->width(), view->height());
+        if (view == form->kvFrontView) form->Kran->DrawSide(&canvas, g.Scale, g.FrontX, g.FrontY, 10, 0.0);
+        if (view == form->kvSideView) form->Kran->DrawSide(&canvas, g.Scale, g.SideX, g.SideY, 10, 90.0);
+        if (view == form->kvTopView) form->Kran->DrawTop(&canvas, g.Scale, g.TopX, g.TopY, 10, 0.0);
         views.push_back(canvas.Calls());
     }
     return views;
