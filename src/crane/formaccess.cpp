@@ -95,11 +95,25 @@ void SetFormItemIndex(QObject* form, const char* name, int index)
         combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : -1);
 }
 
-void SetFormTypeIndex(QObject* form, const char* name, int index)
+namespace {
+
+void SetIndexAndSwitch(QObject* form, const char* name, int index, const char* handler)
 {
     SetFormItemIndex(form, name, index);
     if (auto* combo = FormControl<QComboBox>(form, name))
-        QMetaObject::invokeMethod(form, "cboChassisTypeChange", Qt::DirectConnection, Q_ARG(QObject*, combo));
+        QMetaObject::invokeMethod(form, handler, Qt::DirectConnection, Q_ARG(QObject*, combo));
+}
+
+} // namespace
+
+void SetFormTypeIndex(QObject* form, const char* name, int index)
+{
+    SetIndexAndSwitch(form, name, index, "cboChassisTypeChange");
+}
+
+void SetFormStyleIndex(QObject* form, const char* name, int index)
+{
+    SetIndexAndSwitch(form, name, index, "cboBuildingSetCabStyleChange");
 }
 
 int FormColor(const QObject* form, const char* name)

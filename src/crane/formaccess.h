@@ -40,6 +40,8 @@ void SetFormItemIndex(QObject* form, const char* name, int index);
 // Sets a type picker's index and has the editor's type switch show the pages of that type, as
 // setting an index from code raises no change event.
 void SetFormTypeIndex(QObject* form, const char* name, int index);
+// The same for a style picker of the building set (base, cab, suspension) and its style switch.
+void SetFormStyleIndex(QObject* form, const char* name, int index);
 // A colour panel's (TPanel's) colour as a Windows colour number (0x00BBGGRR); 0 when there is no
 // such control.
 int FormColor(const QObject* form, const char* name);
