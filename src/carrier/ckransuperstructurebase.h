@@ -27,6 +27,8 @@ public:
     // Outline from the fields and CabRect, turned about (ox, oy). Throws EDrawOverflow for a
     // value without a pixel, leaving Outline as it was.
     void ComputeOutline(double scale, int ox, int oy, double angle);
+    // The whole plate from Outline. Kind 3 throws EDrawOverflow, drawing nothing, when its rear
+    // circle's box has no pixels.
     bool DrawTop(TCanvas* canvas, double scale, double ox, double oy);
     void AddFaces(cPoly3DTree* list, double scale, double ox, double oy, int level);
 

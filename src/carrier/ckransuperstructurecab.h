@@ -24,7 +24,8 @@ public:
     static QString WriteRecord(QObject* form);
     // Style 1 only: the box and the windscreen's top line, turned. Throws EDrawOverflow as the base.
     void ComputeOutline(double scale, int ox, int oy, double angle);
-    // The unturned box in pixels; (-1, -1, -1, -1) for a style other than 1.
+    // The unturned box in pixels; (-1, -1, -1, -1), which cuts nothing back, for a style other
+    // than 1 or a box without pixels.
     cKranSuperstructureBase::TCabRect BoundsRect(double scale, int ox, int oy) const;
     bool DrawTop(TCanvas* canvas);
     void AddFaces(cPoly3DTree* list, double scale, double ox, double oy, int level);
