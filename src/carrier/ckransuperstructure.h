@@ -2,32 +2,58 @@
 
 #include "crane/kranrecords.h"
 
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
+#include <array>
+#include <memory>
+
 class QObject;
 class TCanvas;
+class cKranSuperstructureBase;
+class cKranSuperstructureCab;
+class cKranSuperstructureSuspension;
 
-// The slewing superstructure of one crane, owned by cKran.
+// The slewing superstructure of one crane, owned by cKran: a body of kind 1 or 2 measured on the
+// editor's superstructure page, or a building set (kind 3) of base plate, cab, suspension frame
+// and counterweights standing at a base height. Lengths in the crane's length unit as typed.
 class cKranSuperstructure {
 public:
+    // Body of kind 1: P0-P5 the outline, P6-P7 the top of the cab strip's sloped front; kind 2:
+    // P0-P3.
+    using BodyOutline = std::array<QPoint, 8>;
+
     cKranSuperstructure();
+    ~cKranSuperstructure();
     cKranSuperstructure(const cKranSuperstructure&) = delete;
     cKranSuperstructure& operator=(const cKranSuperstructure&) = delete;
 
     // Unit, SlewAngle and SelectedWeight stay.
     void Clear();
+    // The colour of the body and of every part.
     void SetColour(int colour);
-    // One OW, OWBase, OWCab, OWSuspension or OWCounterweight record: key, then values.
+    // One OW, OWBase, OWCab, OWSuspension or OWCounterweight record: key, then values. A value
+    // that is no number ends the reading of its record.
     void ReadRecord(const QStringList& items);
     void FillForm(QObject* form);
-    // The OW record with its sub-records; "" for another form.
+    // The OW record of the kind chosen in the editor, a building set's with its parts' records;
+    // "" for another form or when no kind is chosen.
     QString WriteRecord(QObject* form);
-    // The superstructure in elevation (down to the base line y) and plan. Not drawn yet.
-    void DrawSide(TCanvas* canvas, double scale, double x, double y, double angle, int baseLineY);
-    void DrawTop(TCanvas* canvas, double scale, double x, double y, int highlight, double angle);
-    // The counterweight commands of the editor. Counterweights are kept as their records for now,
-    // so the list they work on is empty and an index is always beyond its end.
+    // Whether the building set holds parts that a change to another kind would drop.
+    bool HasBuildingSetParts() const;
+
+    // The body's plan outline of kind 1 or 2 turned about (ox, oy); other kinds leave the points.
+    // Throws EDrawOverflow for a value without a pixel, leaving the points as they were.
+    void ComputeOutline(BodyOutline& points, double scale, int ox, int oy, double sine, double cosine) const;
+    // Elevation: kinds 1 and 2 stand on the base line y, a building set's underside is BaseHeight
+    // above the ground line y. Always true.
+    bool DrawSide(TCanvas* canvas, double scale, double x, double y, double angle, int baseLineY);
+    // Plan; a building set also works out RotationRadius. Always true.
+    bool DrawTop(TCanvas* canvas, double scale, double x, double y, int highlight, double angle);
+
+    // The counterweight commands of the editor. Counterweights are carried as their records for
+    // now, so the list they work on is empty and an index is always beyond its end.
     void NewCounterweight();
     void EditCounterweight(unsigned index);
     void CopyCounterweight(unsigned index);
@@ -38,17 +64,34 @@ public:
     int Unit = 0; // 1 imperial
     double BaseHeight = 0;
     int Color = 0xC0C0C0;
-    int Kind = -1;         // -1 none, 0 no superstructure, 1 and 2 bodies, 3 building set
-    double SlewAngle = 0;  // degrees, relative to the carrier; preview only
+    int Kind = -1;        // -1 none, 0 no superstructure, 1 body with a cab strip, 2 box, 3 building set
+    double SlewAngle = 0; // degrees, relative to the carrier; preview only
+    // Kind 1: front length, back length, height, cab strip width, left end to slewing centre, depth.
+    // Kind 2: length, height, depth, left end to slewing centre.
     double Dim1 = 0;
     double Dim2 = 0;
     double Dim3 = 0;
     double Dim4 = 0;
     double Dim5 = 0;
     double Dim6 = 0;
-    double RotationRadius = 0;
-    double SelectedWeight = -1.0; // -1.0: every counterweight is drawn
+    double RotationRadius = 0; // typed for kinds 1 and 2, worked out by the plan of a building set
+    double SelectedWeight = -1.0; // weight of the counterweight drawn; -1.0 none
+
+    std::unique_ptr<cKranSuperstructureCab> Cab;
+    std::unique_ptr<cKranSuperstructureBase> Base;
+    std::unique_ptr<cKranSuperstructureSuspension> Suspension;
 
 private:
-    cKeptRecords kept_;
+    void ReadBody(const QStringList& items);
+    void DrawSideBody1(TCanvas* canvas, const BodyOutline& p, int baseLineY, int height);
+    void DrawSideBody2(TCanvas* canvas, const BodyOutline& p, int baseLineY, int height);
+    void DrawTopBuildingSet(TCanvas* canvas, double scale, double x, double y, double angle);
+    void DrawSideBuildingSet(TCanvas* canvas, double scale, double x, double y, double angle);
+    // The cab's rectangle into the base, then the parts' outlines; which of them could be placed.
+    struct TPlaced {
+        bool Base, Cab, Suspension;
+    };
+    TPlaced PlaceParts(double scale, int ox, int oy, double angle);
+
+    cKeptRecords counterweights_;
 };

@@ -12,6 +12,7 @@
 #include "carrier/ckranwheelchain.h"
 #include "controls/canvasutils.h"
 #include "controls/tcanvas.h"
+#include "controls/drawstep.h"
 #include "controls/truncpixel.h"
 #include "crane/formaccess.h"
 #include "crane/kranrecords.h"
@@ -61,28 +62,6 @@ QVariant NumberParameter(const QString& text)
 }
 
 
-// One step of a drawing. A value without a whole number of pixels (or any other failure) ends only
-// this step: the canvas gets back the state the step began with, an unfinished path included, so
-// that the steps after it draw as they would have.
-template <class Step>
-void DrawStep(TCanvas* canvas, Step step)
-{
-    const TPen pen = canvas->Pen;
-    const TBrush brush = canvas->Brush;
-    const TFont font = canvas->Font;
-    const int direction = canvas->GetArcDirection();
-    try {
-        step();
-    } catch (...) {
-        if (canvas->InPath())
-            canvas->EndPath();
-        if (canvas->GetArcDirection() != direction)
-            canvas->SetArcDirection(direction);
-        canvas->Pen = pen;
-        canvas->Brush = brush;
-        canvas->Font = font;
-    }
-}
 
 // 0.05 drawing units in whole pixels: the gap between the chassis and the superstructure.
 int OffsetPixels(double scale, int unit) { return TruncPixel(scale * 0.05 * (unit == 1 ? kFeetPerMetre : 1.0)); }

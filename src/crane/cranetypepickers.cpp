@@ -230,6 +230,10 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         auto* combo = qobject_cast<QComboBox*>(watched);
+        // A wheel turned while the pointer passes over a closed box would change the type unseen
+        // and drop the pages of the old one; types are chosen in the open list only.
+        if (combo && event->type() == QEvent::Wheel)
+            return true;
         if (!combo || event->type() != QEvent::Paint)
             return false;
         QStylePainter painter(combo);

@@ -36,6 +36,7 @@
 #include <QHeaderView>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -552,6 +553,14 @@ void TFormCrane::cboChassisTypeChange(QObject* sender)
         nbWheel->setCurrentIndex(index == 3 ? 1 : 0);
     }
     if (combo && combo == cboSuperstructureType) {
+        // Only a building set writes its parts: leaving it drops them at this store, so the user
+        // says so first, or keeps the building set.
+        if (!Filling && index != 3 && Kran->Superstructure->Kind == 3 && Kran->Superstructure->HasBuildingSetParts()
+            && AskQuestion(LangText("msg.DropBuildingSet"), false) != mrYes) {
+            const QSignalBlocker quiet(combo);
+            combo->setCurrentIndex(3);
+            return;
+        }
         if (index == 0) {
             SetTabShown(pcAbmessungen, tsSuperstructure, false);
         } else if (index >= 1 && index <= 3) {

@@ -65,10 +65,18 @@ TEST_P(EditorKeepsRecords, TypingElsewhereStoresTheMeasurementsUnchanged)
 
 const KeptRecordsCase kKeptRecordsCases[] = {
     {"EmptyValuesAtTheEndOfEveryRecord",
-     "MN:1.00,2.00,3.00;UW:1,12.00,0.00,0.00,0.00;OW:3,,5,;OWBase:1,,;OWCab:,;OWSuspension:2,,;OWCounterweight:4,,;"
+     "MN:1.00,2.00,3.00;UW:1,12.00,0.00,0.00,0.00;OW:3,0.00;OWBase:1,,0.00,0.00,0.00,0.00,0.00;OWCab:0;"
+     "OWSuspension:2,,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00;OWCounterweight:4,,;"
      "AS:1,0.00,0.00,0.00,0.00;RA:0,2,,,,;RD:0.00;BM:,;SL:,;LJib:0,;SEMC:0,,;SuspendCounterweight:5,,;"
      "LatticeCrane:Name,,;AB:6,,;",
      false, "6;;"},
+    {"BuildingSetGerman",
+     "MN:1.50,2.25,3.00;UW:1,12.00,2.55,3.20,0.40;OW:3,0.80;OWBase:3,,1.20,1.10,2.20,3.50,0.40;"
+     "OWCab:1,,2.50,1.30,1.00,2.00,0.50,2.80,0.60;OWSuspension:3,,3.00,1.00,2.00,0.50,1.50,2.00,1.00,1.50,0.80,0.40,0.20;"
+     "RA:0,2,1.50,3.00,,;RD:1.20;AB:6.2;",
+     true, "6,2"},
+    {"BodyGerman", "MN:1.50,2.25,3.00;UW:1,12.00,2.55,3.20,0.40;OW:1,2.50,4.10,3.00,1.20,1.50,2.55,3.80;RA:0,2,1.50,3.00,,;RD:1.20;AB:6.2;",
+     true, "6,2"},
     {"ChassisGerman", "MN:1.50,2.25,3.00;UW:1,12.00,2.55,3.20,0.40;RA:0,2,1.50,3.00,,;RD:1.20;AB:6.2,,;", true,
      "6,2;;"},
     {"EmptyOutriggerBaseFirst", "MN:0.00,0.00,0.00;RA:0,0,,;RD:0.00;AB:,6.5;", true, ";6,5"},

@@ -103,12 +103,44 @@ public:
         });
         auto* useOutriggerbase = new QCheckBox(this);
         useOutriggerbase->setObjectName("chkChainUseOutriggerbase");
+        // The superstructure page: kind, the bodies' edits and the building set's pickers and edits.
+        for (const auto& [name, count] : {std::pair{"cboSuperstructureType", 4}, std::pair{"cboBuildingSetBaseStyle", 4},
+                                         std::pair{"cboBuildingSetCabStyle", 2}, std::pair{"cboSuspensionStyle", 4}}) {
+            auto* combo = new QComboBox(this);
+            combo->setObjectName(name);
+            for (int i = 0; i < count; ++i)
+                combo->addItem(QString::number(i));
+        }
+        QStringList edits{"edt1SuperstructureLengthFront", "edt1SuperstructureLengthBack", "edt1SuperstructureHeight",
+                          "edt1SuperstructureCapDriverWidth", "edt1SuperstructureLeftToRotationCenter",
+                          "edt1SuperstructureWidth", "edt1RotationRadius", "edt2SuperstructureLength",
+                          "edt2SuperstructureHeight", "edt2SuperstructureDepth",
+                          "edt2SuperstructureLeftToRotationCenter", "edt2RotationRadius",
+                          "edtSuperstructureBaseHeight", "edtBase2Width2", "edtBase2Length2", "edtCabWidth",
+                          "edtSuspensionWidth"};
+        for (const QString part : {"Base", "Cab", "Suspension"})
+            edits << "edt" + part + "PositionX" << "edt" + part + "PositionY";
+        for (const QString value : {"Width", "Length", "Height"})
+            for (int kind = 1; kind <= 3; ++kind)
+                edits << QString("edtBase%1%2").arg(kind).arg(value);
+        for (const char* value : {"Length1", "Length2", "Height1", "Height2"})
+            edits << QString("edtCab1") + value;
+        const int suspension[][2] = {{4, 3}, {7, 5}, {4, 4}}; // lengths and heights of kinds 1 to 3
+        for (int kind = 1; kind <= 3; ++kind) {
+            for (int i = 1; i <= suspension[kind - 1][0]; ++i)
+                edits << QString("edtSuspension%1Length%2").arg(kind).arg(i);
+            for (int i = 1; i <= suspension[kind - 1][1]; ++i)
+                edits << QString("edtSuspension%1Height%2").arg(kind).arg(i);
+        }
+        for (const QString& name : edits)
+            (new QLineEdit(this))->setObjectName(name);
     }
 
     QList<QObject*> typeChanges;
 
 public slots:
     void cboChassisTypeChange(QObject* sender) { typeChanges.append(sender); }
+    void cboBuildingSetCabStyleChange(QObject*) {}
 };
 
 } // namespace cranetest
@@ -192,15 +224,18 @@ const MeasurementsCase kMeasurementsCases[] = {
      "AS:1,1,2,3,4;RA:0,2,1.5,3;RD:1.2;BM:1.2,0.8;SL:3.5,12;LJib:0;SEMC:0;SuspendCounterweight:5,1;"
      "SuspendCounterweight:6,1;LatticeCrane:Name,1;AB:6.2;",
      false, 1, 2, 3, "6.2",
-     "MN:1.00,2.00,3.00;UW:1,12.00,2.55,3.20,0.40;OW:3,,5;OWBase:1,,2;OWCounterweight:4,,12.50;OWCounterweight:5,,1;"
+     "MN:1.00,2.00,3.00;UW:1,12.00,2.55,3.20,0.40;OW:3,0.00;OWBase:1,,2.00,0.00,0.00,0.00,0.00;OWCab:0;"
+     "OWSuspension:0;OWCounterweight:4,,12.50;OWCounterweight:5,,1;"
      "AS:1,1.00,2.00,3.00,4.00;RA:0,2,1.50,3.00,,;RD:1.20;BM:1.2,0.8;SL:3.5,12;LJib:0;SEMC:0;"
      "SuspendCounterweight:5,1;SuspendCounterweight:6,1;LatticeCrane:Name,1;AB:6.2;"},
-    // An empty value at the end of a record is a value too: every record comes back as it was.
+    // An empty value at the end of a record is a value too: every record a part carries as it was read
+    // comes back as it was; the parts that read their records write their values anew.
     {"EmptyValuesAtTheEndOfPartRecords",
      "MN:1.00,2.00,3.00;UW:1,12.00,,,;OW:3,,5,;OWBase:1,,;OWCab:,;OWSuspension:2,,;OWCounterweight:4,,;"
      "AS:1,,,,;RA:0,2,,;RD:;BM:,;SL:,;LJib:0,;SEMC:0,,;SuspendCounterweight:5,,;LatticeCrane:Name,,;AB:6,,;",
      true, 1, 2, 3, "6;;",
-     "MN:1.00,2.00,3.00;UW:1,12.00,0.00,0.00,0.00;OW:3,,5,;OWBase:1,,;OWCab:,;OWSuspension:2,,;OWCounterweight:4,,;"
+     "MN:1.00,2.00,3.00;UW:1,12.00,0.00,0.00,0.00;OW:3,0.00;OWBase:1,,0.00,0.00,0.00,0.00,0.00;OWCab:0;"
+     "OWSuspension:2,,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00;OWCounterweight:4,,;"
      "AS:1,0.00,0.00,0.00,0.00;RA:0,2,,,,;RD:0.00;BM:,;SL:,;LJib:0,;SEMC:0,,;SuspendCounterweight:5,,;"
      "LatticeCrane:Name,,;AB:6,,;"},
     {"RecordsWithoutValues", "UW:;RD:;BM;AB:;", false, 0, 0, 0, "", "MN:0.00,0.00,0.00;" NO_WHEELS_WRITTEN "BM;AB:;"},
@@ -466,9 +501,10 @@ TEST_F(CraneRecord, FillsAndReadsTheEditor)
     EXPECT_EQ(FormText(&form, "edtLoadCapacity"), "12,5");
     EXPECT_EQ(FormText(&form, "edtMaxMainBoomLength"), "40,0");
     EXPECT_EQ(FormItemIndex(&form, "cboCraneType"), 4);
-    ASSERT_EQ(form.typeChanges.size(), 3);
+    ASSERT_EQ(form.typeChanges.size(), 4);
     EXPECT_EQ(form.typeChanges[0], FormControl<QComboBox>(&form, "cboCraneType"));
     EXPECT_EQ(form.typeChanges[1], FormControl<QComboBox>(&form, "cboChassisType"));
+    EXPECT_EQ(form.typeChanges[2], FormControl<QComboBox>(&form, "cboSuperstructureType"));
     // The outrigger base shows its page last, even without a type.
     EXPECT_EQ(form.typeChanges.back(), FormControl<QComboBox>(&form, "cboOutriggerBaseType"));
     EXPECT_EQ(FormText(&form, "edtRotationCenterFromBack"), "1,50");

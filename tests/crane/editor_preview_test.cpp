@@ -1,6 +1,6 @@
-// The crane as the user sees it in the editor: a truck crane on outriggers and a crawler crane,
-// loaded from their measurements, drawn in the three views with the dimension of the edit in use
-// in red. With PELVANO_SCREENSHOTS set to a folder, the main window and the views are saved there
+// The crane as the user sees it in the editor: a truck crane on outriggers with a superstructure
+// body and a crawler crane with a building set, loaded from their measurements, drawn in the three
+// views with the dimension of the edit in use in red, straight and with the superstructure slewed. With PELVANO_SCREENSHOTS set to a folder, the main window and the views are saved there
 // as PNG files, in English and German, for a look by eye.
 #include "app/unit_main.h"
 #include "controls/kranimage.h"
@@ -24,16 +24,22 @@ struct PreviewCase {
     const char* measurements;
     const char* edit; // focused, so its dimension is drawn in red
     int page;         // of the measurements' inner pages
+    int slewSteps;    // clicks on the superstructure's angle spin button, 5 degrees each
 };
 
 const PreviewCase kCranes[] = {
     {"truck",
-     "MN:3.00,3.20,1.10;UW:0,12.00,2.55,3.20,2.40,6.00,0.40;AS:1,3.10,3.10,4.20,4.20;"
-     "RA:0,3,1.50,4.20,1.60,2.10,;RD:1.20;AB:6,8.5;",
-     "edt0ChassisLength", 0},
-    {"truck-outrigger", nullptr, "edtOutrigger1_1", 2},
-    {"crawler", "MN:4.00,3.00,1.00;UW:3,9.00,5.80,1.60,0.50;AS:0;RA:1,9.00,4.00,1.10,1.20,3.60,0;RD:1.40;AB:;",
-     "edt3ChassisLength", 0},
+     "MN:3.00,3.20,1.10;UW:0,12.00,2.55,3.20,2.40,6.00,0.40;OW:1,2.50,4.50,2.80,1.00,1.50,2.50,3.80;"
+     "AS:1,3.10,3.10,4.20,4.20;RA:0,3,1.50,4.20,1.60,2.10,;RD:1.20;AB:6,8.5;",
+     "edt0ChassisLength", 0, 0},
+    {"truck-outrigger", nullptr, "edtOutrigger1_1", 2, 0},
+    {"truck-slewed", nullptr, "edt0ChassisLength", 0, 6},
+    {"crawler",
+     "MN:4.00,3.00,1.00;UW:3,9.00,5.80,1.60,0.50;OW:3,1.60;OWBase:3,,2.00,1.40,2.80,3.20,0.40;"
+     "OWCab:1,,2.20,1.40,1.00,2.00,0.60,2.60,0.60;OWSuspension:1,,3.50,1.00,2.00,2.00,2.50,1.50,1.50,1.50,1.00,0.60;"
+     "AS:0;RA:1,9.00,4.00,1.10,1.20,3.60,0;RD:1.40;AB:;",
+     "edt3ChassisLength", 0, 0},
+    {"crawler-slewed", nullptr, "edt3ChassisLength", 0, 9},
 };
 
 int Painted(const QImage& image, int colour)
@@ -60,11 +66,14 @@ TEST_F(MainWindowTest, EditorPreviewDrawsTheCarrierWithTheDimensionInUse)
                 if (main->CraneForm) main->CraneForm->Modified = false;
                 main->tbNew->click();
                 ASSERT_NE(main->CraneForm, nullptr);
-                ASSERT_TRUE(main->Database->exec("UPDATE kran SET farben='3381759;16888215', abmessungen=? WHERE id=1;",
+                ASSERT_TRUE(main->Database->exec("UPDATE kran SET farben='3381759;4227327', abmessungen=? WHERE id=1;",
                                                  {QString::fromLatin1(crane.measurements)}));
                 main->CraneForm->LoadCrane(1);
             }
             TFormCrane* form = main->CraneForm;
+            form->lblAngleSuperstructureClick();
+            for (int step = 0; step < crane.slewSteps; ++step)
+                form->SpinSuperstructureTopClick();
             form->pgKrandaten->setCurrentIndex(1);
             form->pcAbmessungen->setCurrentIndex(crane.page);
             auto* edit = form->findChild<QLineEdit*>(crane.edit);
@@ -76,8 +85,11 @@ TEST_F(MainWindowTest, EditorPreviewDrawsTheCarrierWithTheDimensionInUse)
             // The carrier in its colour in all three views; the red dimension in the front view
             // for a chassis edit, in the plan for an outrigger edit.
             const int chassisColour = 3381759;
-            for (TKranView* view : {form->kvFrontView, form->kvSideView, form->kvTopView})
+            const int superstructureColour = 4227327;
+            for (TKranView* view : {form->kvFrontView, form->kvSideView, form->kvTopView}) {
                 EXPECT_GT(Painted(view->Bitmap->Image(), chassisColour), 100) << view->objectName().toStdString();
+                EXPECT_GT(Painted(view->Bitmap->Image(), superstructureColour), 100) << view->objectName().toStdString();
+            }
             TKranView* dimensioned = crane.page == 2 ? form->kvTopView : form->kvFrontView;
             EXPECT_GT(Painted(dimensioned->Bitmap->Image(), clRed), 20);
 
