@@ -511,4 +511,64 @@ TEST(Superstructure, BuildingSetTakesTheSuspensionDistanceAsLeastTailSwing)
     EXPECT_DOUBLE_EQ(body.RotationRadius, 3);
 }
 
+
+// Base height 1 m: the parts stand on level 400 - 10 = 390. Base of kind 1 2 m ahead and 1 m to
+// side T of the centre, 2 m wide, 5 m long, 0.5 m thick: F 520, T 390, B 410, rear 470. Cab 2 m
+// ahead, 1 m to side T, 1 m wide, 1.5 m long, windscreen 0.5 m, roof 2 m, drop 0.5 m: the box
+// (505, 390)-(520, 400), the windscreen's top at x 515, roof y 370, brow 375. The cab stands over
+// the base's corner P1, so the base's side-T wall would end at x 505 and its front begin at y 400.
+void SetBuildingSet(cKranSuperstructure& s)
+{
+    s.Clear();
+    for (const char* record : {"OW:3,1", "OWBase:1,,2,1,2,5,0.5", "OWCab:1,,2,1,1,1.5,0.5,2,0.5"})
+        s.ReadRecord(SplitRecordItems(record));
+    s.SetColour(kColor);
+}
+
+TEST(Superstructure, BuildingSetPlanDrawsEachPartWhole)
+{
+    cKranSuperstructure s;
+    SetBuildingSet(s);
+    TRecordingCanvas canvas;
+    EXPECT_TRUE(s.DrawTop(&canvas, 10, 500, 400, 0, 0));
+    const std::vector<std::pair<QString, Points>> expected = {
+        {"Polygon", {470, 390, 520, 390, 520, 410, 470, 410}},
+        {"Polygon", {505, 390, 520, 390, 520, 400, 505, 400}},
+        {"MoveTo", {515, 390}},
+        {"LineTo", {515, 400}}};
+    EXPECT_EQ(Drawn(canvas), expected);
+}
+
+TEST(Superstructure, BuildingSetElevationPaintsTheNearFacesLast)
+{
+    cKranSuperstructure s;
+    SetBuildingSet(s);
+    TRecordingCanvas canvas;
+    // The base line is the bodies' only: a building set stands on its base height.
+    EXPECT_TRUE(s.DrawSide(&canvas, 10, 500, 400, 0, 123));
+    // At 0 degrees only the sides B face the viewer: the cab's at depth 400 first, then the base's
+    // nearer one at depth 410.
+    const std::vector<std::pair<QString, Points>> expected = {
+        {"Polygon", {505, 390, 505, 370, 515, 370, 520, 375, 520, 390}},
+        {"Polygon", {470, 390, 470, 385, 520, 385, 520, 390}}};
+    EXPECT_EQ(Drawn(canvas), expected);
+    EXPECT_EQ(canvas.Pen.Style, psSolid);
+}
+
+TEST(Superstructure, APartWithoutPixelsLeavesTheOthersDrawn)
+{
+    cKranSuperstructure s;
+    SetBuildingSet(s);
+    s.Cab->Width = 1e300;
+    TRecordingCanvas side;
+    EXPECT_TRUE(s.DrawSide(&side, 10, 500, 400, 0, 0));
+    // The cab cuts nothing back and is left out; the base's side B stands alone.
+    const std::vector<std::pair<QString, Points>> alone = {{"Polygon", {470, 390, 470, 385, 520, 385, 520, 390}}};
+    EXPECT_EQ(Drawn(side), alone);
+    TRecordingCanvas top;
+    EXPECT_TRUE(s.DrawTop(&top, 10, 500, 400, 0, 0));
+    const std::vector<std::pair<QString, Points>> plate = {{"Polygon", {470, 390, 520, 390, 520, 410, 470, 410}}};
+    EXPECT_EQ(Drawn(top), plate);
+}
+
 } // namespace
