@@ -4,6 +4,8 @@
 #include "controls/trecordingcanvas.h"
 #include "crane/kranrecords.h"
 #include "crane/unit_crane.h"
+#include "support/drawn_calls.h"
+#include "support/crane_editor_fixture.h"
 #include "support/image_probe.h"
 #include "support/locale_guard.h"
 #include "support/main_window_fixture.h"
@@ -143,24 +145,7 @@ const PageCase kPageCases[] = {
     {"NoChassis", "UW:x", -1, {}, ""},
 };
 
-class ChassisEditor : public MainWindowTest {
-protected:
-    void SetUp() override
-    {
-        MainWindowTest::SetUp();
-        form = std::make_unique<TFormCrane>();
-        // As while a crane is loaded: the edits' change events store nothing.
-        form->Filling = true;
-    }
-    void TearDown() override
-    {
-        form.reset();
-        MainWindowTest::TearDown();
-    }
-    QString Text(const char* name) { return form->findChild<QLineEdit*>(name)->text(); }
-
-    std::unique_ptr<TFormCrane> form;
-};
+class ChassisEditor : public CraneEditorTest {};
 
 class ChassisPage : public ChassisEditor, public ::testing::WithParamInterface<PageCase> {};
 
@@ -280,19 +265,6 @@ void SetBody(cKranChassis& chassis, int type)
 
 using Points = std::vector<int>; // x, y pairs
 
-// The calls drawn, in order, with their arguments; a fill colour given is checked on each polygon.
-std::vector<std::pair<QString, Points>> Drawn(const TRecordingCanvas& canvas, int fill = -1)
-{
-    std::vector<std::pair<QString, Points>> drawn;
-    for (const TCanvasCall& call : canvas.Calls()) {
-        if (call.Name == "Polygon" && fill >= 0) {
-            EXPECT_EQ(call.Brush.Color(), fill) << call.ToString().toStdString();
-        }
-        drawn.emplace_back(call.Name, call.Args);
-    }
-    return drawn;
-}
-
 struct SideCase {
     const char* name;
     int type;
@@ -368,7 +340,7 @@ TEST_P(ChassisSide, PaintsTheFacesTurnedToTheViewer)
     SetBody(chassis, c.type);
     TRecordingCanvas canvas;
     EXPECT_TRUE(chassis.DrawSide(&canvas, 10, 500, 400, c.angle));
-    EXPECT_EQ(Drawn(canvas, kColor), c.drawn);
+    EXPECT_EQ(DrawnCalls(canvas, kColor), c.drawn);
 }
 
 INSTANTIATE_TEST_SUITE_P(Chassis, ChassisSide, ::testing::ValuesIn(kSideCases),
@@ -431,7 +403,7 @@ TEST(Chassis, PlanOfTheOtherTypes)
         {"MoveTo", {430, 412}}, {"LineTo", {430, 404}}, {"MoveTo", {434, 412}}, {"LineTo", {434, 404}},
         {"MoveTo", {470, 412}}, {"LineTo", {470, 404}}, {"MoveTo", {466, 412}}, {"LineTo", {466, 404}},
         {"MoveTo", {430, 404}}, {"LineTo", {470, 404}}};
-    EXPECT_EQ(Drawn(canvas, kColor), expected);
+    EXPECT_EQ(DrawnCalls(canvas, kColor), expected);
     EXPECT_EQ(canvas.Brush.Color(), kColor);
 }
 
@@ -445,7 +417,7 @@ TEST(Chassis, PlanAt360IsThePlanAt0)
         TRecordingCanvas at360;
         chassis.DrawTop(&at0, 10, 500, 400, 0);
         chassis.DrawTop(&at360, 10, 500, 400, 360);
-        EXPECT_EQ(Drawn(at360), Drawn(at0));
+        EXPECT_EQ(DrawnCalls(at360), DrawnCalls(at0));
         EXPECT_FALSE(at0.Calls().empty());
     }
 }
@@ -469,7 +441,7 @@ TEST(Chassis, ImperialSlantAndInsetButMetricWindscreenLength)
 
     TRecordingCanvas side;
     chassis.DrawSide(&side, 10, 500, 400, 0);
-    EXPECT_EQ(Drawn(side, kColor),
+    EXPECT_EQ(DrawnCalls(side, kColor),
               (std::vector<std::pair<QString, Points>>{
                   {"Polygon", {420, 395, 540, 395, 540, 380, 445, 380, 445, 365, 433, 365, 420, 383}}}));
 

@@ -11,6 +11,8 @@
 #include "crane/kranrecords.h"
 #include "crane/unit_crane.h"
 #include "db/sqlite_db.h"
+#include "support/drawn_calls.h"
+#include "support/crane_editor_fixture.h"
 #include "support/kran_rows.h"
 #include "support/locale_guard.h"
 #include "support/main_window_fixture.h"
@@ -129,21 +131,9 @@ TEST(Superstructure, PartRecordsGoToTheirPartsWhateverTheKind)
 
 // ---- The superstructure page of the crane editor ----
 
-class SuperstructureEditor : public MainWindowTest {
+class SuperstructureEditor : public CraneEditorTest {
 protected:
-    void SetUp() override
-    {
-        MainWindowTest::SetUp();
-        form = std::make_unique<TFormCrane>();
-        form->Filling = true;
-    }
-    void TearDown() override
-    {
-        form.reset();
-        MainWindowTest::TearDown();
-    }
-    QString Text(const char* name) { return form->findChild<QLineEdit*>(name)->text(); }
-    void SetText(const char* name, const QString& text) { form->findChild<QLineEdit*>(name)->setText(text); }
+    void SetText(const char* name, const QString& text) { Edit(name)->setText(text); }
     // Each record of the measurements text read into a new superstructure.
     void Read(cKranSuperstructure& s, const QString& records)
     {
@@ -151,8 +141,6 @@ protected:
         for (const QString& record : SplitAsLines(records, ";"))
             s.ReadRecord(SplitRecordItems(record));
     }
-
-    std::unique_ptr<TFormCrane> form;
 };
 
 struct PageCase {
@@ -391,24 +379,11 @@ void SetBody(cKranSuperstructure& s, int kind)
 
 using Points = std::vector<int>; // x, y pairs
 
-std::vector<std::pair<QString, Points>> Drawn(const TRecordingCanvas& canvas)
-{
-    std::vector<std::pair<QString, Points>> drawn;
-    for (const TCanvasCall& call : canvas.Calls()) {
-        if (call.Name == "Polygon") {
-            EXPECT_EQ(call.Brush.Color(), kColor);
-        }
-        if (call.Name != "SetArcDirection")
-            drawn.emplace_back(call.Name, call.Args);
-    }
-    return drawn;
-}
-
 struct BodyDrawCase {
     const char* name;
     int kind;
     double angle;
-    std::vector<std::pair<QString, Points>> side, top;
+    TDrawnCalls side, top;
 };
 
 const BodyDrawCase kBodyDrawCases[] = {
@@ -418,7 +393,8 @@ const BodyDrawCase kBodyDrawCases[] = {
      0,
      {{"Polygon", {510, 380, 510, 355, 522, 355, 530, 370, 530, 380}},
       {"Polygon", {480, 380, 480, 355, 510, 355, 510, 380}}},
-     {{"Polygon", {480, 388, 530, 388, 530, 398, 510, 398, 510, 412, 480, 412}},
+     {{"SetArcDirection", {1}},
+      {"Polygon", {480, 388, 530, 388, 530, 398, 510, 398, 510, 412, 480, 412}},
       {"MoveTo", {522, 388}},
       {"LineTo", {522, 398}}}},
     // The sine of 360 is not quite 0: the rear corner P0 lands on x 479 and the rear end shows
@@ -429,7 +405,8 @@ const BodyDrawCase kBodyDrawCases[] = {
      {{"Polygon", {510, 380, 510, 355, 522, 355, 530, 370, 530, 380}},
       {"Polygon", {479, 380, 479, 355, 480, 355, 480, 380}},
       {"Polygon", {480, 380, 480, 355, 510, 355, 510, 380}}},
-     {{"Polygon", {480, 388, 530, 388, 530, 398, 510, 398, 510, 412, 480, 412}},
+     {{"SetArcDirection", {1}},
+      {"Polygon", {480, 388, 530, 388, 530, 398, 510, 398, 510, 412, 480, 412}},
       {"MoveTo", {522, 388}},
       {"LineTo", {522, 398}}}},
     // P0 (488, 415) P1 (512, 415) P2 (512, 375) P3 (488, 375): only the end wall P0-P1.
@@ -437,14 +414,14 @@ const BodyDrawCase kBodyDrawCases[] = {
      2,
      90,
      {{"Polygon", {488, 380, 488, 360, 512, 360, 512, 380}}},
-     {{"Polygon", {488, 415, 512, 415, 512, 375, 488, 375}}}},
+     {{"SetArcDirection", {1}}, {"Polygon", {488, 415, 512, 415, 512, 375, 488, 375}}}},
     {"Box2At0",
      2,
      0,
      {{"Polygon", {485, 380, 485, 360, 525, 360, 525, 380}}},
-     {{"Polygon", {485, 388, 485, 412, 525, 412, 525, 388}}}},
-    {"NoSuperstructure", 0, 0, {}, {}},
-    {"NoneChosen", -1, 0, {}, {}},
+     {{"SetArcDirection", {1}}, {"Polygon", {485, 388, 485, 412, 525, 412, 525, 388}}}},
+    {"NoSuperstructure", 0, 0, {}, {{"SetArcDirection", {1}}}},
+    {"NoneChosen", -1, 0, {}, {{"SetArcDirection", {1}}}},
 };
 
 class SuperstructureBodyDrawing : public ::testing::TestWithParam<BodyDrawCase> {};
@@ -456,10 +433,10 @@ TEST_P(SuperstructureBodyDrawing, DrawsTheWallsFacingTheViewerAndThePlan)
     SetBody(s, c.kind);
     TRecordingCanvas side;
     EXPECT_TRUE(s.DrawSide(&side, 10, 500, 400, c.angle, 380));
-    EXPECT_EQ(Drawn(side), c.side);
+    EXPECT_EQ(DrawnCalls(side, kColor), c.side);
     TRecordingCanvas top;
     EXPECT_TRUE(s.DrawTop(&top, 10, 500, 400, 0, c.angle));
-    EXPECT_EQ(Drawn(top), c.top);
+    EXPECT_EQ(DrawnCalls(top, kColor), c.top);
     EXPECT_EQ(top.Pen, (TPen{clBlack, 1, psSolid}));
     EXPECT_EQ(top.GetArcDirection(), AD_COUNTERCLOCKWISE);
 }
@@ -478,7 +455,8 @@ TEST(Superstructure, AValueWithoutAPixelEndsOnlyTheBody)
         canvas.Pen = TPen{clBlue, 1, psDash};
         EXPECT_TRUE(s.DrawSide(&canvas, 10, 500, 400, 30, 380));
         EXPECT_TRUE(s.DrawTop(&canvas, 10, 500, 400, 0, 30));
-        EXPECT_TRUE(Drawn(canvas).empty());
+        EXPECT_TRUE(canvas.Calls("Polygon").empty());
+        EXPECT_TRUE(canvas.Calls("LineTo").empty());
         EXPECT_FALSE(canvas.InPath());
     }
 }
@@ -531,12 +509,14 @@ TEST(Superstructure, BuildingSetPlanDrawsEachPartWhole)
     SetBuildingSet(s);
     TRecordingCanvas canvas;
     EXPECT_TRUE(s.DrawTop(&canvas, 10, 500, 400, 0, 0));
-    const std::vector<std::pair<QString, Points>> expected = {
+    const TDrawnCalls expected = {
+        {"SetArcDirection", {1}},
+        {"SetArcDirection", {1}},
         {"Polygon", {470, 390, 520, 390, 520, 410, 470, 410}},
         {"Polygon", {505, 390, 520, 390, 520, 400, 505, 400}},
         {"MoveTo", {515, 390}},
         {"LineTo", {515, 400}}};
-    EXPECT_EQ(Drawn(canvas), expected);
+    EXPECT_EQ(DrawnCalls(canvas, kColor), expected);
 }
 
 TEST(Superstructure, BuildingSetElevationPaintsTheNearFacesLast)
@@ -548,10 +528,10 @@ TEST(Superstructure, BuildingSetElevationPaintsTheNearFacesLast)
     EXPECT_TRUE(s.DrawSide(&canvas, 10, 500, 400, 0, 123));
     // At 0 degrees only the sides B face the viewer: the cab's at depth 400 first, then the base's
     // nearer one at depth 410.
-    const std::vector<std::pair<QString, Points>> expected = {
+    const TDrawnCalls expected = {
         {"Polygon", {505, 390, 505, 370, 515, 370, 520, 375, 520, 390}},
         {"Polygon", {470, 390, 470, 385, 520, 385, 520, 390}}};
-    EXPECT_EQ(Drawn(canvas), expected);
+    EXPECT_EQ(DrawnCalls(canvas, kColor), expected);
     EXPECT_EQ(canvas.Pen.Style, psSolid);
 }
 
@@ -563,12 +543,13 @@ TEST(Superstructure, APartWithoutPixelsLeavesTheOthersDrawn)
     TRecordingCanvas side;
     EXPECT_TRUE(s.DrawSide(&side, 10, 500, 400, 0, 0));
     // The cab cuts nothing back and is left out; the base's side B stands alone.
-    const std::vector<std::pair<QString, Points>> alone = {{"Polygon", {470, 390, 470, 385, 520, 385, 520, 390}}};
-    EXPECT_EQ(Drawn(side), alone);
+    const TDrawnCalls alone = {{"Polygon", {470, 390, 470, 385, 520, 385, 520, 390}}};
+    EXPECT_EQ(DrawnCalls(side, kColor), alone);
     TRecordingCanvas top;
     EXPECT_TRUE(s.DrawTop(&top, 10, 500, 400, 0, 0));
-    const std::vector<std::pair<QString, Points>> plate = {{"Polygon", {470, 390, 520, 390, 520, 410, 470, 410}}};
-    EXPECT_EQ(Drawn(top), plate);
+    const TDrawnCalls plate = {
+        {"SetArcDirection", {1}}, {"SetArcDirection", {1}}, {"Polygon", {470, 390, 520, 390, 520, 410, 470, 410}}};
+    EXPECT_EQ(DrawnCalls(top, kColor), plate);
 }
 
 } // namespace

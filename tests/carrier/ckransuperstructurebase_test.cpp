@@ -5,6 +5,8 @@
 #include "crane/kranrecords.h"
 #include "crane/unit_crane.h"
 #include "geometry/ckranpoly3dtree.h"
+#include "support/drawn_calls.h"
+#include "support/crane_editor_fixture.h"
 #include "support/image_probe.h"
 #include "support/locale_guard.h"
 #include "support/main_window_fixture.h"
@@ -122,23 +124,7 @@ const PageCase kPageCases[] = {
     {"UnknownKind", "OWBase:4,,1,1,1,1,1", -1, 2, {{"edtBasePositionX", "0,00"}}, ""},
 };
 
-class BaseEditor : public MainWindowTest {
-protected:
-    void SetUp() override
-    {
-        MainWindowTest::SetUp();
-        form = std::make_unique<TFormCrane>();
-        form->Filling = true; // as while a crane is loaded: the edits' change events store nothing
-    }
-    void TearDown() override
-    {
-        form.reset();
-        MainWindowTest::TearDown();
-    }
-    QLineEdit* Edit(const char* name) { return form->findChild<QLineEdit*>(name); }
-
-    std::unique_ptr<TFormCrane> form;
-};
+class BaseEditor : public CraneEditorTest {};
 
 class BasePage : public BaseEditor, public ::testing::WithParamInterface<PageCase> {};
 
@@ -314,17 +300,7 @@ TEST(Base, WithoutBaseNothingIsComputedOrDrawn)
 
 // ---- Plan ----
 
-using Calls = std::vector<std::pair<QString, std::vector<int>>>;
-
-Calls Drawn(const TRecordingCanvas& canvas)
-{
-    Calls drawn;
-    for (const TCanvasCall& call : canvas.Calls()) {
-        EXPECT_EQ(call.Brush.Color(), kColor) << call.ToString().toStdString();
-        drawn.emplace_back(call.Name, call.Args);
-    }
-    return drawn;
-}
+using Calls = TDrawnCalls;
 
 TEST(Base, PlanIsTheWholePlateEvenUnderTheCab)
 {
@@ -372,7 +348,7 @@ TEST(Base, PlanIsTheWholePlateEvenUnderTheCab)
         canvas.SetArcDirection(AD_CLOCKWISE);
         canvas.ClearCalls();
         EXPECT_TRUE(base.DrawTop(&canvas, 10, 500, 400));
-        EXPECT_EQ(Drawn(canvas), c.drawn);
+        EXPECT_EQ(DrawnCalls(canvas, kColor), c.drawn);
         EXPECT_FALSE(canvas.InPath());
     }
 }

@@ -5,6 +5,7 @@
 #include "crane/kranrecords.h"
 #include "crane/unit_crane.h"
 #include "geometry/ckranpoly3dtree.h"
+#include "support/crane_editor_fixture.h"
 #include "support/locale_guard.h"
 #include "support/main_window_fixture.h"
 
@@ -116,23 +117,7 @@ const PageCase kPageCases[] = {
     {"UnknownStyle", "OWCab:2,,1,1,1,1,1,1,1", -1, 1, false, {{"edtCabPositionX", "0,00"}}, ""},
 };
 
-class CabEditor : public MainWindowTest {
-protected:
-    void SetUp() override
-    {
-        MainWindowTest::SetUp();
-        form = std::make_unique<TFormCrane>();
-        form->Filling = true; // as while a crane is loaded: the edits' change events store nothing
-    }
-    void TearDown() override
-    {
-        form.reset();
-        MainWindowTest::TearDown();
-    }
-    QString Text(const char* name) { return form->findChild<QLineEdit*>(name)->text(); }
-
-    std::unique_ptr<TFormCrane> form;
-};
+class CabEditor : public CraneEditorTest {};
 
 class CabPage : public CabEditor, public ::testing::WithParamInterface<PageCase> {};
 

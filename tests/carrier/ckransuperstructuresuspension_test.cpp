@@ -5,6 +5,8 @@
 #include "crane/kranrecords.h"
 #include "crane/unit_crane.h"
 #include "geometry/ckranpoly3dtree.h"
+#include "support/drawn_calls.h"
+#include "support/crane_editor_fixture.h"
 #include "support/locale_guard.h"
 #include "support/main_window_fixture.h"
 
@@ -167,24 +169,7 @@ const PageCase kPageCases[] = {
     {"UnknownKindChoosesNothing", "OWSuspension:5,,1,2", -1, {}, ""},
 };
 
-class SuspensionEditor : public MainWindowTest {
-protected:
-    void SetUp() override
-    {
-        MainWindowTest::SetUp();
-        form = std::make_unique<TFormCrane>();
-        // As while a crane is loaded: the edits' change events store nothing.
-        form->Filling = true;
-    }
-    void TearDown() override
-    {
-        form.reset();
-        MainWindowTest::TearDown();
-    }
-    QLineEdit* Edit(const char* name) { return form->findChild<QLineEdit*>(name); }
-
-    std::unique_ptr<TFormCrane> form;
-};
+class SuspensionEditor : public CraneEditorTest {};
 
 class SuspensionPage : public SuspensionEditor, public ::testing::WithParamInterface<PageCase> {};
 
@@ -463,12 +448,7 @@ TEST(Suspension, PlanIsTheFrameWithTheLinesWhereTheTopChordBends)
         s.ComputeOutline(10, 500, 400, 0);
         TRecordingCanvas canvas;
         EXPECT_TRUE(s.DrawTop(&canvas));
-        std::vector<std::pair<QString, std::vector<int>>> drawn;
-        for (const TCanvasCall& call : canvas.Calls()) {
-            drawn.emplace_back(call.Name, call.Args);
-            EXPECT_EQ(call.Brush.Color(), kColor);
-        }
-        EXPECT_EQ(drawn, c.drawn);
+        EXPECT_EQ(DrawnCalls(canvas, kColor), c.drawn);
     }
     cKranSuperstructureSuspension s;
     EXPECT_FALSE(s.DrawTop(nullptr));

@@ -7,6 +7,7 @@
 #include "crane/formaccess.h"
 #include "crane/kranrecords.h"
 #include "crane/unit_crane.h"
+#include "support/crane_editor_fixture.h"
 #include "support/image_probe.h"
 #include "support/locale_guard.h"
 #include "support/main_window_fixture.h"
@@ -125,24 +126,13 @@ TEST(WheelChainRecord, ClearAndDerivedValues) {
 
 // ---- Editor page ----
 
-class WheelChainEditor : public MainWindowTest {
+class WheelChainEditor : public CraneEditorTest {
 protected:
-    void SetUp() override {
-        MainWindowTest::SetUp();
-        form = std::make_unique<TFormCrane>();
-        form->Filling = true; // as while the crane is loaded: nothing is stored
-    }
-    void TearDown() override {
-        form.reset();
-        MainWindowTest::TearDown();
-    }
-    QLineEdit* Edit(const char* name) const { return FormControl<QLineEdit>(form.get(), name); }
-    QString Cell(int column) const {
+    QString Cell(int column) const
+    {
         const QTableWidgetItem* item = form->stgAxles->item(0, column);
         return item ? item->text() : QString();
     }
-
-    std::unique_ptr<TFormCrane> form;
 };
 
 TEST_F(WheelChainEditor, WheelsFilledAndWrittenBack) {
