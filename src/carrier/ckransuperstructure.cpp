@@ -1,5 +1,6 @@
 #include "carrier/ckransuperstructure.h"
 
+#include "app/clanguage.h"
 #include "app/myutils.h"
 #include "carrier/ckransuperstructurebase.h"
 #include "carrier/ckransuperstructurecab.h"
@@ -7,6 +8,7 @@
 #include "carrier/planturn.h"
 #include "carrier/superstructureparts.h"
 #include "controls/drawstep.h"
+#include "controls/listviewsort.h"
 #include "controls/tcanvas.h"
 #include "controls/truncpixel.h"
 #include "crane/formaccess.h"
@@ -92,7 +94,7 @@ void cKranSuperstructure::Clear()
     Kind = -1;
     Dim1 = Dim2 = Dim3 = Dim4 = Dim5 = Dim6 = 0;
     RotationRadius = 0;
-    counterweights_.Clear();
+    Counterweights.clear();
     Base->Clear();
     Cab->Clear();
     Suspension->Clear();
@@ -104,6 +106,8 @@ void cKranSuperstructure::SetColour(int colour)
     Base->Color = colour;
     Cab->Color = colour;
     Suspension->Color = colour;
+    for (cKranSuperstructureCounterweight& counterweight : Counterweights)
+        counterweight.Color = colour;
 }
 
 void cKranSuperstructure::ReadRecord(const QStringList& items)
@@ -120,7 +124,7 @@ void cKranSuperstructure::ReadRecord(const QStringList& items)
     else if (key == QLatin1String("OWSuspension"))
         Suspension->ReadRecord(items);
     else if (key == QLatin1String("OWCounterweight"))
-        counterweights_.Keep(items);
+        Counterweights.emplace_back().ReadRecord(items);
 }
 
 void cKranSuperstructure::ReadBody(const QStringList& items)
@@ -192,14 +196,14 @@ QString cKranSuperstructure::WriteRecord(QObject* form)
     case 3:
         return EditsRecord(form, 3, {"edtSuperstructureBaseHeight"}) + cKranSuperstructureBase::WriteRecord(form)
                + cKranSuperstructureCab::WriteRecord(form) + cKranSuperstructureSuspension::WriteRecord(form)
-               + counterweights_.Text();
+               + CounterweightRecords();
     default: return {};
     }
 }
 
 bool cKranSuperstructure::HasBuildingSetParts() const
 {
-    return Base->Kind != 0 || Cab->Style != 0 || Suspension->Kind != 0 || !counterweights_.Records.isEmpty();
+    return Base->Kind != 0 || Cab->Style != 0 || Suspension->Kind != 0 || !Counterweights.empty();
 }
 
 void cKranSuperstructure::ComputeOutline(BodyOutline& points, double scale, int ox, int oy, double sine,
@@ -290,6 +294,12 @@ void cKranSuperstructure::DrawTopBuildingSet(TCanvas* canvas, double scale, doub
         DrawStep(canvas, [&] { Base->DrawTop(canvas, scale, x, y); });
     if (placed.Cab)
         DrawStep(canvas, [&] { Cab->DrawTop(canvas); });
+    if (cKranSuperstructureCounterweight* counterweight = SelectedCounterweight())
+        DrawStep(canvas, [&] {
+            counterweight->ComputeOutline(scale, ox, oy, angle);
+            counterweight->DrawTop(canvas, scale, x, y);
+            RotationRadius = counterweight->OuterRadius;
+        });
     // The suspension's distance holds even where its outline could not be placed.
     RotationRadius = std::max(RotationRadius, Suspension->Distance);
     if (placed.Suspension)
@@ -372,6 +382,9 @@ void cKranSuperstructure::DrawSideBuildingSet(TCanvas* canvas, double scale, dou
             for (const cPolyNode& face : own.Faces)
                 faces.Add(face);
     };
+    if (cKranSuperstructureCounterweight* counterweight = SelectedCounterweight())
+        add(Placed([&] { counterweight->ComputeOutline(scale, TruncPixel(x), TruncPixel(y), angle); }),
+            [&](cPoly3DTree* list) { counterweight->AddFaces(list, scale, x, y, level); });
     add(placed.Base, [&](cPoly3DTree* list) { Base->AddFaces(list, scale, x, y, level); });
     add(placed.Cab, [&](cPoly3DTree* list) { Cab->AddFaces(list, scale, x, y, level); });
     add(placed.Suspension, [&](cPoly3DTree* list) { Suspension->AddFaces(list, scale, x, y, level); });
@@ -379,18 +392,53 @@ void cKranSuperstructure::DrawSideBuildingSet(TCanvas* canvas, double scale, dou
     faces.Paint(canvas);
 }
 
+QString cKranSuperstructure::CounterweightRecords() const
+{
+    QString records;
+    for (const cKranSuperstructureCounterweight& counterweight : Counterweights)
+        records += counterweight.WriteRecord();
+    return records;
+}
+
+cKranSuperstructureCounterweight* cKranSuperstructure::SelectedCounterweight()
+{
+    for (cKranSuperstructureCounterweight& counterweight : Counterweights)
+        if (counterweight.Weight == SelectedWeight)
+            return &counterweight;
+    return nullptr;
+}
+
 void cKranSuperstructure::NewCounterweight() {}
 
 void cKranSuperstructure::EditCounterweight(unsigned) {}
 
-void cKranSuperstructure::CopyCounterweight(unsigned) {}
+void cKranSuperstructure::CopyCounterweight(unsigned index)
+{
+    if (index >= Counterweights.size())
+        return;
+    cKranSuperstructureCounterweight copy;
+    Counterweights[index].Assign(copy);
+    Counterweights.push_back(copy);
+}
 
-void cKranSuperstructure::DeleteCounterweight(unsigned) {}
+void cKranSuperstructure::DeleteCounterweight(unsigned index)
+{
+    if (index < Counterweights.size())
+        Counterweights.erase(Counterweights.begin() + index);
+}
 
 void cKranSuperstructure::FillCounterweightList(QObject* form)
 {
     if (!IsCraneForm(form))
         return;
-    if (auto* list = FormControl<QTreeWidget>(form, "lvCounterweight"))
-        list->clear();
+    auto* list = FormControl<QTreeWidget>(form, "lvCounterweight");
+    if (!list)
+        return;
+    list->clear();
+    for (size_t i = 0; i < Counterweights.size(); ++i) {
+        const cKranSuperstructureCounterweight& counterweight = Counterweights[i];
+        new QTreeWidgetItem(list, {QString::number(i), FormatFloat(QStringLiteral("0.0##"), counterweight.Weight),
+                                   LangText(counterweight.Stacked ? "yes" : "no")});
+    }
+    SortListView(list, CompareListWeights);
 }

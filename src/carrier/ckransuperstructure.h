@@ -1,6 +1,6 @@
 #pragma once
 
-#include "crane/kranrecords.h"
+#include "carrier/ckransuperstructurecounterweight.h"
 
 #include <QPoint>
 #include <QString>
@@ -8,6 +8,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class QObject;
 class TCanvas;
@@ -52,14 +53,17 @@ public:
     // Plan; a building set also works out RotationRadius. Always true.
     bool DrawTop(TCanvas* canvas, double scale, double x, double y, int highlight, double angle);
 
-    // The counterweight commands of the editor. Counterweights are carried as their records for
-    // now, so the list they work on is empty and an index is always beyond its end.
+    // The counterweight commands of the editor: the dialog on a new counterweight (appended on
+    // OK), the dialog on counterweight `index` (written back on OK), a copy appended, and the
+    // removal. An index beyond the list (-1 too) does nothing.
     void NewCounterweight();
     void EditCounterweight(unsigned index);
     void CopyCounterweight(unsigned index);
     void DeleteCounterweight(unsigned index);
-    // Refills the editor's counterweight list.
+    // Refills the editor's counterweight list: caption the index, weight and stacked, by weight.
     void FillCounterweightList(QObject* form);
+    // The first counterweight of the selected weight, which is the one drawn; nullptr for none.
+    cKranSuperstructureCounterweight* SelectedCounterweight();
 
     int Unit = 0; // 1 imperial
     double BaseHeight = 0;
@@ -80,9 +84,11 @@ public:
     std::unique_ptr<cKranSuperstructureCab> Cab;
     std::unique_ptr<cKranSuperstructureBase> Base;
     std::unique_ptr<cKranSuperstructureSuspension> Suspension;
+    std::vector<cKranSuperstructureCounterweight> Counterweights;
 
 private:
     void ReadBody(const QStringList& items);
+    QString CounterweightRecords() const;
     void DrawSideBody1(TCanvas* canvas, const BodyOutline& p, int baseLineY, int height);
     void DrawSideBody2(TCanvas* canvas, const BodyOutline& p, int baseLineY, int height);
     void DrawTopBuildingSet(TCanvas* canvas, double scale, double x, double y, double angle);
@@ -92,6 +98,4 @@ private:
         bool Base, Cab, Suspension;
     };
     TPlaced PlaceParts(double scale, int ox, int oy, double angle);
-
-    cKeptRecords counterweights_;
 };

@@ -47,8 +47,11 @@ QString SubRecordFromForm(QObject* form, const char* key, int code, std::initial
 
 void TurnOutline(TPartOutline& points, int count, int ox, int oy, double angle)
 {
-    if (angle == 360)
-        angle = 0;
+    TurnPoints(points, count, ox, oy, angle == 360 ? 0 : angle);
+}
+
+void TurnPoints(TPartOutline& points, int count, int ox, int oy, double angle)
+{
     const TPlanTurn turn = TPlanTurn::ByAngle(ox, oy, angle);
     TPartOutline turned = points;
     for (int i = 0; i < count && i < int(points.size()); ++i)

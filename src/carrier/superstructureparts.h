@@ -40,6 +40,8 @@ QString SubRecordFromForm(QObject* form, const char* key, int code, std::initial
 // taken as 0), each coordinate truncated. Throws EDrawOverflow for a point without a pixel value,
 // leaving the points as they were.
 void TurnOutline(TPartOutline& points, int count, int ox, int oy, double angle);
+// The same with the angle as given, 360 too.
+void TurnPoints(TPartOutline& points, int count, int ox, int oy, double angle);
 
 // One vertex of a wall: a plan point (x, depth) at a height in pixels above the level.
 struct TWallVertex {

@@ -36,6 +36,13 @@ int CompareListItems(const QTreeWidgetItem* item1, const QTreeWidgetItem* item2,
     return ascending ? order : (order < 0) - (order > 0);
 }
 
+int CompareListWeights(QTreeWidgetItem* item1, QTreeWidgetItem* item2)
+{
+    const double first = StrToFloatDef(item1->text(1), 0);
+    const double second = StrToFloatDef(item2->text(1), 0);
+    return (first > second) - (first < second);
+}
+
 void SortListView(QTreeWidget* list, int column, bool ascending)
 {
     SortListView(list, [column, ascending](QTreeWidgetItem* a, QTreeWidgetItem* b) {

@@ -14,6 +14,10 @@ int CompareListTexts(const QString& first, const QString& second);
 // Two items by the texts of a column (0 the caption, n the sub item n-1), in either direction.
 int CompareListItems(const QTreeWidgetItem* item1, const QTreeWidgetItem* item2, int column, bool ascending);
 
+// Two items by the weight in their first sub item, as a number in the locale's writing (0 for
+// another text); ascending.
+int CompareListWeights(QTreeWidgetItem* item1, QTreeWidgetItem* item2);
+
 // Sorts the items of a report list by a column (0 the caption, n the sub item n-1). Items that
 // compare equal keep their order, so a sort is always defined and a second key can be had by
 // sorting twice.

@@ -11,14 +11,16 @@
 #include <QWidget>
 
 // The name without its namespace, so that a test can stand in a form of its own.
-bool IsCraneForm(const QObject* form)
+bool IsFormOfClass(const QObject* form, const char* className)
 {
     if (!form)
         return false;
     const QByteArray name(form->metaObject()->className());
     const qsizetype colons = name.lastIndexOf("::");
-    return (colons < 0 ? name : name.mid(colons + 2)) == "TFormCrane";
+    return (colons < 0 ? name : name.mid(colons + 2)) == className;
 }
+
+bool IsCraneForm(const QObject* form) { return IsFormOfClass(form, "TFormCrane"); }
 
 namespace {
 

@@ -8,6 +8,8 @@
 // an operation handed another form does nothing.
 
 bool IsCraneForm(const QObject* form);
+// Whether the form is of that class (named without its namespace); the dialogs' parts check it so.
+bool IsFormOfClass(const QObject* form, const char* className);
 
 // The editor indexes its named controls once they are all made: every keystroke rebuilds the crane
 // from some hundred and fifty controls, up to three times, and a walk of the form's thousand widgets

@@ -1,6 +1,7 @@
 #include "crane/unit_crane.h"
 
 #include "app/clanguage.h"
+#include "app/hourglass.h"
 #include "app/keypressfilter.h"
 #include "app/myutils.h"
 #include "app/prompt.h"
@@ -294,6 +295,12 @@ void TFormCrane::WireControls()
     connect(tbNewHook, &QToolButton::clicked, this, &TFormCrane::tbNewHookClick);
     connect(tbEditHook, &QToolButton::clicked, this, &TFormCrane::tbEditHookClick);
     connect(tbDeleteHook, &QToolButton::clicked, this, &TFormCrane::tbDeleteHookClick);
+    connect(tbCounterweightNew, &QToolButton::clicked, this, &TFormCrane::tbCounterweightNewClick);
+    connect(tbCounterweightEdit, &QToolButton::clicked, this, &TFormCrane::tbCounterweightEditClick);
+    connect(tbCounterweightDelete, &QToolButton::clicked, this, &TFormCrane::tbCounterweightDeleteClick);
+    connect(tbCounterweightCopy, &QToolButton::clicked, this, &TFormCrane::tbCounterweightCopyClick);
+    connect(lvCounterweight, &QTreeWidget::itemDoubleClicked, this, &TFormCrane::tbCounterweightEditClick);
+    connect(lvCounterweight, &QTreeWidget::itemClicked, this, &TFormCrane::lvCounterweightClick);
 }
 
 bool TFormCrane::eventFilter(QObject* watched, QEvent* event)
@@ -513,6 +520,52 @@ void TFormCrane::tbDeleteHookClick()
         FillHookList();
         StoreUnlessFilling();
     }
+}
+
+void TFormCrane::CounterweightsChanged()
+{
+    Kran->Superstructure->FillCounterweightList(this);
+    StoreUnlessFilling();
+}
+
+void TFormCrane::CounterweightCommand(void (cKranSuperstructure::*command)(unsigned))
+{
+    const QTreeWidgetItem* item = SelectedItemOrBeep(lvCounterweight);
+    if (!item)
+        return;
+    (Kran->Superstructure->*command)(unsigned(StrToIntDef(item->text(0), -1)));
+    CounterweightsChanged();
+}
+
+void TFormCrane::tbCounterweightNewClick()
+{
+    Kran->Superstructure->NewCounterweight();
+    CounterweightsChanged();
+}
+
+void TFormCrane::tbCounterweightEditClick() { CounterweightCommand(&cKranSuperstructure::EditCounterweight); }
+
+void TFormCrane::tbCounterweightCopyClick() { CounterweightCommand(&cKranSuperstructure::CopyCounterweight); }
+
+void TFormCrane::tbCounterweightDeleteClick()
+{
+    if (!SelectedItemOrBeep(lvCounterweight) || AskQuestion(LangText("msg.DeleteCounterwight"), false) != mrYes)
+        return;
+    const HourglassCursor hourglass;
+    CounterweightCommand(&cKranSuperstructure::DeleteCounterweight);
+}
+
+void TFormCrane::lvCounterweightClick()
+{
+    const QTreeWidgetItem* item = lvCounterweight->currentItem();
+    const bool selected = item && item->isSelected();
+    Kran->Superstructure->SelectedWeight = selected ? StrToFloatDef(item->text(1), -1) : -1.0;
+    RedrawViews(0);
+}
+
+int TFormCrane::lvCounterweightCompare(QTreeWidgetItem* item1, QTreeWidgetItem* item2) const
+{
+    return CompareListWeights(item1, item2);
 }
 
 void TFormCrane::btnEditOutriggerbaseClick()

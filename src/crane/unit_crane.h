@@ -24,6 +24,7 @@ class TKranView;
 class TPanel;
 class TSpinButton;
 class cKran;
+class cKranSuperstructure;
 
 // How a crane editor edit is wired: its highlight number, its key-press step, its change step and
 // whether entering it or releasing a key in it redraws the preview. One row per edit; the form
@@ -254,9 +255,15 @@ public slots:
     void lvHookColumnClick(int column);
     // Order of two items of lvHook by HookSortColumn and HookSortAscending: negative, zero or positive.
     int lvHookCompare(QTreeWidgetItem* item1, QTreeWidgetItem* item2) const;
+    int lvCounterweightCompare(QTreeWidgetItem* item1, QTreeWidgetItem* item2) const;
     void tbNewHookClick();
     void tbEditHookClick();
     void tbDeleteHookClick();
+    void tbCounterweightNewClick();
+    void tbCounterweightEditClick();
+    void tbCounterweightDeleteClick();
+    void tbCounterweightCopyClick();
+    void lvCounterweightClick();
     void FormShow();
     // The pickers' item drawing, on the combo's canvas.
     void cboCraneTypeDrawItem(TCanvas* canvas, int index, const QRect& rect, bool selected);
@@ -284,5 +291,9 @@ private:
     void WireControls();
     void StoreUnlessFilling();
     void TurnView(QLabel* label, double& angle, int step);
+    // A counterweight command on the selected row's index, then the refill and store; a beep
+    // without a selection.
+    void CounterweightCommand(void (cKranSuperstructure::*command)(unsigned));
+    void CounterweightsChanged();
     bool shown_ = false;
 };

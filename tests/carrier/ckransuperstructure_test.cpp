@@ -185,7 +185,8 @@ const PageCase kPageCases[] = {
      3,
      {{"edtBase1Length", "5,00"}, {"edtCab1Height2", "0,60"}, {"edtSuspension1Height3", "0,40"}},
      "OW:3,0.80;OWBase:1,,2.20,1.10,2.20,5.00,0.40;OWCab:1,,2.50,1.30,1.00,2.00,0.50,2.80,0.60;"
-     "OWSuspension:1,,3.00,1.00,2.00,2.00,1.50,0.50,1.50,1.50,0.80,0.40;OWCounterweight:4,,12.50;"},
+     "OWSuspension:1,,3.00,1.00,2.00,2.00,1.50,0.50,1.50,1.50,0.80,0.40;"
+     "OWCounterweight:4,,12.50,0.00,0.00,0.00,0.00,0,0.00,0.00,0.00,0.00;"},
     // A body writes no part records, though it read them.
     {"BodyWritesNoParts", "OW:2,4,2,2.4,1.5,3;OWBase:1,,1,1,1,1,1", 2, {}, "OW:2,4.00,2.00,2.40,1.50,3.00;"},
     // A kind the picker does not offer chooses nothing, and nothing is written.

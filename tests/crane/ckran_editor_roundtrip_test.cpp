@@ -66,7 +66,8 @@ TEST_P(EditorKeepsRecords, TypingElsewhereStoresTheMeasurementsUnchanged)
 const KeptRecordsCase kKeptRecordsCases[] = {
     {"EmptyValuesAtTheEndOfEveryRecord",
      "MN:1.00,2.00,3.00;UW:1,12.00,0.00,0.00,0.00;OW:3,0.00;OWBase:1,,0.00,0.00,0.00,0.00,0.00;OWCab:0;"
-     "OWSuspension:2,,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00;OWCounterweight:4,,;"
+     "OWSuspension:2,,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00;"
+     "OWCounterweight:4,,0.00,0.00,0.00,0.00,0.00,0,0.00,0.00,0.00,0.00;"
      "AS:1,0.00,0.00,0.00,0.00;RA:0,2,,,,;RD:0.00;BM:,;SL:,;LJib:0,;SEMC:0,,;SuspendCounterweight:5,,;"
      "LatticeCrane:Name,,;AB:6,,;",
      false, "6;;"},

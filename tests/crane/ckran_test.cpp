@@ -225,7 +225,8 @@ const MeasurementsCase kMeasurementsCases[] = {
      "SuspendCounterweight:6,1;LatticeCrane:Name,1;AB:6.2;",
      false, 1, 2, 3, "6.2",
      "MN:1.00,2.00,3.00;UW:1,12.00,2.55,3.20,0.40;OW:3,0.00;OWBase:1,,2.00,0.00,0.00,0.00,0.00;OWCab:0;"
-     "OWSuspension:0;OWCounterweight:4,,12.50;OWCounterweight:5,,1;"
+     "OWSuspension:0;OWCounterweight:4,,12.50,0.00,0.00,0.00,0.00,0,0.00,0.00,0.00,0.00;"
+     "OWCounterweight:5,,1.00,0.00,0.00,0.00,0.00,0,0.00,0.00,0.00,0.00,0.00,0.00,0.00;"
      "AS:1,1.00,2.00,3.00,4.00;RA:0,2,1.50,3.00,,;RD:1.20;BM:1.2,0.8;SL:3.5,12;LJib:0;SEMC:0;"
      "SuspendCounterweight:5,1;SuspendCounterweight:6,1;LatticeCrane:Name,1;AB:6.2;"},
     // An empty value at the end of a record is a value too: every record a part carries as it was read
@@ -235,7 +236,8 @@ const MeasurementsCase kMeasurementsCases[] = {
      "AS:1,,,,;RA:0,2,,;RD:;BM:,;SL:,;LJib:0,;SEMC:0,,;SuspendCounterweight:5,,;LatticeCrane:Name,,;AB:6,,;",
      true, 1, 2, 3, "6;;",
      "MN:1.00,2.00,3.00;UW:1,12.00,0.00,0.00,0.00;OW:3,0.00;OWBase:1,,0.00,0.00,0.00,0.00,0.00;OWCab:0;"
-     "OWSuspension:2,,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00;OWCounterweight:4,,;"
+     "OWSuspension:2,,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00;"
+     "OWCounterweight:4,,0.00,0.00,0.00,0.00,0.00,0,0.00,0.00,0.00,0.00;"
      "AS:1,0.00,0.00,0.00,0.00;RA:0,2,,,,;RD:0.00;BM:,;SL:,;LJib:0,;SEMC:0,,;SuspendCounterweight:5,,;"
      "LatticeCrane:Name,,;AB:6,,;"},
     {"RecordsWithoutValues", "UW:;RD:;BM;AB:;", false, 0, 0, 0, "", "MN:0.00,0.00,0.00;" NO_WHEELS_WRITTEN "BM;AB:;"},
