@@ -213,7 +213,7 @@ public:
     }
 
 private:
-    const TTypePicker& picker_;
+    TTypePicker picker_;
     QComboBox* combo_;
     TDrawItemHandler draw_;
 };
@@ -252,7 +252,7 @@ public:
     }
 
 private:
-    const TTypePicker& picker_;
+    TTypePicker picker_;
     TDrawItemHandler draw_;
 };
 
@@ -273,6 +273,12 @@ bool InstallPicker(const TTypePicker& picker, QComboBox* combo, const TDrawItemH
 }
 
 } // namespace
+
+void InstallPicturePicker(QComboBox* combo, int itemHeight, int pictureWidth, const TDrawItemHandler& draw)
+{
+    if (combo && draw)
+        InstallPicker(TTypePicker{"", itemHeight, combo->count(), pictureWidth, nullptr, nullptr}, combo, draw);
+}
 
 void DrawCraneTypeItem(TCanvas* canvas, const TPickerItem& item)
 {

@@ -59,6 +59,10 @@ using TDrawItemHandler = std::function<void(TCanvas* canvas, int index, const QR
 // that is no picker.
 void DrawTypePickerItem(const QComboBox& combo, TCanvas* canvas, int index, const QRect& rect, bool selected);
 
+// Makes any combo such a picker, each item `itemHeight` high and drawn by `draw` in the open list and
+// the closed box; the open list is at least `pictureWidth` wide.
+void InstallPicturePicker(QComboBox* combo, int itemHeight, int pictureWidth, const TDrawItemHandler& draw);
+
 // Makes the eight pickers of the form draw their pictures, in the open list and in the closed box,
 // and keeps the rotation centre's caption with the chosen chassis type. Each picker draws through
 // the handler that `handlerOf` gives for its combo; without one, through DrawTypePickerItem.
