@@ -7,6 +7,7 @@
 #include "carrier/ckransuperstructuresuspension.h"
 #include "carrier/planturn.h"
 #include "carrier/superstructureparts.h"
+#include "carrier/unit_counterweight.h"
 #include "controls/drawstep.h"
 #include "controls/listviewsort.h"
 #include "controls/tcanvas.h"
@@ -408,9 +409,27 @@ cKranSuperstructureCounterweight* cKranSuperstructure::SelectedCounterweight()
     return nullptr;
 }
 
-void cKranSuperstructure::NewCounterweight() {}
+void cKranSuperstructure::NewCounterweight()
+{
+    TFormCounterweight dialog;
+    dialog.exec();
+    if (dialog.Tag == 1)
+        Counterweights.emplace_back().ReadForm(&dialog);
+}
 
-void cKranSuperstructure::EditCounterweight(unsigned) {}
+void cKranSuperstructure::EditCounterweight(unsigned index)
+{
+    if (index >= Counterweights.size())
+        return;
+    TFormCounterweight dialog;
+    Counterweights[index].FillForm(&dialog);
+    dialog.exec();
+    // The list is the same: the dialog changes nothing but its own controls.
+    if (dialog.Tag == 1 && index < Counterweights.size()) {
+        Counterweights[index].Clear();
+        Counterweights[index].ReadForm(&dialog);
+    }
+}
 
 void cKranSuperstructure::CopyCounterweight(unsigned index)
 {

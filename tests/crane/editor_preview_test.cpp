@@ -1,6 +1,7 @@
 // The crane as the user sees it in the editor: a truck crane on outriggers with a superstructure
 // body and a crawler crane with a building set, loaded from their measurements, drawn in the three
-// views with the dimension of the edit in use in red, straight and with the superstructure slewed. With PELVANO_SCREENSHOTS set to a folder, the main window and the views are saved there
+// views with the dimension of the edit in use in red, straight and with the superstructure slewed;
+// the crawler's stacked counterweight is chosen in its list, so it is drawn too. With PELVANO_SCREENSHOTS set to a folder, the main window and the views are saved there
 // as PNG files, in English and German, for a look by eye.
 #include "app/unit_main.h"
 #include "controls/kranimage.h"
@@ -16,6 +17,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
 
 namespace {
 
@@ -37,6 +39,7 @@ const PreviewCase kCranes[] = {
     {"crawler",
      "MN:4.00,3.00,1.00;UW:3,9.00,5.80,1.60,0.50;OW:3,1.60;OWBase:3,,2.00,1.40,2.80,3.20,0.40;"
      "OWCab:1,,2.20,1.40,1.00,2.00,0.60,2.60,0.60;OWSuspension:1,,3.50,1.00,2.00,2.00,2.50,1.50,1.50,1.50,1.00,0.60;"
+     "OWCounterweight:1,,20,0,2,1.2,0.2,1,0.6,0.7,4,4.2,2.6;"
      "AS:0;RA:1,9.00,4.00,1.10,1.20,3.60,0;RD:1.40;AB:;",
      "edt3ChassisLength", 0, 0},
     {"crawler-slewed", nullptr, "edt3ChassisLength", 0, 9},
@@ -69,6 +72,12 @@ TEST_F(MainWindowTest, EditorPreviewDrawsTheCarrierWithTheDimensionInUse)
                 ASSERT_TRUE(main->Database->exec("UPDATE kran SET farben='3381759;4227327', abmessungen=? WHERE id=1;",
                                                  {QString::fromLatin1(crane.measurements)}));
                 main->CraneForm->LoadCrane(1);
+                // The first counterweight listed is the one drawn, as a click on it chooses.
+                QTreeWidget* counterweights = main->CraneForm->lvCounterweight;
+                if (QTreeWidgetItem* first = counterweights->topLevelItem(0)) {
+                    counterweights->setCurrentItem(first);
+                    main->CraneForm->lvCounterweightClick();
+                }
             }
             TFormCrane* form = main->CraneForm;
             form->lblAngleSuperstructureClick();
