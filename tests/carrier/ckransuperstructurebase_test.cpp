@@ -5,6 +5,7 @@
 #include "crane/kranrecords.h"
 #include "crane/unit_crane.h"
 #include "geometry/ckranpoly3dtree.h"
+#include "support/face_list.h"
 #include "support/drawn_calls.h"
 #include "support/crane_editor_fixture.h"
 #include "support/image_probe.h"
@@ -370,21 +371,7 @@ TEST(Base, RenderedRoundRearLiesOnItsCircle)
 
 // ---- Elevation ----
 
-using Vertices = std::vector<double>;
-
-std::vector<Vertices> BaseFaces(const cPoly3DTree& list)
-{
-    std::vector<Vertices> faces;
-    for (const cPolyNode& face : list.Faces) {
-        EXPECT_EQ(face.Kind, fkBase);
-        EXPECT_EQ(face.Color, kColor);
-        Vertices v;
-        for (const cVector3D& p : face.Points)
-            v.insert(v.end(), {p.x, p.y, p.z});
-        faces.push_back(v);
-    }
-    return faces;
-}
+std::vector<Vertices> BaseFaces(const cPoly3DTree& list) { return PartFaces(list, fkBase, kColor); }
 
 struct FaceCase {
     const char* name;

@@ -5,6 +5,7 @@
 #include "crane/kranrecords.h"
 #include "crane/unit_crane.h"
 #include "geometry/ckranpoly3dtree.h"
+#include "support/face_list.h"
 #include "support/crane_editor_fixture.h"
 #include "support/locale_guard.h"
 #include "support/main_window_fixture.h"
@@ -263,20 +264,7 @@ TEST(Cab, PlanIsTheBoxWithTheWindscreensTopLine)
 }
 
 // Each face's vertices as (x, y, depth) triples; every face must be the cab's.
-using Vertices = std::vector<double>;
-std::vector<Vertices> CabFaces(const cPoly3DTree& list)
-{
-    std::vector<Vertices> faces;
-    for (const cPolyNode& face : list.Faces) {
-        EXPECT_EQ(face.Kind, fkCab);
-        EXPECT_EQ(face.Color, kColor);
-        Vertices v;
-        for (const cVector3D& p : face.Points)
-            v.insert(v.end(), {p.x, p.y, p.z});
-        faces.push_back(v);
-    }
-    return faces;
-}
+std::vector<Vertices> CabFaces(const cPoly3DTree& list) { return PartFaces(list, fkCab, kColor); }
 
 struct FaceCase {
     const char* name;

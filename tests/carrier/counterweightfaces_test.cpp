@@ -2,6 +2,7 @@
 
 #include "controls/truncpixel.h"
 #include "geometry/ckranpoly3dtree.h"
+#include "support/face_list.h"
 
 #include <gtest/gtest.h>
 
@@ -43,20 +44,7 @@ void SetOutline(cKranSuperstructureCounterweight& w, const std::vector<QPoint>& 
 }
 
 // Each face's vertices as (x, y, depth) triples; every face must be a counterweight face in its colour.
-using Vertices = std::vector<double>;
-std::vector<Vertices> Faces(const cPoly3DTree& list)
-{
-    std::vector<Vertices> faces;
-    for (const cPolyNode& face : list.Faces) {
-        EXPECT_EQ(face.Kind, 3);
-        EXPECT_EQ(face.Color, kColor);
-        Vertices v;
-        for (const cVector3D& p : face.Points)
-            v.insert(v.end(), {p.x, p.y, p.z});
-        faces.push_back(v);
-    }
-    return faces;
-}
+std::vector<Vertices> Faces(const cPoly3DTree& list) { return PartFaces(list, fkCounterweight, kColor); }
 
 // ---- Outlines, as the turned points of the view (set by hand, so these tests stand apart from
 // the outline computation) ----

@@ -8,7 +8,9 @@
 #include "support/modal_answer.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -367,6 +369,30 @@ TEST_F(CounterweightDialog, StyleEditsSitOnTheirPictureApartFromEachOther)
                 }
             }
         }
+    }
+}
+
+
+// Each style as the user fills it in, stacked: with PELVANO_SCREENSHOTS set to a folder the dialog is
+// saved there as counterweight-<style>.png for a look by eye.
+TEST_F(CounterweightDialog, EachStyleShowsItsPageAndPicture)
+{
+    const QString folder = qEnvironmentVariable("PELVANO_SCREENSHOTS");
+    dialog->show();
+    for (int style = 0; style <= 5; ++style) {
+        SCOPED_TRACE(style);
+        dialog->cboStyle->setCurrentIndex(style);
+        dialog->cboStyleChange(dialog->cboStyle);
+        dialog->cbStacked->setChecked(true);
+        dialog->edtCounterweight->setText("12.5");
+        QApplication::processEvents();
+        EXPECT_EQ(dialog->nbStyles->currentIndex(), style);
+        EXPECT_EQ(dialog->nbPosition->currentIndex(), style == 0 ? 0 : 1);
+        EXPECT_TRUE(dialog->pnlStacked->isVisible());
+        const QImage shown = dialog->grab().toImage();
+        EXPECT_EQ(shown.size(), QSize(778, 333));
+        if (!folder.isEmpty())
+            shown.save(QDir(folder).filePath(QString("counterweight-%1.png").arg(style)));
     }
 }
 

@@ -1,8 +1,9 @@
 // The crane as the user sees it in the editor: a truck crane on outriggers with a superstructure
 // body and a crawler crane with a building set, loaded from their measurements, drawn in the three
 // views with the dimension of the edit in use in red, straight and with the superstructure slewed;
-// the crawler's stacked counterweight is chosen in its list, so it is drawn too. With PELVANO_SCREENSHOTS set to a folder, the main window and the views are saved there
-// as PNG files, in English and German, for a look by eye.
+// the crawler's stacked counterweight is chosen in its list, so it is drawn too. With
+// PELVANO_SCREENSHOTS set to a folder, the main window and the views are saved there as PNG files,
+// in English and German, for a look by eye.
 #include "app/unit_main.h"
 #include "controls/kranimage.h"
 #include "controls/tbitmap.h"
