@@ -1,6 +1,7 @@
 #include "carrier/ckransuperstructurecounterweight.h"
 
 #include "carrier/ckransuperstructure.h"
+#include "carrier/ckransuperstructurebase.h"
 #include "carrier/ckransuperstructuresuspension.h"
 #include "controls/trecordingcanvas.h"
 #include "controls/truncpixel.h"
@@ -365,6 +366,26 @@ TEST(Counterweight, TheSuperstructureDrawsTheFirstOfTheSelectedWeight)
     TRecordingCanvas nothing;
     s.DrawSide(&nothing, 10, 500, 400, 0, 0);
     EXPECT_TRUE(nothing.Calls("Polygon").empty());
+}
+
+TEST(Counterweight, ACounterweightWithoutPixelsLeavesTheRestOfTheSuperstructure)
+{
+    cKranSuperstructure s;
+    for (const char* record : {"OW:3,0.5", "OWBase:1,,2,1,2,5,0.5", "OWCounterweight:4,,10,4,1,1,0,0,0,0,2,1.5"})
+        s.ReadRecord(SplitRecordItems(record));
+    s.SelectedWeight = 10;
+    s.Counterweights[0].Length1 = 1e300;
+    s.RotationRadius = 3;
+    TRecordingCanvas top;
+    s.DrawTop(&top, 10, 500, 400, 0, 0);
+    // Only the base plate (x 470 to 520); the radius is not taken from the failed outline.
+    ASSERT_EQ(top.Calls("Polygon").size(), 1u);
+    EXPECT_EQ(top.Calls("Polygon")[0].Args, (std::vector<int>{470, 390, 520, 390, 520, 410, 470, 410}));
+    EXPECT_DOUBLE_EQ(s.RotationRadius, 3);
+    TRecordingCanvas side;
+    s.DrawSide(&side, 10, 500, 400, 0, 0);
+    ASSERT_EQ(side.Calls("Polygon").size(), 1u);
+    EXPECT_EQ(side.Calls("Polygon")[0].Brush.Color(), s.Base->Color);
 }
 
 } // namespace
