@@ -88,6 +88,15 @@ TDialogFrame BuildDialogFrame(QDialog* dialog, QSize client, int columnWidth)
     return frame;
 }
 
+QLabel* NewPlainLabel(QWidget* parent, const char* name, const QRect& geometry, const QString& text)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(geometry);
+    return label;
+}
+
 QWidget* NewButtonArea(QWidget* parent, const QRect& geometry, const char* name)
 {
     auto* area = new QWidget(parent);

@@ -3,6 +3,7 @@
 #include <QPixmap>
 #include <QRect>
 #include <QSize>
+#include <QString>
 
 class QDialog;
 class QLabel;
@@ -32,6 +33,8 @@ enum class TDialogGlyph { Help, OK, Cancel, Add, Delete, New, Edit, Close };
 // Sets the dialog up (title bar with the system menu only, fixed client size) and builds band,
 // rules, margins and the button column.
 TDialogFrame BuildDialogFrame(QDialog* dialog, QSize client, int columnWidth);
+// A label of plain text (never read as rich text) at a fixed place.
+QLabel* NewPlainLabel(QWidget* parent, const char* name, const QRect& geometry, const QString& text = QString());
 // A place for buttons over the frame's button column (on a page that covers it), painting nothing.
 QWidget* NewButtonArea(QWidget* parent, const QRect& geometry, const char* name);
 // A flat button with its glyph and caption, ButtonHeight high, filling the column's width at `top`.

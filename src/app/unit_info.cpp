@@ -2,6 +2,7 @@
 
 #include "app/clanguage.h"
 #include "app/cversioninfo.h"
+#include "app/dialogframe.h"
 #include "app/folders.h"
 #include "app/formplacement.h"
 #include "app/pelvanopictures.h"
@@ -23,18 +24,9 @@ constexpr int kColumn = 176; // left edge of the text column beside the logo
 const QString kEMail = QStringLiteral("info@pelvano.example");
 const QString kHomepage = QStringLiteral("https://www.pelvano.example");
 
-QLabel* NewLabel(QWidget* parent, const char* name, const QString& text, const QRect& geometry)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setGeometry(geometry);
-    return label;
-}
-
 QLabel* NewLink(QWidget* parent, const char* name, const QString& text, const QRect& geometry)
 {
-    QLabel* label = NewLabel(parent, name, text, geometry);
+    QLabel* label = NewPlainLabel(parent, name, geometry, text);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Qt::blue);
     label->setPalette(palette);
@@ -77,7 +69,8 @@ TFormInfo::TFormInfo(QWidget* owner)
     Image1->setObjectName("Image1");
     Image1->setPixmap(ProgramIcon(32));
     Image1->setGeometry(kColumn, 18, 32, 32);
-    lblProgVersion = NewLabel(this, "lblProgVersion", QStringLiteral("Pelvano"), QRect(kColumn + 42, 18, 240, 32));
+    lblProgVersion =
+        NewPlainLabel(this, "lblProgVersion", QRect(kColumn + 42, 18, 240, 32), QStringLiteral("Pelvano"));
     QFont title = lblProgVersion->font();
     title.setPixelSize(19);
     title.setBold(true);
@@ -87,16 +80,16 @@ TFormInfo::TFormInfo(QWidget* owner)
     lblProgVersion->setPalette(navy);
 
     const int columnWidth = kWidth - kColumn - 16;
-    lblVersion = NewLabel(this, "lblVersion", QString(), QRect(kColumn, 62, columnWidth, 18));
+    lblVersion = NewPlainLabel(this, "lblVersion", QRect(kColumn, 62, columnWidth, 18));
     lblVersion->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    Version = NewLabel(this, "Version", QStringLiteral("00.00.0000"), QRect(kColumn, 80, columnWidth, 18));
+    Version = NewPlainLabel(this, "Version", QRect(kColumn, 80, columnWidth, 18), QStringLiteral("00.00.0000"));
     Version->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    lblEMail = NewLabel(this, "lblEMail", QString(), QRect(kColumn, 112, 84, 18));
+    lblEMail = NewPlainLabel(this, "lblEMail", QRect(kColumn, 112, 84, 18));
     Label_EMail = NewLink(this, "Label_EMail", kEMail, QRect(kColumn + 86, 112, columnWidth - 86, 18));
-    lblHomepage = NewLabel(this, "lblHomepage", QString(), QRect(kColumn, 132, 84, 18));
+    lblHomepage = NewPlainLabel(this, "lblHomepage", QRect(kColumn, 132, 84, 18));
     Label_Homepage = NewLink(this, "Label_Homepage", kHomepage, QRect(kColumn + 86, 132, columnWidth - 86, 18));
-    Label1 = NewLabel(this, "Label1", QStringLiteral("Crane data editor. Copyright \u00A9 2026 Pelvano developers."),
-                      QRect(16, 162, kWidth - 32, 18));
+    Label1 = NewPlainLabel(this, "Label1", QRect(16, 162, kWidth - 32, 18),
+                           QStringLiteral("Crane data editor. Copyright \u00A9 2026 Pelvano developers."));
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     bOK = new QPushButton(this);
     bOK->setObjectName("bOK");

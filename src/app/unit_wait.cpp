@@ -1,6 +1,7 @@
 #include "app/unit_wait.h"
 
 #include "app/clanguage.h"
+#include "app/dialogframe.h"
 #include "app/formplacement.h"
 #include "app/pelvanopictures.h"
 #include "controls/tcolors.h"
@@ -12,15 +13,6 @@ namespace {
 
 constexpr int kWidth = 444;
 constexpr int kHeight = 130;
-
-QLabel* NewLabel(QWidget* parent, const char* name, const QRect& geometry)
-{
-    auto* label = new QLabel(QStringLiteral("..."), parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setGeometry(geometry);
-    return label;
-}
 
 } // namespace
 
@@ -46,8 +38,8 @@ TFormWait::TFormWait(QWidget* owner)
     Image2->setGeometry(kWidth - 8 - 32, 10, 32, 32);
 
     // Labels are wide enough for their texts; what is being done shares its line with the status.
-    lblWas = NewLabel(this, "lblWas", QRect(12, 68, 320, 18));
-    lblStatus = NewLabel(this, "lblStatus", QRect(kWidth - 12 - 96, 72, 96, 18));
+    lblWas = NewPlainLabel(this, "lblWas", QRect(12, 68, 320, 18), QStringLiteral("..."));
+    lblStatus = NewPlainLabel(this, "lblStatus", QRect(kWidth - 12 - 96, 72, 96, 18), QStringLiteral("..."));
     lblStatus->setAlignment(Qt::AlignRight | Qt::AlignTop);
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName("ProgressBar1");
@@ -55,7 +47,7 @@ TFormWait::TFormWait(QWidget* owner)
     ProgressBar1->setTextVisible(false);
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);
-    Label1 = NewLabel(this, "Label1", QRect(12, 108, 421, 18));
+    Label1 = NewPlainLabel(this, "Label1", QRect(12, 108, 421, 18), QStringLiteral("..."));
     ApplyLanguage();
 }
 

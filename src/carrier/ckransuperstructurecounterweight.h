@@ -59,6 +59,6 @@ public:
     TPartOutline Outline{};
     bool NotchArc = true;
 
-    // Points of the style's outline, and the indices of its two stack lines.
+    // Points of the style's outline; its last four are the two stack lines.
     static int PointCount(int style);
 };

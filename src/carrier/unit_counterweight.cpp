@@ -277,18 +277,9 @@ QImage WhitePicture(int width, int height)
     return image;
 }
 
-QLabel* NewLabel(QWidget* parent, const char* name, const QRect& geometry)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setGeometry(geometry);
-    return label;
-}
-
 QLabel* NewPicture(QWidget* parent, const char* name, const QImage& image, QPoint at)
 {
-    QLabel* picture = NewLabel(parent, name, QRect(at, image.size()));
+    QLabel* picture = NewPlainLabel(parent, name, QRect(at, image.size()));
     picture->setPixmap(QPixmap::fromImage(image));
     return picture;
 }
@@ -296,7 +287,7 @@ QLabel* NewPicture(QWidget* parent, const char* name, const QImage& image, QPoin
 // The grey caption bar over a notebook, in white bold Tahoma.
 QLabel* NewCaptionBar(QWidget* parent, const char* name, const QRect& geometry)
 {
-    QLabel* bar = NewLabel(parent, name, geometry);
+    QLabel* bar = NewPlainLabel(parent, name, geometry);
     bar->setAutoFillBackground(true);
     QPalette palette = bar->palette();
     palette.setColor(QPalette::Window, ColorToQColor(kCaptionGray));
@@ -334,12 +325,12 @@ TFormCounterweight::TFormCounterweight(QWidget* owner) : QDialog(owner)
 
     const int top = frame.Content.top() + 10;
     const int left = 38;
-    lblCounterweight = NewLabel(this, "lblCounterweight", QRect(left, top, 160, 16));
+    lblCounterweight = NewPlainLabel(this, "lblCounterweight", QRect(left, top, 160, 16));
     edtCounterweight = new QLineEdit(this);
     edtCounterweight->setObjectName("edtCounterweight");
     edtCounterweight->setGeometry(left, top + 18, 80, 22);
-    lblWeightType = NewLabel(this, "lblWeightType", QRect(left + 86, top + 18, 60, 22));
-    lblStyle = NewLabel(this, "lblStyle", QRect(left, top + 50, 160, 16));
+    lblWeightType = NewPlainLabel(this, "lblWeightType", QRect(left + 86, top + 18, 60, 22));
+    lblStyle = NewPlainLabel(this, "lblStyle", QRect(left, top + 50, 160, 16));
     cboStyle = new QComboBox(this);
     cboStyle->setObjectName("cboStyle");
     for (int style = 0; style < kStyles; ++style)

@@ -11,8 +11,8 @@
 #include "carrier/ckransuperstructure.h"
 #include "carrier/ckranwheelchain.h"
 #include "controls/canvasutils.h"
-#include "controls/tcanvas.h"
 #include "controls/drawstep.h"
+#include "controls/tcanvas.h"
 #include "controls/truncpixel.h"
 #include "crane/formaccess.h"
 #include "crane/kranrecords.h"
@@ -60,8 +60,6 @@ QVariant NumberParameter(const QString& text)
     const bool noValue = std::all_of(stored.begin(), stored.end(), [](QChar c) { return c == '-' || c == '.'; });
     return noValue ? QVariant(0) : QVariant(stored);
 }
-
-
 
 // 0.05 drawing units in whole pixels: the gap between the chassis and the superstructure.
 int OffsetPixels(double scale, int unit) { return TruncPixel(scale * 0.05 * (unit == 1 ? kFeetPerMetre : 1.0)); }

@@ -57,10 +57,7 @@ static_assert(std::size(kFields) == std::size(HookColumns));
 
 QLabel* NewLabel(QWidget* parent, const char* name, const QRect& geometry, Qt::Alignment alignment)
 {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setGeometry(geometry);
+    QLabel* label = NewPlainLabel(parent, name, geometry);
     label->setAlignment(alignment | Qt::AlignVCenter);
     return label;
 }

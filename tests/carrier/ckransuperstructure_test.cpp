@@ -208,10 +208,12 @@ TEST_P(SuperstructurePage, FilledFromTheRecordsAndWrittenBack)
     EXPECT_EQ(form->pnlSuperstructureColor->Color(), 0x00FF00);
     EXPECT_EQ(form->cboSuperstructureType->currentIndex(), c.index);
     // The switch ran: the kind's page is shown, the sheet hidden for no superstructure.
-    if (c.index >= 1)
+    if (c.index >= 1) {
         EXPECT_EQ(form->nbSuperstructure->currentIndex(), c.index);
-    if (c.index >= 0)
+    }
+    if (c.index >= 0) {
         EXPECT_EQ(form->pcAbmessungen->isTabVisible(form->pcAbmessungen->indexOf(form->tsSuperstructure)), c.index != 0);
+    }
     for (const auto& [edit, text] : c.edits)
         EXPECT_EQ(Text(edit), QString::fromUtf8(text)) << edit;
 
