@@ -24,3 +24,11 @@ void TFormCraneLoadData::ApplyLanguage()
     if (QelMain && QelMain->Language)
         setWindowTitle(LangText("loadcharts"));
 }
+
+// Filled in next.
+bool TFormCraneLoadData::LoadChart(int) { return false; }
+bool TFormCraneLoadData::SaveChart(sqlite_db&) { return false; }
+void TFormCraneLoadData::tbSaveClick() {}
+void TFormCraneLoadData::tbCloseClick() { close(); }
+void TFormCraneLoadData::cbBoomTypeChange() {}
+void TFormCraneLoadData::cbWorkingAreaChange() { Modified = true; }

@@ -198,6 +198,9 @@ const KeySource kKeySources[] = {
     {"crane/cranetypepickers.cpp", "kCraneTypeKeys[item.Index]", KeySource::ArrayItems, "kCraneTypeKeys"},
     {"crane/unit_crane_texts.cpp", "QString::fromLatin1(column.Key)", KeySource::TableColumn, "kListTitles", 0},
     {"crane/unit_crane_texts.cpp", "QString::fromLatin1(entry.Key)", KeySource::TableColumn, "kTexts", 1},
+    {"loadchart/loadchartvocabulary.cpp", "QLatin1String(entry.key)", KeySource::TableColumn, "kBoomTypes", 1},
+    {"loadchart/loadchartvocabulary.cpp", "QLatin1String(kOperatingModeKeys[i])", KeySource::ArrayItems,
+     "kOperatingModeKeys"},
 };
 
 // The initialiser of an array defined in the file; empty when there is none.

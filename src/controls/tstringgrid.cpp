@@ -1,0 +1,199 @@
+#include "controls/tstringgrid.h"
+
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QHeaderView>
+#include <QPalette>
+
+#include <algorithm>
+
+class TStringGridModel : public QAbstractTableModel {
+public:
+    TStringGridModel(TStringGrid* grid) : QAbstractTableModel(grid), grid_(grid) {}
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override { return parent.isValid() ? 0 : rows_; }
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : cols_;
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid())
+            return QVariant();
+        if (role == Qt::DisplayRole || role == Qt::EditRole)
+            return grid_->Cells(index.column(), index.row());
+        if (role == Qt::BackgroundRole && IsFixed(index))
+            return QApplication::palette().button();
+        return QVariant();
+    }
+
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override
+    {
+        if (!index.isValid() || role != Qt::EditRole || IsFixed(index))
+            return false;
+        const QString text = value.toString();
+        grid_->cells_.insert({index.column(), index.row()}, text);
+        emit dataChanged(index, index);
+        emit grid_->SetEditText(index.column(), index.row(), text);
+        return true;
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        if (!index.isValid())
+            return Qt::NoItemFlags;
+        if (IsFixed(index))
+            return Qt::ItemIsEnabled;
+        Qt::ItemFlags result = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+        if (grid_->Editing())
+            result |= Qt::ItemIsEditable;
+        return result;
+    }
+
+    bool IsFixed(const QModelIndex& index) const
+    {
+        return index.column() < grid_->FixedCols() || index.row() < grid_->FixedRows();
+    }
+
+    void Resize(int cols, int rows)
+    {
+        if (cols == cols_ && rows == rows_)
+            return;
+        if (cols > cols_) {
+            beginInsertColumns(QModelIndex(), cols_, cols - 1);
+            cols_ = cols;
+            endInsertColumns();
+        } else if (cols < cols_) {
+            beginRemoveColumns(QModelIndex(), cols, cols_ - 1);
+            cols_ = cols;
+            endRemoveColumns();
+        }
+        if (rows > rows_) {
+            beginInsertRows(QModelIndex(), rows_, rows - 1);
+            rows_ = rows;
+            endInsertRows();
+        } else if (rows < rows_) {
+            beginRemoveRows(QModelIndex(), rows, rows_ - 1);
+            rows_ = rows;
+            endRemoveRows();
+        }
+    }
+
+    void CellChanged(int col, int row)
+    {
+        if (col < cols_ && row < rows_) {
+            const QModelIndex at = index(row, col);
+            emit dataChanged(at, at);
+        }
+    }
+
+    void AllChanged()
+    {
+        if (cols_ > 0 && rows_ > 0)
+            emit dataChanged(index(0, 0), index(rows_ - 1, cols_ - 1));
+    }
+
+    int cols_ = 5;
+    int rows_ = 5;
+
+private:
+    TStringGrid* grid_;
+};
+
+TStringGrid::TStringGrid(QWidget* parent) : QTableView(parent), model_(new TStringGridModel(this))
+{
+    setModel(model_);
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    horizontalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setMinimumSectionSize(1);
+    horizontalHeader()->setDefaultSectionSize(defaultColWidth_);
+    verticalHeader()->setDefaultSectionSize(defaultRowHeight_);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    setShowGrid(true);
+    setTabKeyNavigation(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    SetEditing(false);
+}
+
+TStringGrid::~TStringGrid() = default;
+
+QString TStringGrid::Cells(int col, int row) const { return cells_.value({col, row}); }
+
+void TStringGrid::SetCells(int col, int row, const QString& text)
+{
+    if (text.isEmpty())
+        cells_.remove({col, row});
+    else
+        cells_.insert({col, row}, text);
+    model_->CellChanged(col, row);
+}
+
+void TStringGrid::ClearCells()
+{
+    cells_.clear();
+    model_->AllChanged();
+}
+
+int TStringGrid::ColCount() const { return model_->cols_; }
+int TStringGrid::RowCount() const { return model_->rows_; }
+
+void TStringGrid::SetColCount(int count)
+{
+    model_->Resize(std::max({count, 1, fixedCols_ + 1}), model_->rows_);
+}
+
+void TStringGrid::SetRowCount(int count)
+{
+    model_->Resize(model_->cols_, std::max({count, 1, fixedRows_ + 1}));
+}
+
+void TStringGrid::SetFixedCols(int count)
+{
+    fixedCols_ = std::max(0, count);
+    SetColCount(ColCount());
+    model_->AllChanged();
+}
+
+void TStringGrid::SetFixedRows(int count)
+{
+    fixedRows_ = std::max(0, count);
+    SetRowCount(RowCount());
+    model_->AllChanged();
+}
+
+int TStringGrid::Col() const { return currentIndex().isValid() ? currentIndex().column() : -1; }
+int TStringGrid::Row() const { return currentIndex().isValid() ? currentIndex().row() : -1; }
+
+void TStringGrid::SetCol(int col)
+{
+    const int row = std::clamp(Row() < 0 ? fixedRows_ : Row(), 0, RowCount() - 1);
+    setCurrentIndex(model_->index(row, std::clamp(col, 0, ColCount() - 1)));
+}
+
+void TStringGrid::SetRow(int row)
+{
+    const int col = std::clamp(Col() < 0 ? fixedCols_ : Col(), 0, ColCount() - 1);
+    setCurrentIndex(model_->index(std::clamp(row, 0, RowCount() - 1), col));
+}
+
+void TStringGrid::SetEditing(bool editing)
+{
+    editing_ = editing;
+    setEditTriggers(editing ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers);
+    model_->AllChanged();
+}
+
+void TStringGrid::SetDefaultColWidth(int width)
+{
+    defaultColWidth_ = width;
+    horizontalHeader()->setDefaultSectionSize(width);
+}
+
+void TStringGrid::SetDefaultRowHeight(int height)
+{
+    defaultRowHeight_ = height;
+    verticalHeader()->setDefaultSectionSize(height);
+}

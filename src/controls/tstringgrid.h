@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QHash>
+#include <QPair>
+#include <QString>
+#include <QTableView>
+
+class TStringGridModel;
+
+// A grid of text cells addressed (column, row), column first. The counts only bound what is shown
+// and edited: a cell beyond them keeps its text when the grid shrinks and shows it again when it
+// grows, as a chart's columns must survive a moment of fewer boom lengths. Fixed columns and rows
+// are the first ones, drawn as headings and not edited. The view's own headers are hidden.
+class TStringGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit TStringGrid(QWidget* parent = nullptr);
+    ~TStringGrid() override;
+
+    QString Cells(int col, int row) const;
+    // Sets the text without the edit notification; any cell, inside the counts or not.
+    void SetCells(int col, int row, const QString& text);
+    // Drops every cell's text, also those beyond the counts.
+    void ClearCells();
+
+    int ColCount() const;
+    void SetColCount(int count); // at least 1, and more than FixedCols
+    int RowCount() const;
+    void SetRowCount(int count); // at least 1, and more than FixedRows
+    int FixedCols() const { return fixedCols_; }
+    void SetFixedCols(int count);
+    int FixedRows() const { return fixedRows_; }
+    void SetFixedRows(int count);
+
+    // The current cell; -1 when there is none.
+    int Col() const;
+    int Row() const;
+    void SetCol(int col);
+    void SetRow(int row);
+
+    // Whether the non-fixed cells can be edited.
+    bool Editing() const { return editing_; }
+    void SetEditing(bool editing);
+
+    int DefaultColWidth() const { return defaultColWidth_; }
+    void SetDefaultColWidth(int width);
+    int DefaultRowHeight() const { return defaultRowHeight_; }
+    void SetDefaultRowHeight(int height);
+
+signals:
+    // The user changed a cell's text in the cell editor; not sent for SetCells.
+    void SetEditText(int col, int row, const QString& value);
+
+private:
+    friend class TStringGridModel;
+    QHash<QPair<int, int>, QString> cells_; // (col, row) -> text
+    TStringGridModel* model_ = nullptr;
+    int fixedCols_ = 1;
+    int fixedRows_ = 1;
+    bool editing_ = false;
+    int defaultColWidth_ = 46;
+    int defaultRowHeight_ = 16;
+};
