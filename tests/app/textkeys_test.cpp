@@ -201,6 +201,7 @@ const KeySource kKeySources[] = {
     {"loadchart/loadchartvocabulary.cpp", "QLatin1String(entry.key)", KeySource::TableColumn, "kBoomTypes", 1},
     {"loadchart/loadchartvocabulary.cpp", "QLatin1String(kOperatingModeKeys[i])", KeySource::ArrayItems,
      "kOperatingModeKeys"},
+    {"loadchart/unit_craneloaddata.cpp", "QLatin1String(key)", KeySource::TableColumn, "captions", 1},
 };
 
 // The initialiser of an array defined in the file; empty when there is none.

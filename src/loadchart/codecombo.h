@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QComboBox;
+class QRect;
+class TCanvas;
+
+// A fixed list whose items hold codes and show texts made from them (boom types, outrigger bases):
+// each item is drawn in the grid cell colours, its text 2 pixels from the left at the top.
+using TCodeText = std::function<QString(const QString& item)>;
+void DrawCodeTextItem(TCanvas* canvas, const QComboBox& combo, int index, const QRect& rect, bool selected,
+                      const TCodeText& text);
+void InstallCodeTextCombo(QComboBox* combo, const TCodeText& text);
+// The two lists of load chart configuration drawn that way.
+QString BoomTypeItemText(const QString& item);

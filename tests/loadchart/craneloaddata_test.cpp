@@ -1,0 +1,422 @@
+#include "carrier/ckranoutriggerbase.h"
+#include "controls/tstringgrid.h"
+#include "loadchart/unit_craneloaddata.h"
+#include "support/locale_guard.h"
+#include "support/main_window_fixture.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QStackedWidget>
+
+namespace {
+
+// One chart row: the configuration columns by name; the rest take the given defaults.
+int InsertChart(sqlite_db& db, const std::map<QString, QVariant>& values)
+{
+    std::map<QString, QVariant> row = {{"idkran", 1},
+                                       {"auslegertyp", 0},
+                                       {"auslegerzusatz", 0},
+                                       {"betriebsart", "5"},
+                                       {"ballast", 12.5},
+                                       {"zentralballast", 0},
+                                       {"schwebeballast", 0},
+                                       {"arbeitsbereich", 0},
+                                       {"abstuetzbasis", 6.0},
+                                       {"kipplast", "DIN/ISO"},
+                                       {"hauptauslegerlaenge", 0},
+                                       {"abgewinkelt", 0},
+                                       {"abgewinkeltbis", 0},
+                                       {"verlaengerung", 0},
+                                       {"auslegerhoehe", 0},
+                                       {"minhaken", 0},
+                                       {"montagespitzenwinkel", ""},
+                                       {"winkelabstand", ""},
+                                       {"sonstiges", "otlu=kN;"}};
+    for (const auto& [key, value] : values)
+        row[key] = value;
+    QStringList names;
+    QStringList marks;
+    QVariantList params;
+    for (const auto& [key, value] : row) {
+        names << key;
+        marks << "?";
+        params << value;
+    }
+    EXPECT_TRUE(db.exec("INSERT INTO kranlast (" + names.join(',') + ") VALUES(" + marks.join(',') + ");", params));
+    return int(db.lastInsertRowId());
+}
+
+void InsertTelescope(sqlite_db& db, int chart, int column, double length, const QString& states)
+{
+    EXPECT_TRUE(db.exec("INSERT INTO teleskopzustand (idkranlast,cellx,auslegerlaenge,tabellennr,teleskopnr,zustand,"
+                        "sonstiges) VALUES(?,?,?,?,?,?,'');",
+                        {chart, column, length, "T" + QString::number(column), "C" + QString::number(column), states}));
+}
+
+void InsertData(sqlite_db& db, int chart, int column, int row, double load, double pressure, double radius)
+{
+    EXPECT_TRUE(db.exec("INSERT INTO kranlastdaten (idkranlast,cellx,celly,traglast,stuetzkraft,auslegerlaenge,"
+                        "ausladung,sonstiges) VALUES(?,?,?,?,?,0,?,' ');",
+                        {chart, column, row, load, pressure, radius}));
+}
+
+class LoadChartEditorTest : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        form = std::make_unique<TFormCraneLoadData>();
+        FillOutriggerBaseCombo(form->cbOutriggerbase, "6.00;4.50");
+    }
+    void TearDown() override
+    {
+        form.reset();
+        MainWindowTest::TearDown();
+    }
+
+    sqlite_db& Db() { return *main->Database; }
+
+    // Rows of a query as "a|b|c" lines.
+    QStringList Rows(const QString& sql, const QVariantList& params)
+    {
+        QStringList lines;
+        for (const sqlite_fields& row : Db().query(sql, params)) {
+            QStringList cells;
+            for (const auto& [name, value] : row)
+                cells << QString::fromStdString(name) + "=" + QString::fromUtf8(value.c_str());
+            lines << cells.join('|');
+        }
+        return lines;
+    }
+    QString Column(int chart, const char* column)
+    {
+        const sqlite_result rows = Db().query(QString("SELECT %1 AS v FROM kranlast WHERE id=?;").arg(column), {chart});
+        return rows.empty() ? "<none>" : FieldText(rows.front(), "v");
+    }
+    // cellx:celly:traglast:stuetzkraft:auslegerlaenge:ausladung, in cell order.
+    QStringList DataRows(int chart)
+    {
+        QStringList lines;
+        for (const sqlite_fields& row : Db().query(
+                 "SELECT cellx||':'||celly||':'||traglast||':'||stuetzkraft||':'||auslegerlaenge||':'||ausladung AS v "
+                 "FROM kranlastdaten WHERE idkranlast=? ORDER BY cellx, celly;",
+                 {chart}))
+            lines << FieldText(row, "v");
+        return lines;
+    }
+    QStringList TelescopeRows(int chart)
+    {
+        QStringList lines;
+        for (const sqlite_fields& row : Db().query("SELECT cellx||':'||auslegerlaenge||':'||tabellennr||':'||teleskopnr"
+                                                   "||':'||zustand AS v FROM teleskopzustand WHERE idkranlast=? "
+                                                   "ORDER BY cellx;",
+                                                   {chart}))
+            lines << FieldText(row, "v");
+        return lines;
+    }
+
+    std::unique_ptr<TFormCraneLoadData> form;
+};
+
+TEST_F(LoadChartEditorTest, ReadsAChartIntoTheControlsAndGrids)
+{
+    const int chart = InsertChart(Db(), {{"auslegertyp", 40},
+                                         {"auslegerzusatz", 12},
+                                         {"betriebsart", "3"},
+                                         {"arbeitsbereich", 4},
+                                         {"abstuetzbasis", 4.5},
+                                         {"hauptauslegerlaenge", 40.1},
+                                         {"abgewinkelt", 82.25},
+                                         {"abgewinkeltbis", 15},
+                                         {"verlaengerung", 2},
+                                         {"winkelabstand", "10.5,20;12,30"},
+                                         {"sonstiges", "otlu=daN*1000;"}});
+    InsertTelescope(Db(), chart, 1, 12.5, "0;50;100;;;;");
+    InsertTelescope(Db(), chart, 3, 20, "");
+    InsertData(Db(), chart, 0, 1, 0, 0, 3);
+    InsertData(Db(), chart, 0, 4, 0, 0, 10.25);
+    InsertData(Db(), chart, 1, 1, 55.5, 310, 3);
+
+    ASSERT_TRUE(form->LoadChart(chart));
+    EXPECT_EQ(form->lbID->text(), QString::number(chart));
+    EXPECT_EQ(form->cbBoomType->currentText(), "40");
+    EXPECT_EQ(form->nbTypen->currentIndex(), 4);
+    EXPECT_EQ(form->cbAddOn->currentIndex(), 10); // the 38-degree Y item
+    EXPECT_EQ(form->cbOperationMode->currentText(), "Heavy");
+    EXPECT_EQ(form->cbCounterweight->currentText(), "12.5");
+    EXPECT_EQ(form->cbWorkingArea->currentIndex(), 4);
+    EXPECT_EQ(form->cbOutriggerbase->currentText(), "4.50");
+    EXPECT_EQ(form->cbbOutriggerLoadUnit->currentText(), "daN*1000");
+    EXPECT_EQ(form->edtHauptauslegerver4->text(), "40.1");
+    EXPECT_EQ(form->edtabgewinkelt4->text(), "82.25");
+    EXPECT_EQ(form->EditStarrrAbwinkeln->text(), "15.0");
+    EXPECT_EQ(form->edtHauptauslegerverlanger4->text(), "2.0");
+    ASSERT_EQ(form->ListBoxWippeWinkelNach->count(), 2);
+    EXPECT_EQ(form->ListBoxWippeWinkelNach->item(0)->text(), "10.5;20");
+    EXPECT_EQ(form->ListBoxWippeWinkelNach->item(1)->text(), "12;30");
+    EXPECT_FALSE(form->Modified);
+
+    // Largest column 3: a spare boom-length column; largest row 4: a spare load row.
+    EXPECT_EQ(form->sgBoomLength->ColCount(), 5);
+    for (TStringGrid* grid : {form->sgLoadTable, form->sgPressureTable, form->sgTelescop})
+        EXPECT_EQ(grid->ColCount(), 4);
+    EXPECT_EQ(form->sgLoadTable->RowCount(), 6);
+    EXPECT_EQ(form->sgPressureTable->RowCount(), 5);
+    EXPECT_EQ(form->sgTelescop->RowCount(), 10);
+    EXPECT_EQ(form->sgBoomLength->Cells(1, 0), "12.5");
+    EXPECT_EQ(form->sgLoadTable->Cells(3, 0), "20.0");
+    EXPECT_EQ(form->sgLoadTable->Cells(0, 4), "10.25");
+    EXPECT_EQ(form->sgPressureTable->Cells(0, 4), "10.25");
+    EXPECT_EQ(form->sgLoadTable->Cells(1, 1), "55.5");
+    EXPECT_EQ(form->sgPressureTable->Cells(1, 1), "310.0");
+    EXPECT_EQ(form->sgTelescop->Cells(1, 2), "50");
+    EXPECT_EQ(form->sgTelescop->Cells(1, 8), "C1");
+    EXPECT_EQ(form->sgTelescop->Cells(1, 9), "T1");
+    EXPECT_EQ(form->sgTelescop->Cells(0, 7), "VII");
+    EXPECT_EQ(form->sgTelescop->Cells(0, 8), "Telescope no.");
+}
+
+TEST_F(LoadChartEditorTest, AMissingChartLeavesTheEditorEmpty)
+{
+    const int chart = InsertChart(Db(), {});
+    InsertData(Db(), chart, 1, 5, 9, 9, 9);
+    ASSERT_TRUE(form->LoadChart(chart));
+    ASSERT_EQ(form->sgLoadTable->RowCount(), 7);
+
+    EXPECT_FALSE(form->LoadChart(chart + 100));
+    EXPECT_EQ(form->lbID->text(), QString::number(chart)); // kept from before
+    for (TStringGrid* grid : {form->sgBoomLength, form->sgLoadTable, form->sgPressureTable, form->sgTelescop})
+        EXPECT_EQ(grid->ColCount(), 2);
+    EXPECT_EQ(form->sgLoadTable->RowCount(), 2);
+    EXPECT_EQ(form->sgLoadTable->Cells(1, 5), "");
+    EXPECT_EQ(form->sgTelescop->Cells(0, 1), "I");
+}
+
+TEST_F(LoadChartEditorTest, WritesTheConfigurationOfEachBoomType)
+{
+    struct Case {
+        int type;
+        std::function<void(TFormCraneLoadData&)> fill;
+        QString expected; // hauptauslegerlaenge|abgewinkelt|abgewinkeltbis|verlaengerung|auslegerhoehe|minhaken|lists
+    };
+    const Case cases[] = {
+        {0, [](TFormCraneLoadData& f) { f.edtExtensionMainBoomLength->setText("30"); }, "0.0|0.0|0.0|0.0|0.0|0.0||"},
+        {21,
+         [](TFormCraneLoadData& f) {
+             f.edtExtensionMainBoomLength->setText("30.5");
+             f.edtExtensionDegree->setText("15");
+         },
+         "30.5|15.0|0.0|0.0|0.0|0.0||"},
+        {20,
+         [](TFormCraneLoadData& f) {
+             f.edtHauptauslegerver2->setText("44");
+             f.edtabgewinkelt2->setText("0");
+             f.edtabgewinkeltbis2->setText("40");
+             f.edtHauptauslegerverHyd2->setText("3.5");
+             f.ListBoxHydWinkel->addItems({"10.5;20", "12;30"});
+         },
+         "44.0|0.0|40.0|3.5|0.0|0.0||10.5,20;12,30"},
+        {31,
+         [](TFormCraneLoadData& f) {
+             f.edtHauptauslegerver3->setText("50");
+             f.edtabgewinkelt3->setText("20");
+             f.edtHauptauslegerverlaenger3->setText("7");
+         },
+         "50.0|20.0|0.0|7.0|0.0|0.0||"},
+        {50,
+         [](TFormCraneLoadData& f) {
+             f.edtSpitzenlaenge->setText("8");
+             f.ListBoxMontagespitzeWinkel->addItems({"0", "20.5", "40"});
+         },
+         "8.0|0.0|0.0|0.0|0.0|0.0|0;20.5;40|"},
+        {60,
+         [](TFormCraneLoadData& f) {
+             f.edtMobilbaukranwinkel->setText("12.5");
+             f.edtMobilbaukranUKAusleger->setText("4");
+             f.edtMobilbaukranHakenmin->setText("2");
+         },
+         "0.0|12.5|0.0|0.0|4.0|2.0||"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        const int chart = InsertChart(Db(), {{"hauptauslegerlaenge", 99}, {"abgewinkelt", 99}});
+        ASSERT_TRUE(form->LoadChart(chart));
+        form->cbBoomType->setCurrentIndex(form->cbBoomType->findText(QString::number(c.type)));
+        form->cbBoomTypeChange();
+        c.fill(*form);
+        ASSERT_TRUE(form->SaveChart(Db()));
+        EXPECT_EQ(Rows("SELECT hauptauslegerlaenge||'|'||abgewinkelt||'|'||abgewinkeltbis||'|'||verlaengerung||'|'||"
+                       "auslegerhoehe||'|'||minhaken||'|'||montagespitzenwinkel||'|'||winkelabstand AS v FROM kranlast "
+                       "WHERE id=?;",
+                       {chart}),
+                  QStringList{"v=" + c.expected});
+        EXPECT_EQ(Column(chart, "auslegertyp"), QString::number(c.type));
+    }
+}
+
+TEST_F(LoadChartEditorTest, SavedChartReadsBackUnchanged)
+{
+    const int chart = InsertChart(Db(), {{"auslegertyp", 30},
+                                         {"auslegerzusatz", 10},
+                                         {"betriebsart", "Derrick"},
+                                         {"zentralballast", 3.25},
+                                         {"arbeitsbereich", 6},
+                                         {"abstuetzbasis", -11},
+                                         {"kipplast", "O'Neil 75%'); DROP TABLE kran;--"},
+                                         {"winkelabstand", "10.5,20;12,30"}});
+    InsertTelescope(Db(), chart, 1, 12.5, "0;50;100;;;;");
+    InsertTelescope(Db(), chart, 2, 15, ";;;;;;");
+    InsertData(Db(), chart, 0, 1, 0, 0, 3);
+    InsertData(Db(), chart, 1, 1, 55.5, 310, 3);
+    InsertData(Db(), chart, 2, 1, 40, 0, 3);
+
+    ASSERT_TRUE(form->LoadChart(chart));
+    EXPECT_EQ(form->cbOutriggerbase->currentText(), "-11");
+    EXPECT_EQ(form->cbOperationMode->currentText(), "Derrick");
+    ASSERT_TRUE(form->SaveChart(Db()));
+
+    EXPECT_EQ(TelescopeRows(chart), (QStringList{"1:12.5:T1:C1:0;50;100;;;;", "2:15.0:T2:C2:;;;;;;"}));
+    EXPECT_EQ(DataRows(chart), (QStringList{"0:1:0.0:0.0:0.0:3.0", "1:1:55.5:310.0:12.5:3.0", "2:1:40.0:0.0:15.0:3.0"}));
+    EXPECT_EQ(Column(chart, "winkelabstand"), "10.5,20;12,30");
+    EXPECT_EQ(Column(chart, "kipplast"), "O'Neil 75%'); DROP TABLE kran;--");
+    EXPECT_EQ(Column(chart, "betriebsart"), "Derrick");
+    EXPECT_EQ(Column(chart, "auslegerzusatz"), "10");
+    EXPECT_EQ(Column(chart, "arbeitsbereich"), "6");
+    EXPECT_EQ(Column(chart, "abstuetzbasis"), "-11.0");
+    EXPECT_EQ(Column(chart, "zentralballast"), "3.25");
+    EXPECT_EQ(Column(chart, "sonstiges"), "otlu=kN;");
+    EXPECT_EQ(Count("kran"), 0);
+}
+
+TEST_F(LoadChartEditorTest, CompletesCellsAndStoresOnlyRealLoads)
+{
+    const int chart = InsertChart(Db(), {});
+    ASSERT_TRUE(form->LoadChart(chart));
+    TStringGrid& boom = *form->sgBoomLength;
+    TStringGrid& load = *form->sgLoadTable;
+    TStringGrid& pressure = *form->sgPressureTable;
+    boom.SetColCount(5);
+    for (TStringGrid* grid : {&load, &pressure, form->sgTelescop})
+        grid->SetColCount(4);
+    load.SetRowCount(6);
+    pressure.SetRowCount(5);
+    boom.SetCells(1, 0, "12.5");
+    load.SetCells(1, 0, "12.5");
+    // Column 2 has no boom length; column 3 has one.
+    boom.SetCells(3, 0, "20");
+    load.SetCells(3, 0, "20");
+    load.SetCells(0, 1, "3");
+    load.SetCells(0, 2, "4");
+    load.SetCells(0, 3, "5");
+    load.SetCells(1, 1, "50");     // no pressure: stored with 0
+    pressure.SetCells(1, 2, "80"); // pressure without load: no row
+    load.SetCells(1, 3, "0.001");  // not a load
+    load.SetCells(3, 3, "0.0011"); // a load
+    load.SetCells(2, 1, "7");      // a column without boom length: boom length 0
+    load.SetCells(3, 4, "9");      // a row without radius: radius 0, no radius row
+
+    ASSERT_TRUE(form->SaveChart(Db()));
+    EXPECT_EQ(TelescopeRows(chart), (QStringList{"1:12.5:::;;;;;;", "3:20.0:::;;;;;;"}));
+    EXPECT_EQ(DataRows(chart), (QStringList{"0:1:0.0:0.0:0.0:3.0", "0:2:0.0:0.0:0.0:4.0", "0:3:0.0:0.0:0.0:5.0",
+                                            "1:1:50.0:0.0:12.5:3.0", "2:1:7.0:0.0:0.0:3.0",
+                                            "3:3:0.0011:0.0:20.0:5.0", "3:4:9.0:0.0:20.0:0.0"}));
+    EXPECT_EQ(pressure.Cells(1, 1), "0");
+    EXPECT_EQ(load.Cells(1, 2), "0");
+    EXPECT_EQ(load.Cells(2, 0), "0");
+    EXPECT_EQ(load.Cells(0, 4), "0");
+
+    // The radius that was only completed is not a radius row, so it reads back empty.
+    ASSERT_TRUE(form->LoadChart(chart));
+    EXPECT_EQ(form->sgLoadTable->Cells(0, 4), "");
+    EXPECT_EQ(form->sgLoadTable->Cells(3, 4), "9.0");
+}
+
+TEST_F(LoadChartEditorTest, KeepsWhatTheGridsWouldNotShow)
+{
+    const int chart = InsertChart(Db(), {{"sonstiges", "abc=1;otlu=kp;x=y;"}});
+    InsertTelescope(Db(), chart, 1, 12.5, "1;2;3;4;5;6;7;8;9");
+    InsertData(Db(), chart, 0, 1, 0, 0, 3);
+    InsertData(Db(), chart, 4, 1, 22, 100, 3); // a column without a telescope row
+
+    ASSERT_TRUE(form->LoadChart(chart));
+    EXPECT_EQ(form->cbbOutriggerLoadUnit->currentText(), "kp");
+    EXPECT_EQ(form->cbbOutriggerLoadUnit->count(), 3);
+    EXPECT_EQ(form->sgLoadTable->ColCount(), 5);
+    EXPECT_EQ(form->sgLoadTable->Cells(4, 1), "22.0");
+    EXPECT_EQ(form->sgTelescop->Cells(1, 7), "7;8;9");
+    form->cbbOutriggerLoadUnit->setCurrentText("kN");
+    ASSERT_TRUE(form->SaveChart(Db()));
+
+    EXPECT_EQ(TelescopeRows(chart), QStringList{"1:12.5:T1:C1:1;2;3;4;5;6;7;8;9"});
+    EXPECT_EQ(DataRows(chart), (QStringList{"0:1:0.0:0.0:0.0:3.0", "4:1:22.0:100.0:0.0:3.0"}));
+    EXPECT_EQ(Column(chart, "sonstiges"), "otlu=kN;abc=1;x=y;");
+
+    // A chart without a unit entry shows kN.
+    const int other = InsertChart(Db(), {{"sonstiges", "abc=1;"}});
+    ASSERT_TRUE(form->LoadChart(other));
+    EXPECT_EQ(form->cbbOutriggerLoadUnit->currentText(), "kN");
+}
+
+TEST_F(LoadChartEditorTest, ShowsStoredValuesInTheUsersNumberFormat)
+{
+    LocaleGuard german(GermanLocale());
+    FillOutriggerBaseCombo(form->cbOutriggerbase, "6,00;4,50");
+    const int chart = InsertChart(Db(), {{"abstuetzbasis", 4.5}, {"ballast", "12.5 t"}, {"auslegertyp", 30},
+                                         {"winkelabstand", "10.5,20;12,30"}});
+    ASSERT_TRUE(form->LoadChart(chart));
+    EXPECT_EQ(form->cbOutriggerbase->currentText(), "4,50");
+    EXPECT_EQ(form->cbCounterweight->currentText(), "12.5 t"); // no number: shown as stored
+    EXPECT_EQ(form->ListBoxWinkelAbstand->item(0)->text(), "10,5;20");
+
+    // Which is no number to store: the save is refused and nothing changes.
+    EXPECT_FALSE(form->SaveChart(Db()));
+    EXPECT_TRUE(prompt.lastText().contains("'12.5 t'")) << prompt.lastText().toStdString();
+    EXPECT_EQ(Column(chart, "ballast"), "12.5 t");
+
+    form->cbCounterweight->setCurrentText("13,75");
+    ASSERT_TRUE(form->SaveChart(Db()));
+    EXPECT_EQ(Column(chart, "ballast"), "13.75");
+    EXPECT_EQ(Column(chart, "abstuetzbasis"), "4.5");
+    EXPECT_EQ(Column(chart, "winkelabstand"), "10.5,20;12,30");
+}
+
+TEST_F(LoadChartEditorTest, SaveNeedsAnOutriggerBaseAndKeepsChangesWhenRefused)
+{
+    const int chart = InsertChart(Db(), {{"abstuetzbasis", 7.25}});
+    InsertData(Db(), chart, 0, 1, 0, 0, 3);
+    ASSERT_TRUE(form->LoadChart(chart));
+    EXPECT_EQ(form->cbOutriggerbase->currentIndex(), -1); // not among the crane's bases
+    form->cbCounterweight->setCurrentText("20");
+    EXPECT_TRUE(form->Modified);
+
+    form->tbSaveClick();
+    EXPECT_EQ(prompt.lastText(), "Please fill-in the following boxes:\nOutrigger base");
+    EXPECT_TRUE(form->Modified);
+    EXPECT_EQ(Column(chart, "ballast"), "12.5");
+
+    // The database refusing part of the save leaves all of it unwritten.
+    form->cbOutriggerbase->setCurrentIndex(0);
+    ASSERT_TRUE(Db().exec("DROP TABLE kranlastdaten;"));
+    form->tbSaveClick();
+    EXPECT_TRUE(prompt.lastText().startsWith("The load chart could not be saved.")) << prompt.lastText().toStdString();
+    EXPECT_TRUE(form->Modified);
+    EXPECT_EQ(Column(chart, "ballast"), "12.5");
+    EXPECT_EQ(Column(chart, "abstuetzbasis"), "7.25");
+}
+
+TEST_F(LoadChartEditorTest, EmptyNumbersKeepTheStoredValues)
+{
+    const int chart = InsertChart(Db(), {{"auslegertyp", 13}, {"zentralballast", 4}});
+    ASSERT_TRUE(form->LoadChart(chart));
+    EXPECT_EQ(form->cbBoomType->currentIndex(), -1); // a code outside the list
+    form->cboCentralCounterweight->setCurrentText("");
+    form->cbOutriggerbase->setCurrentIndex(0);
+    ASSERT_TRUE(form->SaveChart(Db()));
+    EXPECT_EQ(Column(chart, "auslegertyp"), "13");
+    EXPECT_EQ(Column(chart, "zentralballast"), "4.0");
+    EXPECT_EQ(Column(chart, "abstuetzbasis"), "6.0");
+}
+
+} // namespace
