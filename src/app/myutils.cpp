@@ -6,6 +6,7 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -46,6 +47,25 @@ bool parseLocaleNumber(const QString& text, double& value)
     return ok && std::isfinite(value);
 }
 
+// A stored number as digits with an optional "-" and "." and nothing else reads the same in every
+// locale; reading it straight spares the locale's parser, which a chart of thousands of cells feels.
+bool parsePlainNumber(const QString& text, double& value)
+{
+    char buffer[32];
+    const QStringView trimmed = QStringView(text).trimmed();
+    if (trimmed.isEmpty() || trimmed.size() >= qsizetype(sizeof buffer))
+        return false;
+    qsizetype n = 0;
+    for (const QChar c : trimmed) {
+        const char16_t u = c.unicode();
+        if (!((u >= '0' && u <= '9') || u == '.' || (u == '-' && n == 0)))
+            return false;
+        buffer[n++] = char(u);
+    }
+    const auto [end, error] = std::from_chars(buffer, buffer + n, value);
+    return error == std::errc() && end == buffer + n && std::isfinite(value);
+}
+
 } // namespace
 
 QChar LocaleDecimalSeparator()
@@ -67,9 +87,11 @@ QString StorageToDisplay(const QString& text, const QString& format)
 {
     if (text.isEmpty())
         return QStringLiteral("0");
+    double value = 0;
+    if (parsePlainNumber(text, value))
+        return FormatFloat(format, value);
     QString display = text.trimmed();
     display.replace(QChar('.'), LocaleDecimalSeparator());
-    double value = 0;
     if (!parseLocaleNumber(display, value))
         throw EConvertError(("'" + text + "' is not a valid floating point value").toStdString());
     return FormatFloat(format, value);
@@ -165,8 +187,9 @@ QString FormatFloat(const QString& format, double value)
         // The value rounded to 15 significant digits first, as the framework's float formatting does, so
         // that 2.0005 rounds up at the third decimal although its binary value lies just below.
         char buffer[64];
-        std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));
-        const std::string text(buffer);
+        const auto printed = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                           std::chars_format::scientific, 14);
+        const std::string text(buffer, printed.ptr);
         const std::size_t e = text.find('e');
         const std::string significant = text.substr(0, 1) + text.substr(2, e - 2);
         const int integerCount = std::atoi(text.c_str() + e + 1) + 1;

@@ -506,8 +506,9 @@ bool TFormCraneLoadData::LoadChart(int id)
 
         // Columns: the boom-length grid keeps one spare column at the end.
         auto coverColumn = [this](int c) {
-            if (c >= sgBoomLength->ColCount() - 1)
-                sgBoomLength->SetColCount(c + 2);
+            if (c < sgBoomLength->ColCount() - 1)
+                return;
+            sgBoomLength->SetColCount(c + 2);
             for (TStringGrid* grid : {sgLoadTable, sgPressureTable, sgTelescop})
                 grid->SetColCount(sgBoomLength->ColCount() - 1);
         };
