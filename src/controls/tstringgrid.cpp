@@ -25,6 +25,8 @@ public:
             return grid_->Cells(index.column(), index.row());
         if (role == Qt::BackgroundRole && IsFixed(index))
             return QApplication::palette().button();
+        if (role == Qt::ForegroundRole && IsFixed(index))
+            return QApplication::palette().buttonText();
         return QVariant();
     }
 
@@ -33,7 +35,10 @@ public:
         if (!index.isValid() || role != Qt::EditRole || IsFixed(index))
             return false;
         const QString text = value.toString();
-        grid_->cells_.insert({index.column(), index.row()}, text);
+        // An editor closed without a change is no edit.
+        if (text == grid_->Cells(index.column(), index.row()))
+            return true;
+        grid_->StoreCell(index.column(), index.row(), text);
         emit dataChanged(index, index);
         emit grid_->SetEditText(index.column(), index.row(), text);
         return true;
@@ -124,11 +129,17 @@ QString TStringGrid::Cells(int col, int row) const { return cells_.value({col, r
 
 void TStringGrid::SetCells(int col, int row, const QString& text)
 {
+    StoreCell(col, row, text);
+    model_->CellChanged(col, row);
+}
+
+void TStringGrid::StoreCell(int col, int row, const QString& text)
+{
+    // Empty cells are not kept, so the map holds only what was written.
     if (text.isEmpty())
         cells_.remove({col, row});
     else
         cells_.insert({col, row}, text);
-    model_->CellChanged(col, row);
 }
 
 void TStringGrid::ClearCells()
@@ -181,9 +192,38 @@ void TStringGrid::SetRow(int row)
 
 void TStringGrid::SetEditing(bool editing)
 {
+    // An open editor keeps what was typed before the cells turn read-only.
+    if (!editing && state() == QAbstractItemView::EditingState) {
+        if (QWidget* editor = indexWidget(currentIndex())) {
+            commitData(editor);
+            closeEditor(editor, QAbstractItemDelegate::NoHint);
+        }
+    }
     editing_ = editing;
-    setEditTriggers(editing ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers);
+    // No editor merely for moving to a cell or clicking the current one.
+    setEditTriggers(editing ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                  QAbstractItemView::AnyKeyPressed
+                            : QAbstractItemView::NoEditTriggers);
     model_->AllChanged();
+}
+
+QModelIndex TStringGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex current = currentIndex();
+    if ((action == MoveNext || action == MovePrevious) && current.isValid()) {
+        const int cols = ColCount();
+        const int step = action == MoveNext ? 1 : -1;
+        for (int at = current.row() * cols + current.column() + step; at >= 0 && at < cols * RowCount();
+             at += step) {
+            if (at % cols >= fixedCols_ && at / cols >= fixedRows_)
+                return model_->index(at / cols, at % cols);
+        }
+        return QModelIndex(); // past the last cell the focus leaves the grid
+    }
+    const QModelIndex next = QTableView::moveCursor(action, modifiers);
+    if (next.isValid() && current.isValid() && !model_->IsFixed(current) && model_->IsFixed(next))
+        return model_->index(std::max(next.row(), fixedRows_), std::max(next.column(), fixedCols_));
+    return next;
 }
 
 void TStringGrid::SetDefaultColWidth(int width)

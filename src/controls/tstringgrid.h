@@ -52,7 +52,11 @@ signals:
     void SetEditText(int col, int row, const QString& value);
 
 private:
+    // Tab passes over the headings from cell to cell; the other moves stop at them.
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+
     friend class TStringGridModel;
+    void StoreCell(int col, int row, const QString& text);
     QHash<QPair<int, int>, QString> cells_; // (col, row) -> text
     TStringGridModel* model_ = nullptr;
     int fixedCols_ = 1;
