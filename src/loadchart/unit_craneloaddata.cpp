@@ -96,7 +96,7 @@ QListWidget* NewList(QWidget* parent, const char* name)
 {
     auto* list = new QListWidget(parent);
     list->setObjectName(QLatin1String(name));
-    list->setMaximumHeight(90);
+    list->setMaximumHeight(60);
     return list;
 }
 
@@ -269,6 +269,8 @@ void TFormCraneLoadData::BuildControls()
     row(form, edtMobilbaukranwinkel = NewNumberEdit(pageParent, "edtMobilbaukranwinkel"), "Label51");
     row(form, edtMobilbaukranUKAusleger = NewNumberEdit(pageParent, "edtMobilbaukranUKAusleger"), "Label52");
     row(form, edtMobilbaukranHakenmin = NewNumberEdit(pageParent, "edtMobilbaukranHakenmin"), "Label53");
+    // The pages take what their edits need; the grids get the rest.
+    nbTypen->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     top->addWidget(nbTypen);
 
     sgBoomLength = NewGrid(this, "sgBoomLength");

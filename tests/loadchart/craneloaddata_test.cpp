@@ -4,7 +4,10 @@
 #include "support/locale_guard.h"
 #include "support/main_window_fixture.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -417,6 +420,30 @@ TEST_F(LoadChartEditorTest, EmptyNumbersKeepTheStoredValues)
     EXPECT_EQ(Column(chart, "auslegertyp"), "13");
     EXPECT_EQ(Column(chart, "zentralballast"), "4.0");
     EXPECT_EQ(Column(chart, "abstuetzbasis"), "6.0");
+}
+
+// With PELVANO_SCREENSHOTS set to a folder the editor is saved there as loadchart-editor.png.
+TEST_F(LoadChartEditorTest, ShowsTheChartsPageAndTable)
+{
+    const int chart = InsertChart(Db(), {{"auslegertyp", 20}, {"hauptauslegerlaenge", 44}, {"abgewinkeltbis", 40},
+                                         {"winkelabstand", "10.5,20;12,30"}});
+    for (int c = 1; c <= 4; ++c) {
+        InsertTelescope(Db(), chart, c, 10 + 5 * c, "0;25;50;;;;");
+        for (int r = 1; r <= 6; ++r) {
+            InsertData(Db(), chart, 0, r, 0, 0, 2 + r);
+            InsertData(Db(), chart, c, r, 60.0 / (r + c), 120 + r, 2 + r);
+        }
+    }
+    ASSERT_TRUE(form->LoadChart(chart));
+    form->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(form->edtHauptauslegerver2->isVisible());
+    EXPECT_FALSE(form->edtExtensionMainBoomLength->isVisible());
+    EXPECT_TRUE(form->ListBoxHydWinkel->isVisible());
+    EXPECT_EQ(form->sgLoadTable->Cells(4, 6), "6.0");
+    const QString folder = qEnvironmentVariable("PELVANO_SCREENSHOTS");
+    if (!folder.isEmpty())
+        form->grab().toImage().save(QDir(folder).filePath("loadchart-editor.png"));
 }
 
 } // namespace
