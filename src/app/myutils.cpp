@@ -224,14 +224,16 @@ QString FormatFloat(const QString& format, double value)
         if (integerPart.size() < std::size_t(picture.minIntegerDigits))
             integerPart.insert(0, std::size_t(picture.minIntegerDigits) - integerPart.size(), '0');
         nonZero = (integerPart + fraction).find_first_not_of('0') != std::string::npos;
-        result = QString::fromStdString(integerPart);
         if (!fraction.empty())
-            result += '.' + QString::fromStdString(fraction);
+            integerPart += '.' + fraction;
+        result = QString::fromLatin1(integerPart);
     }
     // Never "-0.00": the sign only when a digit that is not zero is shown.
     if (value < 0 && nonZero)
         result.prepend('-');
-    result.replace(QChar('.'), LocaleDecimalSeparator());
+    const QChar separator = LocaleDecimalSeparator();
+    if (separator != QChar('.'))
+        result.replace(QChar('.'), separator);
     return result;
 }
 

@@ -130,7 +130,16 @@ QString TStringGrid::Cells(int col, int row) const { return cells_.value({col, r
 void TStringGrid::SetCells(int col, int row, const QString& text)
 {
     StoreCell(col, row, text);
-    model_->CellChanged(col, row);
+    if (updating_ == 0)
+        model_->CellChanged(col, row);
+}
+
+void TStringGrid::BeginUpdate() { ++updating_; }
+
+void TStringGrid::EndUpdate()
+{
+    if (updating_ > 0 && --updating_ == 0)
+        model_->AllChanged();
 }
 
 void TStringGrid::StoreCell(int col, int row, const QString& text)
@@ -144,7 +153,10 @@ void TStringGrid::StoreCell(int col, int row, const QString& text)
 
 void TStringGrid::ClearCells()
 {
+    // A grid refilled with a chart of the same size need not grow its table again.
+    const qsizetype size = cells_.size();
     cells_.clear();
+    cells_.reserve(size);
     model_->AllChanged();
 }
 

@@ -22,6 +22,9 @@ public:
     void SetCells(int col, int row, const QString& text);
     // Drops every cell's text, also those beyond the counts.
     void ClearCells();
+    // Many cells written between these are shown once at the end, not one by one.
+    void BeginUpdate();
+    void EndUpdate();
 
     int ColCount() const;
     void SetColCount(int count); // at least 1, and more than FixedCols
@@ -64,4 +67,5 @@ private:
     bool editing_ = false;
     int defaultColWidth_ = 46;
     int defaultRowHeight_ = 16;
+    int updating_ = 0;
 };

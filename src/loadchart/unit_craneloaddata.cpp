@@ -35,6 +35,9 @@ constexpr int kTelescopeCodeRow = 8;
 constexpr int kChartNumberRow = 9;
 constexpr int kTelescopeStates = 7;
 constexpr double kSmallestLoad = 0.001;
+// Cell numbers past this come from a damaged file: no chart has so many boom lengths or radii,
+// and a grid of that size would not fit in memory.
+constexpr int kMaxGridIndex = 10000;
 
 const char* const kLengthFormat = "0.0##";
 const char* const kAngleFormat = "0.0#";
@@ -418,6 +421,9 @@ void TFormCraneLoadData::ResetForChart()
 
 bool TFormCraneLoadData::LoadChart(int id)
 {
+    TStringGrid* const grids[] = {sgBoomLength, sgLoadTable, sgPressureTable, sgTelescop};
+    for (TStringGrid* grid : grids)
+        grid->BeginUpdate();
     ResetForChart();
     sqlite_db* db = WorkingDatabase();
     const sqlite_result charts =
@@ -506,24 +512,19 @@ bool TFormCraneLoadData::LoadChart(int id)
         default: break;
         }
 
-        // Columns: the boom-length grid keeps one spare column at the end.
-        auto coverColumn = [this](int c) {
-            if (c < sgBoomLength->ColCount() - 1)
-                return;
-            sgBoomLength->SetColCount(c + 2);
-            for (TStringGrid* grid : {sgLoadTable, sgPressureTable, sgTelescop})
-                grid->SetColCount(sgBoomLength->ColCount() - 1);
-        };
+        // The grids are sized once at the end: growing them row by row costs more than filling them.
+        int lastColumn = 0;
+        int lastRow = 0;
         sqlite_statement states(*db, QStringLiteral("SELECT cellx, auslegerlaenge, teleskopnr, tabellennr, zustand "
                                                     "FROM teleskopzustand WHERE idkranlast=?;"));
         states.bind({id});
         while (states.next()) {
             const int c = StrToIntDef(states.text(0), 0);
-            if (c < 1)
+            if (c < 1 || c > kMaxGridIndex)
                 continue;
-            coverColumn(c);
+            lastColumn = std::max(lastColumn, c);
             const QString boomLength = Shown(states.text(1), kLengthFormat);
-            for (TStringGrid* grid : {sgBoomLength, sgLoadTable, sgPressureTable, sgTelescop})
+            for (TStringGrid* grid : grids)
                 grid->SetCells(c, 0, boomLength);
             sgTelescop->SetCells(c, kTelescopeCodeRow, states.text(2));
             sgTelescop->SetCells(c, kChartNumberRow, states.text(3));
@@ -537,33 +538,41 @@ bool TFormCraneLoadData::LoadChart(int id)
                 sgTelescop->SetCells(c, r + 1, parts[r]);
         }
 
-        // Rows: the load grid keeps one spare row at the end.
         sqlite_statement data(*db, QStringLiteral("SELECT cellx, celly, traglast, stuetzkraft, ausladung "
                                                   "FROM kranlastdaten WHERE idkranlast=?;"));
         data.bind({id});
         while (data.next()) {
             const int c = StrToIntDef(data.text(0), 0);
             const int r = StrToIntDef(data.text(1), 0);
-            if (c < 0 || r < 1)
+            if (c < 0 || r < 1 || c > kMaxGridIndex || r > kMaxGridIndex)
                 continue;
-            if (r >= sgLoadTable->RowCount() - 1) {
-                sgLoadTable->SetRowCount(r + 2);
-                sgPressureTable->SetRowCount(sgLoadTable->RowCount() - 1);
-            }
+            lastRow = std::max(lastRow, r);
             if (c == 0) {
                 const QString radius = Shown(data.text(4), kLengthFormat);
                 sgLoadTable->SetCells(0, r, radius);
                 sgPressureTable->SetCells(0, r, radius);
             } else {
                 // A column without a boom-length row is still shown, so the next save keeps it.
-                coverColumn(c);
+                lastColumn = std::max(lastColumn, c);
                 sgLoadTable->SetCells(c, r, Shown(data.text(2), kLengthFormat));
                 sgPressureTable->SetCells(c, r, Shown(data.text(3), kLengthFormat));
             }
         }
+        // A spare boom-length column and a spare load row at the end.
+        if (lastColumn > 0) {
+            sgBoomLength->SetColCount(lastColumn + 2);
+            for (TStringGrid* grid : {sgLoadTable, sgPressureTable, sgTelescop})
+                grid->SetColCount(lastColumn + 1);
+        }
+        if (lastRow > 0) {
+            sgLoadTable->SetRowCount(lastRow + 2);
+            sgPressureTable->SetRowCount(lastRow + 1);
+        }
     }
     for (TStringGrid* grid : {sgLoadTable, sgPressureTable, sgTelescop})
         grid->SetEditing(sgBoomLength->Editing());
+    for (TStringGrid* grid : grids)
+        grid->EndUpdate();
     Modified = false;
     return found;
 }

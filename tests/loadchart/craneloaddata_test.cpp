@@ -362,6 +362,19 @@ TEST_F(LoadChartEditorTest, KeepsWhatTheGridsWouldNotShow)
     EXPECT_EQ(form->cbbOutriggerLoadUnit->currentText(), "kN");
 }
 
+TEST_F(LoadChartEditorTest, CellNumbersOfADamagedFileDoNotBlowUpTheGrids)
+{
+    const int chart = InsertChart(Db(), {});
+    InsertTelescope(Db(), chart, 2000000000, 12.5, "");
+    InsertData(Db(), chart, 2147483647, 1, 5, 5, 3);
+    InsertData(Db(), chart, 1, 2147483647, 5, 5, 3);
+    InsertData(Db(), chart, 1, 1, 5, 5, 3);
+    ASSERT_TRUE(form->LoadChart(chart));
+    EXPECT_EQ(form->sgBoomLength->ColCount(), 3);
+    EXPECT_EQ(form->sgLoadTable->RowCount(), 3);
+    EXPECT_EQ(form->sgLoadTable->Cells(1, 1), "5.0");
+}
+
 TEST_F(LoadChartEditorTest, ShowsStoredValuesInTheUsersNumberFormat)
 {
     LocaleGuard german(GermanLocale());
