@@ -106,12 +106,13 @@ void TFormCraneLoadDataNew::ApplyLanguage()
     setWindowTitle(LangText("NewLoadData.Caption"));
     lblTitle->setText(windowTitle());
     lbl_to1->setText(QelMain ? QelMain->WeightUnitText() : QString());
-    const std::pair<QLabel*, const char*> captions[] = {
-        {stBoomType, "boomtype"},           {stAddOn, "additonal"},         {stOperationmode, "operatingmode"},
-        {stCounterweight, "counterweight"}, {stWorkingarea, "workingarea"}, {stOutriggerbase, "outriggerbase"},
-        {stTippingload, "tippingload"}};
-    for (const auto& [label, key] : captions)
-        label->setText(LangText(QLatin1String(key)) + ":");
+    stBoomType->setText(LangText("boomtype") + ":");
+    stAddOn->setText(LangText("additonal") + ":");
+    stOperationmode->setText(LangText("operatingmode") + ":");
+    stCounterweight->setText(LangText("counterweight") + ":");
+    stWorkingarea->setText(LangText("workingarea") + ":");
+    stOutriggerbase->setText(LangText("outriggerbase") + ":");
+    stTippingload->setText(LangText("tippingload") + ":");
     spHelp->setText(LangText("btnHelp.Caption"));
     sbCancel->setText(LangText("btnCancel.Caption"));
     sbOK->setText(LangText("btnOK.Caption"));
