@@ -23,6 +23,7 @@
 #include "crane/cranetypepickers.h"
 #include "crane/formaccess.h"
 #include "crane/hooklist.h"
+#include "crane/loadlist.h"
 #include "crane/unit_manufacturer.h"
 #include "crane/unit_outriggerbase.h"
 #include "crane/unit_crane_texts.h"
@@ -290,6 +291,11 @@ void TFormCrane::WireControls()
     connect(sbUseCabTemplate, &QToolButton::clicked, this, &TFormCrane::sbUseCabTemplateClick);
     connect(btnManufacturerEdit, &QPushButton::clicked, this, &TFormCrane::btnManufacturerEditClick);
     connect(btnEditOutriggerbase, &QPushButton::clicked, this, &TFormCrane::btnEditOutriggerbaseClick);
+    connect(lvLoad->header(), &QHeaderView::sectionClicked, this, &TFormCrane::lvLoadColumnClick);
+    connect(lvLoad, &QTreeWidget::itemDoubleClicked, this, &TFormCrane::tbEditLoadDataClick);
+    connect(tbNewLoadData, &QToolButton::clicked, this, &TFormCrane::tbNewLoadDataClick);
+    connect(tbEditLoadData, &QToolButton::clicked, this, &TFormCrane::tbEditLoadDataClick);
+    connect(tbDeleteLoadData, &QToolButton::clicked, this, &TFormCrane::tbDeleteLoadDataClick);
     connect(lvHook->header(), &QHeaderView::sectionClicked, this, &TFormCrane::lvHookColumnClick);
     connect(lvHook, &QTreeWidget::itemDoubleClicked, this, &TFormCrane::tbEditHookClick);
     connect(tbNewHook, &QToolButton::clicked, this, &TFormCrane::tbNewHookClick);
@@ -476,7 +482,45 @@ void TFormCrane::ApplyLanguage()
 
 void TFormCrane::FillLoadList()
 {
-    // The load chart list and its commands come with their own step.
+    // Filled in the query's order, whatever the sort state says, until the next column click.
+    FillLoadListView(lvLoad, StrToIntDef(lblKranID->text(), -1));
+}
+
+void TFormCrane::lvLoadColumnClick(int column)
+{
+    LoadSortColumn = column;
+    LoadSortAscending = !LoadSortAscending;
+    SortListView(lvLoad, [this](QTreeWidgetItem* a, QTreeWidgetItem* b) { return lvLoadCompare(a, b); });
+}
+
+int TFormCrane::lvLoadCompare(QTreeWidgetItem* item1, QTreeWidgetItem* item2) const
+{
+    return CompareListItems(item1, item2, LoadSortColumn, LoadSortAscending);
+}
+
+// A load chart command stores the crane even when its dialog was cancelled.
+void TFormCrane::tbNewLoadDataClick()
+{
+    if (NewLoadChartCommand(*this)) {
+        FillLoadList();
+        StoreUnlessFilling();
+    }
+}
+
+void TFormCrane::tbEditLoadDataClick()
+{
+    if (EditLoadChartCommand(*this)) {
+        FillLoadList();
+        StoreUnlessFilling();
+    }
+}
+
+void TFormCrane::tbDeleteLoadDataClick()
+{
+    if (DeleteLoadChartCommand(lvLoad)) {
+        FillLoadList();
+        StoreUnlessFilling();
+    }
 }
 
 void TFormCrane::FillHookList()

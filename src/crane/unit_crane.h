@@ -252,6 +252,12 @@ public slots:
     void sbUseCabTemplateClick();
     void btnManufacturerEditClick();
     void btnEditOutriggerbaseClick();
+    void lvLoadColumnClick(int column);
+    // Order of two items of lvLoad by LoadSortColumn and LoadSortAscending: negative, zero or positive.
+    int lvLoadCompare(QTreeWidgetItem* item1, QTreeWidgetItem* item2) const;
+    void tbNewLoadDataClick();
+    void tbEditLoadDataClick();
+    void tbDeleteLoadDataClick();
     void lvHookColumnClick(int column);
     // Order of two items of lvHook by HookSortColumn and HookSortAscending: negative, zero or positive.
     int lvHookCompare(QTreeWidgetItem* item1, QTreeWidgetItem* item2) const;
