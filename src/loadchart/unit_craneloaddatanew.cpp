@@ -8,10 +8,10 @@
 #include "app/unit_main.h"
 #include "app/unit_messagebox.h"
 #include "carrier/ckranoutriggerbase.h"
-#include "controls/canvasutils.h"
 #include "controls/tcanvas.h"
 #include "crane/cranetypepickers.h"
 #include "db/sqlite_db.h"
+#include "loadchart/codecombo.h"
 #include "loadchart/loadchartvocabulary.h"
 
 #include <QApplication>
@@ -216,14 +216,9 @@ void TFormCraneLoadDataNew::cbBoomTypeDrawItem(QComboBox* combo, TCanvas* canvas
 {
     if (!combo || !canvas)
         return;
-    SetGridCellColors(canvas, selected, combo->count());
     // The dialog's own font (12 pixels), not the canvas default.
     canvas->Font.Name = combo->font().family();
     canvas->Font.Size = 9;
-    canvas->FillRect(rect.x(), rect.y(), rect.x() + rect.width(), rect.y() + rect.height());
-    if (index < 0 || index >= combo->count())
-        return;
-    const QString item = combo->itemText(index);
-    const QString text = combo == cbBoomType ? BoomTypeText(StrToIntDef(item, -1)) : OutriggerBaseText(item);
-    canvas->TextOut(rect.x() + 2, rect.y(), text);
+    DrawCodeTextItem(canvas, *combo, index, rect, selected,
+                     combo == cbBoomType ? TCodeText(BoomTypeItemText) : TCodeText(OutriggerBaseText));
 }
