@@ -383,6 +383,21 @@ void TFormCraneLoadData::cbWorkingAreaChange() { Modified = true; }
 
 void TFormCraneLoadData::tbCloseClick() { close(); }
 
+bool TFormCraneLoadData::AskSaveChanges()
+{
+    if (AskQuestion(LangText("msg.KranLoadDataChange"), false) != mrYes)
+        return true;
+    tbSaveClick();
+    return !Modified;
+}
+
+void TFormCraneLoadData::reject()
+{
+    if (Modified && !AskSaveChanges())
+        return;
+    QDialog::reject();
+}
+
 void TFormCraneLoadData::tbSaveClick()
 {
     if (cbOutriggerbase->currentIndex() < 0) {

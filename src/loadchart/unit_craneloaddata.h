@@ -33,6 +33,9 @@ public:
 
     void tbSaveClick();
     void tbCloseClick();
+    // Offers to save unsaved changes; false when the user wanted them saved and the save did not
+    // go through.
+    bool AskSaveChanges();
     // Shows the page of the chosen boom type.
     void cbBoomTypeChange();
     void cbWorkingAreaChange();
@@ -94,6 +97,10 @@ public:
     TStringGrid* sgLoadTable = nullptr;     // column 0: radii; cells: loads
     TStringGrid* sgPressureTable = nullptr; // the outrigger pressures of the same cells
     TStringGrid* sgTelescop = nullptr;      // rows 1-7 telescope states, 8 code, 9 chart number
+
+    // Closing (the close command, the title bar or Escape) first offers to save; a save that was
+    // refused or failed keeps the window open, so the changes are not lost.
+    void reject() override;
 
 private:
     void BuildControls();

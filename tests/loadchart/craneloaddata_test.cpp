@@ -422,6 +422,43 @@ TEST_F(LoadChartEditorTest, SaveNeedsAnOutriggerBaseAndKeepsChangesWhenRefused)
     EXPECT_EQ(Column(chart, "abstuetzbasis"), "7.25");
 }
 
+TEST_F(LoadChartEditorTest, ClosingWithChangesOffersToSave)
+{
+    struct Case {
+        const char* name;
+        int answer;      // 6 Yes, 7 No
+        bool base;       // an outrigger base chosen, so the save can go through
+        bool staysOpen;
+        QString ballast; // stored afterwards
+    };
+    const Case cases[] = {{"no", 7, true, false, "12.5"},
+                          {"yes", 6, true, false, "20.0"},
+                          {"yes, save refused", 6, false, true, "12.5"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int chart = InsertChart(Db(), {{"abstuetzbasis", 7.25}});
+        ASSERT_TRUE(form->LoadChart(chart));
+        form->cbOutriggerbase->setCurrentIndex(c.base ? 0 : -1);
+        form->cbCounterweight->setCurrentText("20");
+        form->show();
+        prompt.answers = {c.answer};
+        prompt.shown.clear();
+        form->tbCloseClick();
+        ASSERT_FALSE(prompt.shown.isEmpty());
+        EXPECT_EQ(prompt.shown.first().text, "Crane load data modified! Do you wish to save these ?");
+        EXPECT_EQ(form->isVisible(), c.staysOpen);
+        EXPECT_EQ(Column(chart, "ballast"), c.ballast);
+        form->hide();
+    }
+    // Without changes the window closes without a question.
+    ASSERT_TRUE(form->LoadChart(InsertChart(Db(), {})));
+    form->show();
+    prompt.shown.clear();
+    form->tbCloseClick();
+    EXPECT_TRUE(prompt.shown.isEmpty());
+    EXPECT_FALSE(form->isVisible());
+}
+
 TEST_F(LoadChartEditorTest, EmptyNumbersKeepTheStoredValues)
 {
     const int chart = InsertChart(Db(), {{"auslegertyp", 13}, {"zentralballast", 4}});
