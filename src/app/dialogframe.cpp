@@ -117,6 +117,17 @@ QToolButton* NewSpeedButton(QWidget* column, const char* name, TDialogGlyph glyp
     return button;
 }
 
+TDialogButtons NewDialogButtons(QWidget* column)
+{
+    const int bottom = column->height() - 8;
+    TDialogButtons buttons;
+    buttons.Help = NewSpeedButton(column, "spHelp", TDialogGlyph::Help, 8);
+    buttons.Cancel =
+        NewSpeedButton(column, "sbCancel", TDialogGlyph::Cancel, bottom - 2 * TDialogFrame::ButtonHeight - 4);
+    buttons.OK = NewSpeedButton(column, "sbOK", TDialogGlyph::OK, bottom - TDialogFrame::ButtonHeight);
+    return buttons;
+}
+
 void SetButtonTexts(QToolButton* button, const char* captionKey, const char* hintKey)
 {
     button->setText(LangText(captionKey));

@@ -39,6 +39,14 @@ QLabel* NewPlainLabel(QWidget* parent, const char* name, const QRect& geometry, 
 QWidget* NewButtonArea(QWidget* parent, const QRect& geometry, const char* name);
 // A flat button with its glyph and caption, ButtonHeight high, filling the column's width at `top`.
 QToolButton* NewSpeedButton(QWidget* column, const char* name, TDialogGlyph glyph, int top);
+// The help button at the top of the column and Cancel above OK at its foot, named spHelp, sbCancel
+// and sbOK, as the small dialogs all place them.
+struct TDialogButtons {
+    QToolButton* Help = nullptr;
+    QToolButton* Cancel = nullptr;
+    QToolButton* OK = nullptr;
+};
+TDialogButtons NewDialogButtons(QWidget* column);
 // Caption and hint of a button from the text table.
 void SetButtonTexts(QToolButton* button, const char* captionKey, const char* hintKey);
 // A help button's page through the main window's help access.

@@ -420,11 +420,11 @@ TFormCounterweight::TFormCounterweight(QWidget* owner) : QDialog(owner)
     }
 
     QWidget* column = frame.pnlButtons;
-    const int bottom = column->height() - 8;
-    spHelp = NewSpeedButton(column, "spHelp", TDialogGlyph::Help, 8);
+    const TDialogButtons buttons = NewDialogButtons(column);
+    spHelp = buttons.Help;
+    sbCancel = buttons.Cancel;
+    sbOK = buttons.OK;
     spHelp->hide();
-    sbCancel = NewSpeedButton(column, "sbCancel", TDialogGlyph::Cancel, bottom - 2 * TDialogFrame::ButtonHeight - 4);
-    sbOK = NewSpeedButton(column, "sbOK", TDialogGlyph::OK, bottom - TDialogFrame::ButtonHeight);
     connect(sbCancel, &QToolButton::clicked, this, &TFormCounterweight::sbCancelClick);
     connect(sbOK, &QToolButton::clicked, this, &TFormCounterweight::sbOKClick);
 

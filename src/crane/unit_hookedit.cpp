@@ -99,10 +99,10 @@ TFormHookEdit::TFormHookEdit(QWidget* owner) : QDialog(owner)
     img1->setGeometry(unitLeft + 26, edtHeight->y() - 4, 30, 30);
 
     QWidget* column = frame.pnlButtons;
-    const int bottom = column->height() - 8;
-    spHelp = NewSpeedButton(column, "spHelp", TDialogGlyph::Help, 8);
-    sbCancel = NewSpeedButton(column, "sbCancel", TDialogGlyph::Cancel, bottom - 2 * TDialogFrame::ButtonHeight - 4);
-    sbOK = NewSpeedButton(column, "sbOK", TDialogGlyph::OK, bottom - TDialogFrame::ButtonHeight);
+    const TDialogButtons buttons = NewDialogButtons(column);
+    spHelp = buttons.Help;
+    sbCancel = buttons.Cancel;
+    sbOK = buttons.OK;
     connect(spHelp, &QToolButton::clicked, this, &TFormHookEdit::spHelpClick);
     connect(sbCancel, &QToolButton::clicked, this, &TFormHookEdit::sbCancelClick);
     connect(sbOK, &QToolButton::clicked, this, &TFormHookEdit::sbOKClick);

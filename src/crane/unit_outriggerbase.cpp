@@ -51,13 +51,13 @@ TFormOutriggerbase::TFormOutriggerbase(QWidget* owner) : QDialog(owner)
     connect(lbOutriggerbase, &QListWidget::currentRowChanged, this, [this] { lbOutriggerbaseClick(); });
 
     QWidget* column = frame.pnlButtons;
-    const int bottom = column->height() - 8;
-    spHelp = NewSpeedButton(column, "spHelp", TDialogGlyph::Help, 8);
+    const TDialogButtons buttons = NewDialogButtons(column);
+    spHelp = buttons.Help;
+    sbCancel = buttons.Cancel;
+    sbOK = buttons.OK;
     spHelp->hide(); // the dialog has no help page of its own to offer
     spAdd = NewSpeedButton(column, "spAdd", TDialogGlyph::Add, 12);
     spDelete = NewSpeedButton(column, "spDelete", TDialogGlyph::Delete, 12 + TDialogFrame::ButtonHeight + 4);
-    sbCancel = NewSpeedButton(column, "sbCancel", TDialogGlyph::Cancel, bottom - 2 * TDialogFrame::ButtonHeight - 4);
-    sbOK = NewSpeedButton(column, "sbOK", TDialogGlyph::OK, bottom - TDialogFrame::ButtonHeight);
     connect(spAdd, &QToolButton::clicked, this, &TFormOutriggerbase::spAddClick);
     connect(spDelete, &QToolButton::clicked, this, &TFormOutriggerbase::spDeleteClick);
     connect(sbOK, &QToolButton::clicked, this, &TFormOutriggerbase::sbOKClick);

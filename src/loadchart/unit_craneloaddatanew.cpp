@@ -89,11 +89,11 @@ TFormCraneLoadDataNew::TFormCraneLoadDataNew(QWidget* owner) : QDialog(owner)
     GuardNumberEdit(counterweight, TNumberText::SignedDecimal);
 
     QWidget* column = frame.pnlButtons;
-    const int bottom = column->height() - 8;
-    spHelp = NewSpeedButton(column, "spHelp", TDialogGlyph::Help, 8);
+    const TDialogButtons buttons = NewDialogButtons(column);
+    spHelp = buttons.Help;
+    sbCancel = buttons.Cancel;
+    sbOK = buttons.OK;
     spHelp->hide();
-    sbCancel = NewSpeedButton(column, "sbCancel", TDialogGlyph::Cancel, bottom - 2 * TDialogFrame::ButtonHeight - 4);
-    sbOK = NewSpeedButton(column, "sbOK", TDialogGlyph::OK, bottom - TDialogFrame::ButtonHeight);
     connect(spHelp, &QToolButton::clicked, this, &TFormCraneLoadDataNew::spHelpClick);
     connect(sbCancel, &QToolButton::clicked, this, &TFormCraneLoadDataNew::sbCancelClick);
     connect(sbOK, &QToolButton::clicked, this, &TFormCraneLoadDataNew::sbOKClick);
