@@ -14,5 +14,5 @@ using TCodeText = std::function<QString(const QString& item)>;
 void DrawCodeTextItem(TCanvas* canvas, const QComboBox& combo, int index, const QRect& rect, bool selected,
                       const TCodeText& text);
 void InstallCodeTextCombo(QComboBox* combo, const TCodeText& text);
-// The two lists of load chart configuration drawn that way.
+// The text a boom type item shows for its code.
 QString BoomTypeItemText(const QString& item);

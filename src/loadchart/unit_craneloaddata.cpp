@@ -47,6 +47,30 @@ QString Shown(const QString& stored, const char* format)
     return StorageToDisplayOrText(stored, QLatin1String(format));
 }
 
+// The page of a boom type; its number also names the geometry the type stores. -1 for a code
+// outside the list.
+enum BoomTypePage { kMainBoomPage, kExtensionPage, kHydraulicJibPage, kJibPage, kLuffingJibPage, kShortJibPage,
+                    kSelfErectingPage };
+
+int BoomTypePageOf(int code)
+{
+    switch (code) {
+    case 0: return kMainBoomPage;
+    case 10:
+    case 11:
+    case 12:
+    case 15:
+    case 21: return kExtensionPage;
+    case 20: return kHydraulicJibPage;
+    case 30:
+    case 31: return kJibPage;
+    case 40: return kLuffingJibPage;
+    case 50: return kShortJibPage;
+    case 60: return kSelfErectingPage;
+    default: return -1;
+    }
+}
+
 bool IsStorageNumber(const QString& text) { return !std::isnan(StorageToFloatDef(text, std::nan(""))); }
 
 // "10.5,20;12,30" -> the items "10.5;20" and "12;30" in display form.
@@ -361,21 +385,9 @@ void TFormCraneLoadData::ApplyLanguage()
 
 void TFormCraneLoadData::cbBoomTypeChange()
 {
-    switch (StrToIntDef(cbBoomType->currentText(), -1)) {
-    case 0: nbTypen->setCurrentIndex(0); break;
-    case 10:
-    case 11:
-    case 12:
-    case 15:
-    case 21: nbTypen->setCurrentIndex(1); break;
-    case 20: nbTypen->setCurrentIndex(2); break;
-    case 30:
-    case 31: nbTypen->setCurrentIndex(3); break;
-    case 40: nbTypen->setCurrentIndex(4); break;
-    case 50: nbTypen->setCurrentIndex(5); break;
-    case 60: nbTypen->setCurrentIndex(6); break;
-    default: break;
-    }
+    const int page = BoomTypePageOf(StrToIntDef(cbBoomType->currentText(), -1));
+    if (page >= 0)
+        nbTypen->setCurrentIndex(page);
     Modified = true;
 }
 
@@ -479,47 +491,42 @@ bool TFormCraneLoadData::LoadChart(int id)
         const double baseValue = StorageToFloatDef(base, 0.0);
         const QString code = Shown(base, "0");
         cbOutriggerbase->setCurrentIndex(cbOutriggerbase->findText(
-            IsStorageNumber(base) && baseValue < 0 && StrToFloatDef(code, 0) < 0 ? code : Shown(base, "0.00#")));
+            baseValue < 0 && StrToFloatDef(code, 0) < 0 ? code : Shown(base, "0.00#")));
         cbTippingLoad->setCurrentText(field("kipplast"));
 
         const QString length = field("hauptauslegerlaenge");
         const QString angled = field("abgewinkelt");
-        switch (StrToIntDef(cbBoomType->currentText(), 0)) {
-        case 10:
-        case 11:
-        case 12:
-        case 15:
-        case 21:
+        switch (BoomTypePageOf(StrToIntDef(cbBoomType->currentText(), 0))) {
+        case kExtensionPage:
             edtExtensionMainBoomLength->setText(Shown(length, kLengthFormat));
             edtExtensionDegree->setText(Shown(angled, kAngleFormat));
             break;
-        case 20:
+        case kHydraulicJibPage:
             edtHauptauslegerver2->setText(Shown(length, kLengthFormat));
             edtabgewinkelt2->setText(Shown(angled, kAngleFormat));
             edtabgewinkeltbis2->setText(Shown(field("abgewinkeltbis"), kAngleFormat));
             edtHauptauslegerverHyd2->setText(Shown(field("verlaengerung"), kLengthFormat));
             FillPairList(ListBoxHydWinkel, field("winkelabstand"));
             break;
-        case 30:
-        case 31:
+        case kJibPage:
             edtHauptauslegerver3->setText(Shown(length, kLengthFormat));
             edtabgewinkelt3->setText(Shown(angled, kAngleFormat));
             edtHauptauslegerverlaenger3->setText(Shown(field("verlaengerung"), kLengthFormat));
             FillPairList(ListBoxWinkelAbstand, field("winkelabstand"));
             break;
-        case 40:
+        case kLuffingJibPage:
             edtHauptauslegerver4->setText(Shown(length, kLengthFormat));
             edtabgewinkelt4->setText(Shown(angled, kAngleFormat));
             edtHauptauslegerverlanger4->setText(Shown(field("verlaengerung"), kLengthFormat));
             FillPairList(ListBoxWippeWinkelNach, field("winkelabstand"));
             EditStarrrAbwinkeln->setText(Shown(field("abgewinkeltbis"), kAngleFormat));
             break;
-        case 50:
+        case kShortJibPage:
             edtSpitzenlaenge->setText(Shown(length, kLengthFormat));
             for (QString angle : field("montagespitzenwinkel").split(u';', Qt::SkipEmptyParts))
                 ListBoxMontagespitzeWinkel->addItem(angle.replace(u'.', LocaleDecimalSeparator()));
             break;
-        case 60:
+        case kSelfErectingPage:
             edtMobilbaukranUKAusleger->setText(Shown(field("auslegerhoehe"), kLengthFormat));
             edtMobilbaukranwinkel->setText(Shown(angled, kLengthFormat));
             edtMobilbaukranHakenmin->setText(Shown(field("minhaken"), kLengthFormat));
@@ -613,41 +620,36 @@ bool TFormCraneLoadData::SaveChart(sqlite_db& db)
     const QVariant zero = QStringLiteral("0");
     QVariant length = zero, angled = zero, angledTo = zero, extension = zero, height = zero, hook = zero;
     QString angles, pairs;
-    switch (boomType) {
-    case 10:
-    case 11:
-    case 12:
-    case 15:
-    case 21:
+    switch (BoomTypePageOf(boomType)) {
+    case kExtensionPage:
         length = number(edtExtensionMainBoomLength->text());
         angled = number(edtExtensionDegree->text());
         break;
-    case 20:
+    case kHydraulicJibPage:
         length = number(edtHauptauslegerver2->text());
         angled = number(edtabgewinkelt2->text());
         angledTo = number(edtabgewinkeltbis2->text());
         extension = number(edtHauptauslegerverHyd2->text());
         pairs = PairListText(ListBoxHydWinkel);
         break;
-    case 30:
-    case 31:
+    case kJibPage:
         length = number(edtHauptauslegerver3->text());
         angled = number(edtabgewinkelt3->text());
         extension = number(edtHauptauslegerverlaenger3->text());
         pairs = PairListText(ListBoxWinkelAbstand);
         break;
-    case 40:
+    case kLuffingJibPage:
         length = number(edtHauptauslegerver4->text());
         angled = number(edtabgewinkelt4->text());
         angledTo = number(EditStarrrAbwinkeln->text());
         extension = number(edtHauptauslegerverlanger4->text());
         pairs = PairListText(ListBoxWippeWinkelNach);
         break;
-    case 50:
+    case kShortJibPage:
         length = number(edtSpitzenlaenge->text());
         angles = AngleListText(ListBoxMontagespitzeWinkel);
         break;
-    case 60:
+    case kSelfErectingPage:
         angled = number(edtMobilbaukranwinkel->text());
         height = number(edtMobilbaukranUKAusleger->text());
         hook = number(edtMobilbaukranHakenmin->text());
