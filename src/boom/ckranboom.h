@@ -1,11 +1,15 @@
 #pragma once
 
-#include "crane/kranrecords.h"
+#include "boom/ckranboomlattice.h"
+#include "boom/csuspendcounterweight.h"
 #include "geometry/cvector2d.h"
 #include "geometry/cvector3d.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <array>
+#include <vector>
 
 class QObject;
 class cKranLines;
@@ -20,17 +24,51 @@ public:
 
     // The planner's configuration, BoomType and the head points stay.
     void Clear();
-    // One BM, SL, LJib, SEMC, SuspendCounterweight or LatticeCrane record: key, then values.
+    // One BM, SL, LJib, SEMC, SuspendCounterweight or LatticeCrane record: key, then values. A
+    // value that is no number ends the reading of its record; the values before it stay.
     void ReadRecord(const QStringList& items);
+    // The boom page of the crane editor: its values, the chosen styles and the two item lists.
     void FillForm(QObject* form);
-    // The boom's records; "" for another form.
+    // The boom's records from the crane editor's controls and the item lists; "" for another form.
     QString WriteRecord(QObject* form);
+
+    // The item lists' commands; an index beyond the list does nothing. New and Edit show the
+    // item's dialog and change the list only after OK.
+    void NewSuspendCounterweight();
+    void EditSuspendCounterweight(unsigned index);
+    void CopySuspendCounterweight(unsigned index);
+    void DeleteSuspendCounterweight(unsigned index);
+    // The editor's list: one row per item, its caption the item's index, ordered by weight.
+    void FillSuspendCounterweightList(QObject* form);
+    void NewLattice();
+    void EditLattice(unsigned index);
+    void CopyLattice(unsigned index);
+    void DeleteLattice(unsigned index);
+    // The editor's list: one row per item, its caption the item's index, in the load list's order.
+    void FillLatticeList(QObject* form);
     // Appends the boom's segments to lines and stores the head points. The boom has no line model
     // yet: nothing is appended and the head points stay.
     void BuildLines(cKranLines* lines);
 
+    std::vector<cSuspendCounterweight> SuspendCounterweights;
+    std::vector<cKranBoomLattice> Lattices;
     cVector2d Pivot; // x from the slewing axis to the boom pivot, y its height
     double SelectedSuspendCounterweight = 0;
+    // Display widths of the main boom and the short jib; shown and stored, not drawn.
+    double BoomWidth = 1.0;
+    double PikeWidth = 0.8;
+    // The superlift mast: its foot's distance along the main boom from the pivot, and its length.
+    double SLPosition = 0;
+    double SLLength = 0;
+    int LuffingJibStyle = 0; // 0 none, 1, 2
+    double LuffingJibLength1 = 0;
+    double LuffingJibLength2 = 0;
+    double LuffingJibLength3 = 0;
+    double LuffingJibAngle1 = 0;
+    double LuffingJibAngle2 = 0;
+    int SelfErectingStyle = 0; // 0 none, 1 to 3
+    std::array<double, 13> SelfErectingLength{}; // length k at [k - 1]
+    double SelfErectingAngle = 0;
 
     // Chosen in the planner.
     int BoomType = -1; // -1 none
@@ -53,7 +91,4 @@ public:
     cVector3D BoomHead;
     cVector3D LoadPoint;
     cVector2d BoomHead2d;
-
-private:
-    cKeptRecords kept_;
 };

@@ -307,6 +307,16 @@ void TFormCrane::WireControls()
     connect(tbCounterweightCopy, &QToolButton::clicked, this, &TFormCrane::tbCounterweightCopyClick);
     connect(lvCounterweight, &QTreeWidget::itemDoubleClicked, this, &TFormCrane::tbCounterweightEditClick);
     connect(lvCounterweight, &QTreeWidget::itemClicked, this, &TFormCrane::lvCounterweightClick);
+    connect(btnSCWNew, &QPushButton::clicked, this, &TFormCrane::btnSCWNewClick);
+    connect(btnSCWEdit, &QPushButton::clicked, this, &TFormCrane::btnSCWEditClick);
+    connect(btnSCWDelete, &QPushButton::clicked, this, &TFormCrane::btnSCWDeleteClick);
+    connect(btnSCWCopy, &QPushButton::clicked, this, &TFormCrane::btnSCWCopyClick);
+    connect(lvSuspendCounterweight, &QTreeWidget::itemDoubleClicked, this, &TFormCrane::btnSCWEditClick);
+    connect(btnLCNew, &QPushButton::clicked, this, &TFormCrane::btnLCNewClick);
+    connect(btnLCEdit, &QPushButton::clicked, this, &TFormCrane::btnLCEditClick);
+    connect(btnLCDelete, &QPushButton::clicked, this, &TFormCrane::btnLCDeleteClick);
+    connect(btnLCCopy, &QPushButton::clicked, this, &TFormCrane::btnLCCopyClick);
+    connect(lvLatticeCrane, &QTreeWidget::itemDoubleClicked, this, &TFormCrane::btnLCEditClick);
 }
 
 bool TFormCrane::eventFilter(QObject* watched, QEvent* event)
@@ -495,7 +505,11 @@ void TFormCrane::lvLoadColumnClick(int column)
 
 int TFormCrane::lvLoadCompare(QTreeWidgetItem* item1, QTreeWidgetItem* item2) const
 {
-    return CompareListItems(item1, item2, LoadSortColumn, LoadSortAscending);
+    // The lattice configurations share this order but have their name as their only text: a sort
+    // column beyond the items' texts orders them by that name.
+    const bool beyond = LoadSortColumn >= item1->columnCount() && LoadSortColumn >= item2->columnCount();
+    const int column = beyond ? 1 : LoadSortColumn;
+    return CompareListItems(item1, item2, column, LoadSortAscending);
 }
 
 // A load chart command stores the crane even when its dialog was cancelled.
@@ -566,37 +580,112 @@ void TFormCrane::tbDeleteHookClick()
     }
 }
 
-void TFormCrane::CounterweightsChanged()
+void TFormCrane::ItemsChanged(const std::function<void()>& refill)
 {
-    Kran->Superstructure->FillCounterweightList(this);
+    refill();
     StoreUnlessFilling();
 }
 
-void TFormCrane::CounterweightCommand(void (cKranSuperstructure::*command)(unsigned))
+void TFormCrane::ItemCommand(QTreeWidget* list, const std::function<void(unsigned)>& command,
+                             const std::function<void()>& refill)
 {
-    const QTreeWidgetItem* item = SelectedItemOrBeep(lvCounterweight);
+    const QTreeWidgetItem* item = SelectedItemOrBeep(list);
     if (!item)
         return;
-    (Kran->Superstructure->*command)(unsigned(StrToIntDef(item->text(0), -1)));
-    CounterweightsChanged();
+    command(unsigned(StrToIntDef(item->text(0), -1)));
+    ItemsChanged(refill);
 }
+
+void TFormCrane::DeleteItemCommand(QTreeWidget* list, const char* question, const std::function<void(unsigned)>& command,
+                                   const std::function<void()>& refill)
+{
+    if (!SelectedItemOrBeep(list) || AskQuestion(LangText(question), false) != mrYes)
+        return;
+    const HourglassCursor hourglass;
+    ItemCommand(list, command, refill);
+}
+
+void TFormCrane::CounterweightsRefill() { Kran->Superstructure->FillCounterweightList(this); }
+
+void TFormCrane::SuspendCounterweightsRefill() { Kran->Boom->FillSuspendCounterweightList(this); }
+
+void TFormCrane::LatticesRefill() { Kran->Boom->FillLatticeList(this); }
 
 void TFormCrane::tbCounterweightNewClick()
 {
     Kran->Superstructure->NewCounterweight();
-    CounterweightsChanged();
+    ItemsChanged([this] { CounterweightsRefill(); });
 }
 
-void TFormCrane::tbCounterweightEditClick() { CounterweightCommand(&cKranSuperstructure::EditCounterweight); }
+void TFormCrane::tbCounterweightEditClick()
+{
+    ItemCommand(lvCounterweight, [this](unsigned i) { Kran->Superstructure->EditCounterweight(i); },
+                [this] { CounterweightsRefill(); });
+}
 
-void TFormCrane::tbCounterweightCopyClick() { CounterweightCommand(&cKranSuperstructure::CopyCounterweight); }
+void TFormCrane::tbCounterweightCopyClick()
+{
+    ItemCommand(lvCounterweight, [this](unsigned i) { Kran->Superstructure->CopyCounterweight(i); },
+                [this] { CounterweightsRefill(); });
+}
 
 void TFormCrane::tbCounterweightDeleteClick()
 {
-    if (!SelectedItemOrBeep(lvCounterweight) || AskQuestion(LangText("msg.DeleteCounterwight"), false) != mrYes)
-        return;
-    const HourglassCursor hourglass;
-    CounterweightCommand(&cKranSuperstructure::DeleteCounterweight);
+    DeleteItemCommand(lvCounterweight, "msg.DeleteCounterwight",
+                      [this](unsigned i) { Kran->Superstructure->DeleteCounterweight(i); },
+                      [this] { CounterweightsRefill(); });
+}
+
+void TFormCrane::btnSCWNewClick()
+{
+    Kran->Boom->NewSuspendCounterweight();
+    ItemsChanged([this] { SuspendCounterweightsRefill(); });
+}
+
+void TFormCrane::btnSCWEditClick()
+{
+    ItemCommand(lvSuspendCounterweight, [this](unsigned i) { Kran->Boom->EditSuspendCounterweight(i); },
+                [this] { SuspendCounterweightsRefill(); });
+}
+
+void TFormCrane::btnSCWCopyClick()
+{
+    ItemCommand(lvSuspendCounterweight, [this](unsigned i) { Kran->Boom->CopySuspendCounterweight(i); },
+                [this] { SuspendCounterweightsRefill(); });
+}
+
+void TFormCrane::btnSCWDeleteClick()
+{
+    DeleteItemCommand(lvSuspendCounterweight, "msg.DeleteSuspendCounterweight",
+                      [this](unsigned i) { Kran->Boom->DeleteSuspendCounterweight(i); },
+                      [this] { SuspendCounterweightsRefill(); });
+}
+
+int TFormCrane::lvSuspendCounterweightCompare(QTreeWidgetItem* item1, QTreeWidgetItem* item2) const
+{
+    return CompareListWeights(item1, item2);
+}
+
+void TFormCrane::btnLCNewClick()
+{
+    Kran->Boom->NewLattice();
+    ItemsChanged([this] { LatticesRefill(); });
+}
+
+void TFormCrane::btnLCEditClick()
+{
+    ItemCommand(lvLatticeCrane, [this](unsigned i) { Kran->Boom->EditLattice(i); }, [this] { LatticesRefill(); });
+}
+
+void TFormCrane::btnLCCopyClick()
+{
+    ItemCommand(lvLatticeCrane, [this](unsigned i) { Kran->Boom->CopyLattice(i); }, [this] { LatticesRefill(); });
+}
+
+void TFormCrane::btnLCDeleteClick()
+{
+    DeleteItemCommand(lvLatticeCrane, "msg.DeleteLatticeType", [this](unsigned i) { Kran->Boom->DeleteLattice(i); },
+                      [this] { LatticesRefill(); });
 }
 
 void TFormCrane::lvCounterweightClick()

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <span>
 
 class QCheckBox;
@@ -270,6 +271,15 @@ public slots:
     void tbCounterweightDeleteClick();
     void tbCounterweightCopyClick();
     void lvCounterweightClick();
+    int lvSuspendCounterweightCompare(QTreeWidgetItem* item1, QTreeWidgetItem* item2) const;
+    void btnSCWNewClick();
+    void btnSCWEditClick();
+    void btnSCWDeleteClick();
+    void btnSCWCopyClick();
+    void btnLCNewClick();
+    void btnLCEditClick();
+    void btnLCDeleteClick();
+    void btnLCCopyClick();
     void FormShow();
     // The pickers' item drawing, on the combo's canvas.
     void cboCraneTypeDrawItem(TCanvas* canvas, int index, const QRect& rect, bool selected);
@@ -297,9 +307,15 @@ private:
     void WireControls();
     void StoreUnlessFilling();
     void TurnView(QLabel* label, double& angle, int step);
-    // A counterweight command on the selected row's index, then the refill and store; a beep
-    // without a selection.
-    void CounterweightCommand(void (cKranSuperstructure::*command)(unsigned));
-    void CounterweightsChanged();
+    // An item list's command on the selected row's index (its caption), then the refill and store;
+    // a beep without a selection. Delete asks its question first.
+    void ItemCommand(QTreeWidget* list, const std::function<void(unsigned)>& command, const std::function<void()>& refill);
+    void DeleteItemCommand(QTreeWidget* list, const char* question, const std::function<void(unsigned)>& command,
+                           const std::function<void()>& refill);
+    // The list refilled and the crane stored.
+    void ItemsChanged(const std::function<void()>& refill);
+    void CounterweightsRefill();
+    void SuspendCounterweightsRefill();
+    void LatticesRefill();
     bool shown_ = false;
 };

@@ -1084,6 +1084,9 @@ void TFormCrane::CreateControls()
         btnSCWCopy = NewButton(tsSuspendCounterweight, "btnSCWCopy");
         ListPage(tsSuspendCounterweight, lvSuspendCounterweight, {btnSCWNew, btnSCWEdit, btnSCWDelete, btnSCWCopy});
     }
+    // The item lists' captions are the items' indexes for the commands, nothing to show.
+    for (QTreeWidget* list : {lvCounterweight, lvLatticeCrane, lvSuspendCounterweight})
+        list->setColumnHidden(0, true);
 
     // Tabs 3 and 4: load charts and hook blocks.
     TabSheetCraneLoadData = AddSheet(pgKrandaten, "TabSheetCraneLoadData");

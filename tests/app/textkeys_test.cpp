@@ -195,6 +195,7 @@ const KeySource kKeySources[] = {
     {"app/unit_messagebox.cpp", "caption", KeySource::Assigned, "caption"},
     {"app/dialogframe.cpp", "captionKey", KeySource::CallArgument, "SetButtonTexts", 1, true},
     {"app/dialogframe.cpp", "hintKey", KeySource::CallArgument, "SetButtonTexts", 2, true},
+    {"crane/unit_crane.cpp", "question", KeySource::CallArgument, "DeleteItemCommand", 1},
     {"crane/cranetypepickers.cpp", "kCraneTypeKeys[item.Index]", KeySource::ArrayItems, "kCraneTypeKeys"},
     {"crane/unit_crane_texts.cpp", "QString::fromLatin1(column.Key)", KeySource::TableColumn, "kListTitles", 0},
     {"crane/unit_crane_texts.cpp", "QString::fromLatin1(entry.Key)", KeySource::TableColumn, "kTexts", 1},

@@ -28,6 +28,11 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+// Readable texts in failures.
+static inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
 namespace cranetest {
 
 // Stands in for the crane editor: the controls that the record fills and reads, by their names.
@@ -134,6 +139,28 @@ public:
         }
         for (const QString& name : edits)
             (new QLineEdit(this))->setObjectName(name);
+        // The boom page: widths, mast, the two style pickers with their pages' edits, the item lists.
+        edits = QStringList{"edtBoomWidth", "edtPikeWidth", "edtSLPosition", "edtSLLength"};
+        for (const char* value : {"Lenth1", "Lenth2", "Lenth3", "Angle1", "Angle2"})
+            edits << QString("edtLufJibStyle1_") + value;
+        for (const char* value : {"Length1", "Length2", "Angle1"})
+            edits << QString("edtLufJibStyle2_") + value;
+        const int selfErecting[] = {10, 13, 8};
+        for (int style = 1; style <= 3; ++style) {
+            for (int i = 1; i <= selfErecting[style - 1]; ++i)
+                edits << QString("edtSelfMobStyle%1_Length%2").arg(style).arg(i);
+            edits << QString("edtSelfMobStyle%1_Angle1").arg(style);
+        }
+        for (const QString& name : edits)
+            (new QLineEdit(this))->setObjectName(name);
+        for (const auto& [name, count] : {std::pair{"cbbLuffingJibType", 3}, std::pair{"cbbSelferectingMobileCranes", 4}}) {
+            auto* combo = new QComboBox(this);
+            combo->setObjectName(name);
+            for (int i = 0; i < count; ++i)
+                combo->addItem(QString::number(i));
+        }
+        for (const char* name : {"lvSuspendCounterweight", "lvLatticeCrane"})
+            (new QTreeWidget(this))->setObjectName(name);
     }
 
     QList<QObject*> typeChanges;
@@ -141,6 +168,8 @@ public:
 public slots:
     void cboChassisTypeChange(QObject* sender) { typeChanges.append(sender); }
     void cboBuildingSetCabStyleChange(QObject*) {}
+    void cbbLuffingJibTypeChange(QObject*) {}
+    void cbbSelferectingMobileCranesChange(QObject*) {}
 };
 
 } // namespace cranetest
@@ -191,7 +220,7 @@ TEST_P(MeasurementsText, SplitIntoThePartsAndWrittenBack)
     cranetest::TFormCrane form;
     crane.FillForm(&form);
     crane.ReadForm(&form);
-    EXPECT_EQ(crane.Abmessungen, QString::fromUtf8(c.written));
+    EXPECT_EQ(crane.Abmessungen.toStdString(), c.written);
     // Read again from what was written: the same again.
     const QString written = crane.Abmessungen;
     crane.FillForm(&form);
@@ -201,36 +230,38 @@ TEST_P(MeasurementsText, SplitIntoThePartsAndWrittenBack)
 
 // What the editor writes for a crane without running gear: the wheel page with no axles and no diameter.
 #define NO_WHEELS_WRITTEN "RA:0,0,,;RD:0.00;"
+// And for a boom without records: the display widths' defaults, no mast and no styles.
+#define NO_BOOM_WRITTEN "BM:1.00,0.80;SL:0.00,0.00;LJib:0;SEMC:0;"
 
 const MeasurementsCase kMeasurementsCases[] = {
-    {"GermanOutriggerBases", "AB:6.2,7.5", true, 0, 0, 0, "6,2;7,5", "MN:0.00,0.00,0.00;" NO_WHEELS_WRITTEN "AB:6.2,7.5;"},
-    {"OutriggerBasesUnderC", "AB:6.2,7.5;", false, 0, 0, 0, "6.2;7.5", "MN:0.00,0.00,0.00;" NO_WHEELS_WRITTEN "AB:6.2,7.5;"},
-    {"EmptyOutriggerBases", "AB:;", false, 0, 0, 0, "", "MN:0.00,0.00,0.00;" NO_WHEELS_WRITTEN "AB:;"},
-    {"EmptyValuesBetweenBases", "AB:6,,7;", true, 0, 0, 0, "6;;7", "MN:0.00,0.00,0.00;" NO_WHEELS_WRITTEN "AB:6,,7;"},
-    {"NoRecordsKeepTheBases", "", false, 0, 0, 0, "before", "MN:0.00,0.00,0.00;" NO_WHEELS_WRITTEN "AB:before;"},
-    {"RotationCentreOnly", "MN:1.5", true, 1.5, 0, 0, "before", "MN:1.50,0.00,0.00;" NO_WHEELS_WRITTEN "AB:before;"},
-    {"ThreeDecimals", "MN:1.23456,2,3;AB:;", false, 1.235, 2, 3, "", "MN:1.235,2.00,3.00;" NO_WHEELS_WRITTEN "AB:;"},
-    {"KeysInOtherCaseIgnored", "mn:1,2,3;Ab:5;uw:1,2;XY:1;", false, 0, 0, 0, "before", "MN:0.00,0.00,0.00;" NO_WHEELS_WRITTEN "AB:before;"},
-    {"UnknownKeysPassedOver", "XY:1,2;MN:1,2,3;Foo;AB:3;", false, 1, 2, 3, "3", "MN:1.00,2.00,3.00;" NO_WHEELS_WRITTEN "AB:3;"},
-    {"LastRecordOfAKeyWins", "MN:1,2,3;AB:1;MN:4;AB:2;", false, 4, 2, 3, "2", "MN:4.00,2.00,3.00;" NO_WHEELS_WRITTEN "AB:2;"},
-    {"EmptyRecordsSkipped", "MN:1,2,3;;AB:6;", false, 1, 2, 3, "6", "MN:1.00,2.00,3.00;" NO_WHEELS_WRITTEN "AB:6;"},
-    {"LeadingEmptyRecord", ";MN:1;;;AB:5;", false, 1, 0, 0, "5", "MN:1.00,0.00,0.00;" NO_WHEELS_WRITTEN "AB:5;"},
-    {"LineBreaksSeparateRecords", "MN:1,2,3\r\nAB:4\nXY:1", false, 1, 2, 3, "4", "MN:1.00,2.00,3.00;" NO_WHEELS_WRITTEN "AB:4;"},
-    {"UnreadableValueKeepsTheOthers", "MN:x,2,3;AB:5;", false, 0, 2, 3, "5", "MN:0.00,2.00,3.00;" NO_WHEELS_WRITTEN "AB:5;"},
-    {"UnreadableLastValue", "MN:1,2,y;AB:5;", true, 1, 2, 0, "5", "MN:1.00,2.00,0.00;" NO_WHEELS_WRITTEN "AB:5;"},
-    {"SurplusItemsPassedOver", "MN:1,2,3,4,5;AB:;", false, 1, 2, 3, "", "MN:1.00,2.00,3.00;" NO_WHEELS_WRITTEN "AB:;"},
+    {"GermanOutriggerBases", "AB:6.2,7.5", true, 0, 0, 0, "6,2;7,5", "MN:0.00,0.00,0.00;" NO_WHEELS_WRITTEN NO_BOOM_WRITTEN "AB:6.2,7.5;"},
+    {"OutriggerBasesUnderC", "AB:6.2,7.5;", false, 0, 0, 0, "6.2;7.5", "MN:0.00,0.00,0.00;" NO_WHEELS_WRITTEN NO_BOOM_WRITTEN "AB:6.2,7.5;"},
+    {"EmptyOutriggerBases", "AB:;", false, 0, 0, 0, "", "MN:0.00,0.00,0.00;" NO_WHEELS_WRITTEN NO_BOOM_WRITTEN "AB:;"},
+    {"EmptyValuesBetweenBases", "AB:6,,7;", true, 0, 0, 0, "6;;7", "MN:0.00,0.00,0.00;" NO_WHEELS_WRITTEN NO_BOOM_WRITTEN "AB:6,,7;"},
+    {"NoRecordsKeepTheBases", "", false, 0, 0, 0, "before", "MN:0.00,0.00,0.00;" NO_WHEELS_WRITTEN NO_BOOM_WRITTEN "AB:before;"},
+    {"RotationCentreOnly", "MN:1.5", true, 1.5, 0, 0, "before", "MN:1.50,0.00,0.00;" NO_WHEELS_WRITTEN NO_BOOM_WRITTEN "AB:before;"},
+    {"ThreeDecimals", "MN:1.23456,2,3;AB:;", false, 1.235, 2, 3, "", "MN:1.235,2.00,3.00;" NO_WHEELS_WRITTEN NO_BOOM_WRITTEN "AB:;"},
+    {"KeysInOtherCaseIgnored", "mn:1,2,3;Ab:5;uw:1,2;XY:1;", false, 0, 0, 0, "before", "MN:0.00,0.00,0.00;" NO_WHEELS_WRITTEN NO_BOOM_WRITTEN "AB:before;"},
+    {"UnknownKeysPassedOver", "XY:1,2;MN:1,2,3;Foo;AB:3;", false, 1, 2, 3, "3", "MN:1.00,2.00,3.00;" NO_WHEELS_WRITTEN NO_BOOM_WRITTEN "AB:3;"},
+    {"LastRecordOfAKeyWins", "MN:1,2,3;AB:1;MN:4;AB:2;", false, 4, 2, 3, "2", "MN:4.00,2.00,3.00;" NO_WHEELS_WRITTEN NO_BOOM_WRITTEN "AB:2;"},
+    {"EmptyRecordsSkipped", "MN:1,2,3;;AB:6;", false, 1, 2, 3, "6", "MN:1.00,2.00,3.00;" NO_WHEELS_WRITTEN NO_BOOM_WRITTEN "AB:6;"},
+    {"LeadingEmptyRecord", ";MN:1;;;AB:5;", false, 1, 0, 0, "5", "MN:1.00,0.00,0.00;" NO_WHEELS_WRITTEN NO_BOOM_WRITTEN "AB:5;"},
+    {"LineBreaksSeparateRecords", "MN:1,2,3\r\nAB:4\nXY:1", false, 1, 2, 3, "4", "MN:1.00,2.00,3.00;" NO_WHEELS_WRITTEN NO_BOOM_WRITTEN "AB:4;"},
+    {"UnreadableValueKeepsTheOthers", "MN:x,2,3;AB:5;", false, 0, 2, 3, "5", "MN:0.00,2.00,3.00;" NO_WHEELS_WRITTEN NO_BOOM_WRITTEN "AB:5;"},
+    {"UnreadableLastValue", "MN:1,2,y;AB:5;", true, 1, 2, 0, "5", "MN:1.00,2.00,0.00;" NO_WHEELS_WRITTEN NO_BOOM_WRITTEN "AB:5;"},
+    {"SurplusItemsPassedOver", "MN:1,2,3,4,5;AB:;", false, 1, 2, 3, "", "MN:1.00,2.00,3.00;" NO_WHEELS_WRITTEN NO_BOOM_WRITTEN "AB:;"},
     {"PartRecordsKeptInOrder",
      "MN:1,2,3;UW:1,12.00,2.55,3.20,0.40;OW:3,,5;OWBase:1,,2;OWCounterweight:4,,12.50;OWCounterweight:5,,1;"
-     "AS:1,1,2,3,4;RA:0,2,1.5,3;RD:1.2;BM:1.2,0.8;SL:3.5,12;LJib:0;SEMC:0;SuspendCounterweight:5,1;"
-     "SuspendCounterweight:6,1;LatticeCrane:Name,1;AB:6.2;",
+     "AS:1,1,2,3,4;RA:0,2,1.5,3;RD:1.2;BM:1.2,0.8;SL:3.5,12;LJib:2,10,8,45;SEMC:0;SuspendCounterweight:1,12.5,1,2,3;"
+     "SuspendCounterweight:0;LatticeCrane:SH,0,0,;AB:6.2;",
      false, 1, 2, 3, "6.2",
      "MN:1.00,2.00,3.00;UW:1,12.00,2.55,3.20,0.40;OW:3,0.00;OWBase:1,,2.00,0.00,0.00,0.00,0.00;OWCab:0;"
      "OWSuspension:0;OWCounterweight:4,,12.50,0.00,0.00,0.00,0.00,0,0.00,0.00,0.00,0.00;"
      "OWCounterweight:5,,1.00,0.00,0.00,0.00,0.00,0,0.00,0.00,0.00,0.00,0.00,0.00,0.00;"
-     "AS:1,1.00,2.00,3.00,4.00;RA:0,2,1.50,3.00,,;RD:1.20;BM:1.2,0.8;SL:3.5,12;LJib:0;SEMC:0;"
-     "SuspendCounterweight:5,1;SuspendCounterweight:6,1;LatticeCrane:Name,1;AB:6.2;"},
-    // An empty value at the end of a record is a value too: every record a part carries as it was read
-    // comes back as it was; the parts that read their records write their values anew.
+     "AS:1,1.00,2.00,3.00,4.00;RA:0,2,1.50,3.00,,;RD:1.20;BM:1.20,0.80;SL:3.50,12.00;LJib:2,10.00,8.00,45.00;SEMC:0;"
+     "SuspendCounterweight:1,12.50,1.00,2.00,3.00;SuspendCounterweight:0;LatticeCrane:SH,0,0,;AB:6.2;"},
+    // An empty value at the end of a record is a value too: it reads as 0 (an empty lattice part as
+    // style 0), and each part writes its values anew.
     {"EmptyValuesAtTheEndOfPartRecords",
      "MN:1.00,2.00,3.00;UW:1,12.00,,,;OW:3,,5,;OWBase:1,,;OWCab:,;OWSuspension:2,,;OWCounterweight:4,,;"
      "AS:1,,,,;RA:0,2,,;RD:;BM:,;SL:,;LJib:0,;SEMC:0,,;SuspendCounterweight:5,,;LatticeCrane:Name,,;AB:6,,;",
@@ -238,16 +269,17 @@ const MeasurementsCase kMeasurementsCases[] = {
      "MN:1.00,2.00,3.00;UW:1,12.00,0.00,0.00,0.00;OW:3,0.00;OWBase:1,,0.00,0.00,0.00,0.00,0.00;OWCab:0;"
      "OWSuspension:2,,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00;"
      "OWCounterweight:4,,0.00,0.00,0.00,0.00,0.00,0,0.00,0.00,0.00,0.00;"
-     "AS:1,0.00,0.00,0.00,0.00;RA:0,2,,,,;RD:0.00;BM:,;SL:,;LJib:0,;SEMC:0,,;SuspendCounterweight:5,,;"
-     "LatticeCrane:Name,,;AB:6,,;"},
-    {"RecordsWithoutValues", "UW:;RD:;BM;AB:;", false, 0, 0, 0, "", "MN:0.00,0.00,0.00;" NO_WHEELS_WRITTEN "BM;AB:;"},
-    {"EmptyOutriggerBasesAtTheEnd", "AB:6.5,,", true, 0, 0, 0, "6,5;;", "MN:0.00,0.00,0.00;" NO_WHEELS_WRITTEN "AB:6.5,,;"},
-    {"EmptyOutriggerBaseFirst", "AB:,6.5;", true, 0, 0, 0, ";6,5", "MN:0.00,0.00,0.00;" NO_WHEELS_WRITTEN "AB:,6.5;"},
-    {"OnlyEmptyOutriggerBases", "AB:,;", false, 0, 0, 0, ";", "MN:0.00,0.00,0.00;" NO_WHEELS_WRITTEN "AB:,;"},
-    {"EmptyPivotValuesAtTheEnd", "MN:1.5,,;AB:;", false, 1.5, 0, 0, "", "MN:1.50,0.00,0.00;" NO_WHEELS_WRITTEN "AB:;"},
+     "AS:1,0.00,0.00,0.00,0.00;RA:0,2,,,,;RD:0.00;BM:0.00,0.00;SL:0.00,0.00;LJib:0;SEMC:0;SuspendCounterweight:5;"
+     "LatticeCrane:Name,0,0,;AB:6,,;"},
+    {"RecordsWithoutValues", "UW:;RD:;BM;AB:;", false, 0, 0, 0, "", "MN:0.00,0.00,0.00;" NO_WHEELS_WRITTEN NO_BOOM_WRITTEN "AB:;"},
+    {"EmptyOutriggerBasesAtTheEnd", "AB:6.5,,", true, 0, 0, 0, "6,5;;", "MN:0.00,0.00,0.00;" NO_WHEELS_WRITTEN NO_BOOM_WRITTEN "AB:6.5,,;"},
+    {"EmptyOutriggerBaseFirst", "AB:,6.5;", true, 0, 0, 0, ";6,5", "MN:0.00,0.00,0.00;" NO_WHEELS_WRITTEN NO_BOOM_WRITTEN "AB:,6.5;"},
+    {"OnlyEmptyOutriggerBases", "AB:,;", false, 0, 0, 0, ";", "MN:0.00,0.00,0.00;" NO_WHEELS_WRITTEN NO_BOOM_WRITTEN "AB:,;"},
+    {"EmptyPivotValuesAtTheEnd", "MN:1.5,,;AB:;", false, 1.5, 0, 0, "", "MN:1.50,0.00,0.00;" NO_WHEELS_WRITTEN NO_BOOM_WRITTEN "AB:;"},
     // Each part writes its records together, in the order they came.
     {"PartRecordsGroupedByPart", "BM:2;RD:1;UW:0;BM:1;RA:1;AB:3;AS:0;", false, 0, 0, 0, "3",
-     "MN:0.00,0.00,0.00;UW:0,0.00,0.00,0.00,0.00,0.00,0.00;AS:0;RA:0,0,,;RD:1.00;BM:2;BM:1;AB:3;"},
+     "MN:0.00,0.00,0.00;UW:0,0.00,0.00,0.00,0.00,0.00,0.00;AS:0;RA:0,0,,;RD:1.00;BM:1.00,0.80;SL:0.00,0.00;LJib:0;"
+     "SEMC:0;AB:3;"},
 };
 
 INSTANTIATE_TEST_SUITE_P(CraneRecord, MeasurementsText, ::testing::ValuesIn(kMeasurementsCases),
@@ -371,8 +403,8 @@ TEST_F(CraneRecord, EditorRoundTripKeepsTheRow)
     LocaleGuard locale(GermanLocale());
     const int id = InsertCrane({"{ABC}", 3, ManufacturerIdByName("Tadano"), "SN", 2, "Quelle", 4, "Titel", 12.5,
                                 40.25, "255;65280",
-                                "MN:1.00,2.50,3.00;UW:1,12.00,2.55,3.20,0.40;RA:0,2,1.50,3.00,,;RD:1.20;BM:1,0.8;"
-                                "AB:6.2,7.5;",
+                                "MN:1.00,2.50,3.00;UW:1,12.00,2.55,3.20,0.40;RA:0,2,1.50,3.00,,;RD:1.20;BM:1.00,0.80;"
+                                "SL:0.00,0.00;LJib:0;SEMC:0;AB:6.2,7.5;",
                                 ""});
     const sqlite_fields before = QuotedRow(id);
     cKran crane;
@@ -530,7 +562,7 @@ TEST_F(CraneRecord, FillsAndReadsTheEditor)
     EXPECT_EQ(crane.Version, -1);
     EXPECT_EQ(crane.IdHersteller, -1);
     EXPECT_EQ(crane.Hersteller, "TADANO");
-    EXPECT_EQ(crane.Abmessungen, "MN:1.50,4.5,3.00;" NO_WHEELS_WRITTEN "AB:5,6.5;");
+    EXPECT_EQ(crane.Abmessungen, "MN:1.50,4.5,3.00;" NO_WHEELS_WRITTEN NO_BOOM_WRITTEN "AB:5,6.5;");
     EXPECT_EQ(crane.Farben, "255;255");
     EXPECT_DOUBLE_EQ(crane.Boom->Pivot.y, 4.5);
     EXPECT_EQ(crane.Superstructure->Color, 255);

@@ -1058,7 +1058,7 @@ TEST_F(FormCraneRecord, TypingTheTitleStoresTheRowAsTyped)
     // Only the title changed; the measurements come back in the editor's form, with its empty wheel page.
     sqlite_fields row = Row(id);
     EXPECT_EQ(row["quote(uuid)"], "'{ABC}'");
-    EXPECT_EQ(row["quote(abmessungen)"], "'MN:1.50,2.25,3.00;RA:0,0,,;RD:0.00;AB:6.2,7.5;'");
+    EXPECT_EQ(row["quote(abmessungen)"], "'MN:1.50,2.25,3.00;RA:0,0,,;RD:0.00;BM:1.00,0.80;SL:0.00,0.00;LJib:0;SEMC:0;AB:6.2,7.5;'");
 }
 
 TEST_F(FormCraneRecord, TypingANumberStoresItInStorageForm)
@@ -1069,7 +1069,7 @@ TEST_F(FormCraneRecord, TypingANumberStoresItInStorageForm)
     form->edtHeightBoomSlewingPoint->clear();
     QTest::keyClicks(form->edtHeightBoomSlewingPoint, "4.75");
     EXPECT_EQ(form->edtHeightBoomSlewingPoint->text(), "4,75");
-    EXPECT_EQ(Column(id, "quote(abmessungen)"), "'MN:1.50,4.75,3.00;RA:0,0,,;RD:0.00;AB:6.2,7.5;'");
+    EXPECT_EQ(Column(id, "quote(abmessungen)"), "'MN:1.50,4.75,3.00;RA:0,0,,;RD:0.00;BM:1.00,0.80;SL:0.00,0.00;LJib:0;SEMC:0;AB:6.2,7.5;'");
     EXPECT_EQ(form->Kran->Boom->Pivot.y, 4.75);
     form->edtLoadCapacity->clear();
     QTest::keyClicks(form->edtLoadCapacity, "60,5");

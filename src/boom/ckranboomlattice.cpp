@@ -1,0 +1,159 @@
+#include "boom/ckranboomlattice.h"
+
+#include "app/myutils.h"
+#include "crane/formaccess.h"
+#include "crane/kranrecords.h"
+
+#include <QComboBox>
+#include <QMetaObject>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+using L = cKranBoomLattice;
+
+const char* const kDialog = "TFormCraneLattice";
+
+// A value of a style: the dialog's edit and the field.
+struct TLatticeValue {
+    const char* Edit;
+    double L::* Field = nullptr;
+    int Length = -1; // a main boom length: its index in MainLength
+};
+
+std::vector<TLatticeValue> MainValues(int style)
+{
+    switch (style) {
+    case 1: return {{"edtMain1_Length1", nullptr, 0}, {"edtMain1_Length2", nullptr, 1}, {"edtMain1_Angle1", &L::MainAngle}};
+    case 2:
+        return {{"edtMain2_Length1", nullptr, 0}, {"edtMain2_Length2", nullptr, 1}, {"edtMain2_Length3", nullptr, 2},
+                {"edtMain2_Length4", nullptr, 3}, {"edtMain2_Length5", nullptr, 4}};
+    case 3:
+        return {{"edtMain3_Length1", nullptr, 0}, {"edtMain3_Length2", nullptr, 1}, {"edtMain3_Length3", nullptr, 2},
+                {"edtMain3_Length4", nullptr, 3}, {"edtMain3_Length5", nullptr, 4}};
+    default: return {};
+    }
+}
+
+std::vector<TLatticeValue> JibValues(int style)
+{
+    switch (style) {
+    case 1: return {{"edtJib1_Length1", &L::JibLength1}, {"edtJib1_Length2", &L::JibLength2}, {"edtJib1_Angle1", &L::JibAngle1}};
+    case 2: return {{"edtJib2_Length1", &L::JibLength1}, {"edtJib2_Angle1", &L::JibAngle1}};
+    case 3:
+        return {{"edtJib3_Length1", &L::JibLength1}, {"edtJib3_Length2", &L::JibLength2},
+                {"edtJib3_Angle1", &L::JibAngle1}, {"edtJib3_Angle2", &L::JibAngle2}};
+    case 4:
+        return {{"edtJib4_Length1", &L::JibLength1}, {"edtJib4_Length2", &L::JibLength2},
+                {"edtJib4_Angle1", &L::JibAngle1}, {"edtJib4_Angle2", &L::JibAngle2}};
+    default: return {};
+    }
+}
+
+double& FieldOf(L& lattice, const TLatticeValue& value)
+{
+    return value.Field ? lattice.*value.Field : lattice.MainLength[size_t(value.Length)];
+}
+
+double FieldOf(const L& lattice, const TLatticeValue& value)
+{
+    return value.Field ? lattice.*value.Field : lattice.MainLength[size_t(value.Length)];
+}
+
+// One part of the record ("style#value#..."): the style, 0 when it is none, then its values until
+// one is no number.
+void ReadPart(L& lattice, const QString& item, int& style, std::vector<TLatticeValue> (*valuesOf)(int))
+{
+    const QStringList sub = item.split(QChar('#'));
+    int code = 0;
+    style = TryStrToInt(sub[0], code) ? code : 0;
+    const std::vector<TLatticeValue> values = valuesOf(style);
+    try {
+        for (size_t i = 0; i < values.size() && qsizetype(i) + 1 < sub.size(); ++i)
+            FieldOf(lattice, values[i]) = RecordValue(sub[qsizetype(i) + 1]);
+    } catch (const EConvertError&) {
+    }
+}
+
+// "style#value#...": a style without values (one this program does not know) is written alone, so
+// that the parts after it keep their places.
+QString WritePart(const L& lattice, int style, const std::vector<TLatticeValue>& values)
+{
+    QString part = QString::number(style);
+    for (const TLatticeValue& value : values)
+        part += '#' + DisplayToStorage(FormatFloat(QStringLiteral("0.00#"), FieldOf(lattice, value)));
+    return part;
+}
+
+void FillPart(const L& lattice, QObject* form, const char* combo, const char* handler, int style,
+              const std::vector<TLatticeValue>& values)
+{
+    SetFormItemIndex(form, combo, style);
+    QMetaObject::invokeMethod(form, handler, Qt::DirectConnection);
+    for (const TLatticeValue& value : values)
+        SetFormText(form, value.Edit, FormatFloat(QStringLiteral("0.00#"), FieldOf(lattice, value)));
+}
+
+// The chosen style (none when the picker shows none) and its values from the dialog.
+int ReadFormPart(L& lattice, QObject* form, const char* combo, std::vector<TLatticeValue> (*valuesOf)(int))
+{
+    const int style = std::max(FormItemIndex(form, combo), 0);
+    for (const TLatticeValue& value : valuesOf(style))
+        FieldOf(lattice, value) = StrToFloatDef(FormText(form, value.Edit), 0);
+    return style;
+}
+
+} // namespace
+
+void cKranBoomLattice::Clear()
+{
+    MainStyle = JibStyle = 0;
+    MainLength.fill(0);
+    MainAngle = 0;
+    JibLength1 = JibLength2 = JibAngle1 = JibAngle2 = 0;
+}
+
+void cKranBoomLattice::Assign(const cKranBoomLattice& source) { *this = source; }
+
+void cKranBoomLattice::ReadRecord(const QStringList& items)
+{
+    if (items.isEmpty() || items[0] != QLatin1String("LatticeCrane"))
+        return;
+    if (items.size() > 1)
+        OperatingMode = items[1];
+    // An empty part reads as style 0: the configuration keeps its name rather than being lost.
+    if (items.size() > 2)
+        ReadPart(*this, items[2], MainStyle, MainValues);
+    if (items.size() > 3)
+        ReadPart(*this, items[3], JibStyle, JibValues);
+}
+
+QString cKranBoomLattice::WriteRecord() const
+{
+    // Jib styles 3 and 4 end without the "," the others leave; both read alike.
+    QString jib = WritePart(*this, JibStyle, JibValues(JibStyle));
+    if (JibStyle != 3 && JibStyle != 4)
+        jib += ',';
+    return "LatticeCrane:" + OperatingMode + ',' + WritePart(*this, MainStyle, MainValues(MainStyle)) + ',' + jib
+           + ';';
+}
+
+void cKranBoomLattice::FillForm(QObject* form) const
+{
+    if (!IsFormOfClass(form, kDialog))
+        return;
+    SetFormText(form, "edtOperationMode", OperatingMode);
+    FillPart(*this, form, "cbbMainBoomStyle", "cbbMainBoomStyleChange", MainStyle, MainValues(MainStyle));
+    FillPart(*this, form, "cbbJibStyle", "cbbJibStyleChange", JibStyle, JibValues(JibStyle));
+}
+
+void cKranBoomLattice::ReadForm(QObject* form)
+{
+    if (!IsFormOfClass(form, kDialog))
+        return;
+    OperatingMode = FormText(form, "edtOperationMode");
+    MainStyle = ReadFormPart(*this, form, "cbbMainBoomStyle", MainValues);
+    JibStyle = ReadFormPart(*this, form, "cbbJibStyle", JibValues);
+}
