@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QImage>
 #include <QRect>
 
 class QComboBox;
@@ -46,3 +47,9 @@ public slots:
 protected:
     void showEvent(QShowEvent* event) override;
 };
+
+// The block of page 1 hanging from its hook, 380 x 250 on white, with the navy dimension lines of
+// height, front width and depth where the three edits sit.
+QImage SuspendCounterweightPicture();
+// The same block, 80 x 40 on a clear background, for the type picker's item 1.
+QImage SuspendCounterweightPictogram();
