@@ -3,10 +3,13 @@
 #include "app/qeltools.h"
 #include "app/unit_main.h"
 #include "app/unit_wait.h"
+#include "boom/unit_cranelattice.h"
+#include "boom/unit_cranesuspendcounterweight.h"
 #include "crane/unit_crane.h"
 #include "db/sqlite_db.h"
 #include "support/kran_rows.h"
 #include "support/main_window_fixture.h"
+#include "support/modal_answer.h"
 #include "support/while_modal.h"
 
 #include <QApplication>
@@ -17,6 +20,8 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTreeWidget>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -642,6 +647,50 @@ TEST_F(CraneCommands, NewTypeSaveAsCloseOpenGivesEveryValueBack)
     EXPECT_EQ(KranRow(*main->Database), resaved);
     EXPECT_EQ(main->CraneForm->edtSerialNo->text(), "SN-78");
     EXPECT_EQ(prompt.dialogs.size(), 3);
+}
+
+TEST_F(CraneCommands, BoomItemsAddedInTheEditorSurviveSaveCloseOpen)
+{
+    ModifiedCrane();
+    TFormCrane* form = main->CraneForm;
+    AnswerNextDialog<TFormCraneLattice>([](TFormCraneLattice* d) {
+        d->edtOperationMode->setText("SWSL");
+        d->cbbMainBoomStyle->setCurrentIndex(1);
+        d->edtMain1_Length1->setText("48");
+        d->edtMain1_Length2->setText("12.5");
+        d->edtMain1_Angle1->setText("85");
+        d->cbbJibStyle->setCurrentIndex(3);
+        d->edtJib3_Length1->setText("24");
+        d->edtJib3_Length2->setText("6");
+        d->edtJib3_Angle1->setText("10");
+        d->edtJib3_Angle2->setText("15");
+        d->btnOK->click();
+    });
+    form->btnLCNew->click();
+    AnswerNextDialog<TFormCraneSuspendCounterweight>([](TFormCraneSuspendCounterweight* d) {
+        d->edtSuspendCounterweight->setText("12.5");
+        d->cbbType->setCurrentIndex(1);
+        d->edtSCW1_Length1->setText("1");
+        d->edtSCW1_Length2->setText("2");
+        d->edtSCW1_Length3->setText("3");
+        d->btnOK->click();
+    });
+    form->btnSCWNew->click();
+    const QString measurements = FieldText(KranRow(*main->Database), "quote(abmessungen)");
+    EXPECT_TRUE(measurements.contains("SuspendCounterweight:1,12.50,1.00,2.00,3.00;"
+                                      "LatticeCrane:SWSL,1#48.00#12.50#85.00,3#24.00#6.00#10.00#15.00;"))
+        << measurements.toStdString();
+
+    const QString file = FilePath("boom items.kran");
+    SaveAs(file);
+    main->tbClose->click();
+    OpenSavedCrane(file);
+    EXPECT_EQ(FieldText(KranRow(*main->Database), "quote(abmessungen)"), measurements);
+    EXPECT_EQ(main->CraneForm->lvLatticeCrane->topLevelItem(0)->text(1), "SWSL");
+    EXPECT_EQ(main->CraneForm->lvSuspendCounterweight->topLevelItem(0)->text(1), "12.5");
+    // A change elsewhere writes the records back as they were.
+    Type("edtSerialNo", "S-1");
+    EXPECT_EQ(FieldText(KranRow(*main->Database), "quote(abmessungen)"), measurements);
 }
 
 namespace {
