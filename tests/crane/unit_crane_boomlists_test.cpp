@@ -13,8 +13,13 @@
 #include "support/main_window_fixture.h"
 #include "support/modal_answer.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QTabWidget>
+#include <QToolButton>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTreeWidget>
@@ -301,6 +306,42 @@ TEST_F(CraneEditorBoomLists, NewSuspendedCounterweightIsAppendedOnOk)
     EXPECT_TRUE(Stored().contains("SuspendCounterweight:1,7.123,1.00,0.00,3.00;"));
     EXPECT_EQ(Column(form->lvSuspendCounterweight, 1), QStringList({"2.5", "7.123", "10.0", "10.0"}));
     EXPECT_TRUE(form->Modified);
+}
+
+// With PELVANO_SCREENSHOTS set to a folder, the boom page's two lists are saved there as
+// boomlists-lattice-en.png, boomlists-suspended-de.png and so on, for a look by eye.
+TEST_F(CraneEditorBoomLists, ListPagesInBothLanguages)
+{
+    const QString folder = qEnvironmentVariable("PELVANO_SCREENSHOTS");
+    form->show();
+    form->pgKrandaten->setCurrentWidget(form->TabSheetMeasurements);
+    form->pcAbmessungen->setCurrentWidget(form->tsBoom);
+    for (const char* language : {"en", "de"}) {
+        SCOPED_TRACE(language);
+        if (QLatin1String(language) == QLatin1String("de")) {
+            main->btnGerman->click();
+            form->ApplyLanguage();
+        }
+        const struct {
+            QWidget* page;
+            QTreeWidget* list;
+            const char* name;
+            const char* title;
+        } pages[] = {{form->tsLatticeCrane, form->lvLatticeCrane, "lattice", "operatingmode"},
+                     {form->tsSuspendCounterweight, form->lvSuspendCounterweight, "suspended", "suspendcounterweight"}};
+        for (const auto& page : pages) {
+            form->pgcBoom->setTabVisible(form->pgcBoom->indexOf(page.page), true);
+            form->pgcBoom->setCurrentWidget(page.page);
+            QApplication::processEvents();
+            // The index column is hidden; the first one seen is the item's text under its title.
+            EXPECT_EQ(page.list->header()->logicalIndexAt(2), 1);
+            EXPECT_EQ(page.list->headerItem()->text(1), LangText(page.title));
+            const QImage shown = form->grab().toImage();
+            EXPECT_FALSE(shown.isNull());
+            if (!folder.isEmpty())
+                shown.save(QDir(folder).filePath(QString("boomlists-%1-%2.png").arg(page.name, language)));
+        }
+    }
 }
 
 } // namespace
