@@ -1,77 +1,715 @@
 #include "boom/unit_cranelattice.h"
 
+#include "app/clanguage.h"
+#include "app/formplacement.h"
+#include "app/keypressfilter.h"
 #include "app/myutils.h"
+#include "app/unit_messagebox.h"
+#include "controls/canvasutils.h"
+#include "controls/tcanvas.h"
+#include "controls/tcolors.h"
+#include "crane/cranetypepickers.h"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
+#include <QPointF>
 #include <QPushButton>
+#include <QRectF>
 #include <QStackedWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <span>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr int kClientWidth = 727;
+constexpr int kClientHeight = 411;
+constexpr int kPanelTop = 370; // the sky-blue button panel below the group boxes
+constexpr int kItemHeight = 40;
+constexpr int kDigitLeft = 8;      // the item's digit in the combo
+constexpr int kPictogramLeft = 40; // and its pictogram right of it
+constexpr int kPictureWidth = 330;
+constexpr int kPictureHeight = 240;
+constexpr int kPictogramWidth = 80;
+constexpr int kPictogramHeight = 38;
+constexpr int kEditWidth = 44;
+constexpr int kEditHeight = 20;
+constexpr int kAngleEditWidth = 34;  // and the "°" label right of it fills the rest of kEditWidth
+constexpr int kDimension = 0x800000; // navy: dimension lines apart from the black members
+constexpr int kRope = 0x808080;
+constexpr int kMachine = 0xC0C0C0;
+constexpr int kBallast = 0xA4A0A0;
+
+// Screen angles in degrees, counter-clockwise from the right as on a drawing with y upwards.
+QPointF Dir(double degrees)
+{
+    const double a = degrees * std::numbers::pi / 180;
+    return {std::cos(a), -std::sin(a)};
+}
+
+QPointF Toward(QPointF from, double degrees, double length)
+{
+    return from + Dir(degrees) * length;
+}
+
+QPoint Pixel(QPointF p)
+{
+    return {TruncPixel(std::round(p.x())), TruncPixel(std::round(p.y()))};
+}
+
+enum class TMemberKind { Boom, Strut, Rope };
+
+struct TMember {
+    QPointF A, B;
+    TMemberKind Kind;
+};
+
+// A dimension: a line between A and B with arrow heads and extension lines from the drawing's
+// points BaseA and BaseB, or for an angle an arc about Centre from the ray From to the ray To
+// (counter-clockwise). Edit is the centre of the edit that holds its value.
+struct TDimension {
+    bool Angle = false;
+    QPointF A, B, BaseA, BaseB;
+    QPointF Centre;
+    double Radius = 0, From = 0, To = 0;
+    QPointF Edit;
+};
+
+// Parallel to the member p-q at `offset` pixels to its left (seen from p to q); the edit at
+// `editOffset` from the member, at the fraction `along` of the way from p to q.
+TDimension Aligned(QPointF p, QPointF q, double offset, double editOffset, double along = 0.5)
+{
+    const QPointF d = q - p;
+    const double length = std::hypot(d.x(), d.y());
+    const QPointF n(d.y() / length, -d.x() / length);
+    TDimension dimension;
+    dimension.A = p + n * offset;
+    dimension.B = q + n * offset;
+    dimension.BaseA = p;
+    dimension.BaseB = q;
+    dimension.Edit = p + d * along + n * editOffset;
+    return dimension;
+}
+
+// The horizontal distance between p and q, measured on the line y.
+TDimension Horizontal(QPointF p, QPointF q, double y)
+{
+    TDimension dimension;
+    dimension.A = {p.x(), y};
+    dimension.B = {q.x(), y};
+    dimension.BaseA = p;
+    dimension.BaseB = q;
+    dimension.Edit = {(p.x() + q.x()) / 2, y};
+    return dimension;
+}
+
+// The vertical distance between p and q, measured on the line x, the edit moved by `editShift`.
+TDimension Vertical(QPointF p, QPointF q, double x, double editShift)
+{
+    TDimension dimension;
+    dimension.A = {x, p.y()};
+    dimension.B = {x, q.y()};
+    dimension.BaseA = p;
+    dimension.BaseB = q;
+    dimension.Edit = {x + editShift, (p.y() + q.y()) / 2};
+    return dimension;
+}
+
+// The edit at `editRadius` from the centre, on the arc's middle ray unless `editAngle` names another.
+TDimension AngleBetween(QPointF centre, double from, double to, double radius, double editRadius,
+                        double editAngle = NAN)
+{
+    TDimension dimension;
+    dimension.Angle = true;
+    dimension.Centre = centre;
+    dimension.Radius = radius;
+    dimension.From = from;
+    dimension.To = to;
+    dimension.Edit = Toward(centre, std::isnan(editAngle) ? (from + to) / 2 : editAngle, editRadius);
+    return dimension;
+}
+
+// One style's picture: members, the machine under a main boom, the hanging counterweight, and the
+// dimensions in the order of the style's edits.
+struct TSketch {
+    std::vector<TMember> Members;
+    std::vector<TDimension> Dimensions;
+    double PlatformRear = -1; // the superstructure's rear end; none for a jib picture
+    QRectF Ballast;           // the suspended counterweight, when there is one
+};
+
+// The main boom pictures share the crawler and the superstructure's platform, with the boom foot on
+// a bracket at the platform's front and the guying anchored on the rear counterweight at the foot's
+// height.
+const QPointF kFoot(244, 170);
+constexpr double kPlatformTop = 178;
+constexpr double kPlatformBottom = 193;
+constexpr double kPlatformFront = 262;
+constexpr double kBottomLine = 228; // the dimension line under the crawler
+
+TSketch MainSketch(int style)
+{
+    TSketch s;
+    const QPointF f = kFoot;
+    switch (style) {
+    case 1: {
+        // A derrick mast at the foot, turned back from the boom, guyed to the boom head and to the
+        // rear of the superstructure.
+        const double boom = 66, mast = boom + 70;
+        const QPointF v = Toward(f, boom, 175);
+        const QPointF r = Toward(f, mast, 110);
+        s.PlatformRear = 70;
+        const QPointF anchor(s.PlatformRear + 6, f.y());
+        s.Members = {{f, v, TMemberKind::Boom},
+                     {f, r, TMemberKind::Strut},
+                     {r, v, TMemberKind::Rope},
+                     {r, anchor, TMemberKind::Rope}};
+        s.Dimensions = {Aligned(f, r, 12, 30), Horizontal(anchor, f, kBottomLine),
+                        AngleBetween(f, boom, mast, 44, 60)};
+        break;
+    }
+    case 2:
+    case 3: {
+        // The main mast leaning back, a back mast at the foot guyed to the superstructure's rear, and
+        // the main mast's pendants to the boom head. Style 3 has the longer main mast with a
+        // counterweight hanging from its top behind the crawler.
+        const QPointF v = Toward(f, 72, 150);
+        const QPointF p = style == 2 ? QPointF(176, 36) : QPointF(124, 34);
+        const QPointF a = Toward(f, 145, 110);
+        s.PlatformRear = style == 2 ? 84 : 150;
+        const QPointF anchor(s.PlatformRear + 6, f.y());
+        s.Members = {{f, v, TMemberKind::Boom},      {f, p, TMemberKind::Strut}, {f, a, TMemberKind::Strut},
+                     {anchor, a, TMemberKind::Rope}, {a, p, TMemberKind::Rope},  {p, v, TMemberKind::Rope}};
+        if (style == 3) {
+            s.Ballast = QRectF(p.x() - 22, 190, 44, 26);
+            s.Members.push_back({p, {p.x(), s.Ballast.top()}, TMemberKind::Rope});
+        }
+        s.Dimensions = {Horizontal(p, f, 12), Aligned(f, p, -16, -34, style == 2 ? 0.8 : 0.7),
+                        Aligned(f, a, 9, 24), Vertical(a, anchor, 40, 0), Horizontal(anchor, f, kBottomLine)};
+        break;
+    }
+    }
+    return s;
+}
+
+// The jib pictures show the main boom from its head down to the picture's lower edge; the ropes
+// that run on towards the boom foot leave the picture there too.
+TSketch JibSketch(int style)
+{
+    TSketch s;
+    switch (style) {
+    case 1:
+    case 2: {
+        // A fixed jib at the boom head, held by a strut that is guyed back to the boom foot and, for
+        // style 1, to a point down the boom.
+        const double boom = 60, jib = 35, strut = boom + 180 - 110;
+        const QPointF v(200, 125);
+        const QPointF e = Toward(v, jib, 150);
+        const QPointF k = Toward(v, strut, 100);
+        s.Members = {{Toward(v, boom + 180, 140), v, TMemberKind::Boom},
+                     {v, e, TMemberKind::Boom},
+                     {v, k, TMemberKind::Strut},
+                     {k, e, TMemberKind::Rope},
+                     {k, Toward(k, 250, 180), TMemberKind::Rope}};
+        s.Dimensions.push_back(Aligned(v, k, -12, -30));
+        if (style == 1) {
+            const QPointF q = Toward(v, boom + 180, 40);
+            s.Members.push_back({k, q, TMemberKind::Rope});
+            s.Dimensions.push_back(Aligned(v, q, 14, 30));
+        }
+        s.Dimensions.push_back(AngleBetween(v, strut, boom + 180, 60, 60));
+        break;
+    }
+    case 3: {
+        // A luffing jib on the steep main boom, with a strut on the boom and one on the jib.
+        const double boom = 78, jib = 42, back = boom + 180 - 108, front = jib + 55;
+        const QPointF v(140, 160);
+        const QPointF e = Toward(v, jib, 190);
+        const QPointF k = Toward(v, back, 100);
+        const QPointF g = Toward(v, front, 90);
+        s.Members = {{Toward(v, boom + 180, 90), v, TMemberKind::Boom},
+                     {v, e, TMemberKind::Boom},
+                     {v, k, TMemberKind::Strut},
+                     {v, g, TMemberKind::Strut},
+                     {k, Toward(k, 265, 130), TMemberKind::Rope},
+                     {k, g, TMemberKind::Rope},
+                     {g, e, TMemberKind::Rope}};
+        s.Dimensions = {Aligned(v, k, 12, 30), Aligned(v, g, 12, 30, 0.6),
+                        AngleBetween(v, back, boom + 180, 40, 64), AngleBetween(v, jib, front, 40, 64)};
+        break;
+    }
+    case 4: {
+        // A luffing jib with both struts on the main boom: the back strut guyed down towards the
+        // superstructure, the front one holding the jib.
+        const double boom = 78, jib = 42, lower = boom + 180 - 58, upper = lower - 80;
+        const QPointF v(210, 140);
+        const QPointF e = Toward(v, jib, 150);
+        const QPointF k = Toward(v, lower, 140);
+        const QPointF n = Toward(v, upper, 120);
+        s.Members = {{Toward(v, boom + 180, 110), v, TMemberKind::Boom},
+                     {v, e, TMemberKind::Boom},
+                     {v, k, TMemberKind::Strut},
+                     {v, n, TMemberKind::Strut},
+                     {k, Toward(k, 235, 80), TMemberKind::Rope},
+                     {k, n, TMemberKind::Rope},
+                     {n, e, TMemberKind::Rope}};
+        s.Dimensions = {Aligned(v, k, 12, 28, 0.7), Aligned(v, n, -12, -30),
+                        AngleBetween(v, lower, boom + 180, 55, 55, 225),
+                        AngleBetween(v, upper, lower, 62, 62, 160)};
+        break;
+    }
+    }
+    return s;
+}
+
+void Line(TCanvas* canvas, QPointF a, QPointF b)
+{
+    const QPoint from = Pixel(a), to = Pixel(b);
+    canvas->MoveTo(from.x(), from.y());
+    canvas->LineTo(to.x(), to.y());
+}
+
+// A lattice member: two chords `half` pixels either side of the axis, closed at the ends, with
+// diagonals zig-zagging between them.
+void Lattice(TCanvas* canvas, QPointF a, QPointF b, double half)
+{
+    const QPointF d = b - a;
+    const double length = std::hypot(d.x(), d.y());
+    if (length < 1)
+        return;
+    const QPointF u = d / length;
+    const QPointF n(-u.y(), u.x());
+    Line(canvas, a + n * half, b + n * half);
+    Line(canvas, a - n * half, b - n * half);
+    Line(canvas, a + n * half, a - n * half);
+    Line(canvas, b + n * half, b - n * half);
+    const double step = 2 * half;
+    const int bays = std::max(1, static_cast<int>(length / step));
+    const double bay = length / bays;
+    for (int i = 0; i < bays; ++i) {
+        const double side = i % 2 == 0 ? 1 : -1;
+        Line(canvas, a + u * (i * bay) + n * (half * side), a + u * ((i + 1) * bay) - n * (half * side));
+    }
+}
+
+// A filled arrow head with its tip at p, pointing along d.
+void ArrowHead(TCanvas* canvas, QPointF p, QPointF d)
+{
+    const double length = std::hypot(d.x(), d.y());
+    if (length == 0)
+        return;
+    const QPointF u = d / length;
+    const QPointF n(-u.y(), u.x());
+    canvas->Polygon({Pixel(p), Pixel(p - u * 6 + n * 2.5), Pixel(p - u * 6 - n * 2.5)});
+}
+
+void DrawDimension(TCanvas* canvas, const TDimension& d)
+{
+    canvas->Pen = TPen{kDimension, 1, psSolid};
+    canvas->Brush.SetColor(kDimension);
+    if (d.Angle) {
+        const int r = TruncPixel(d.Radius);
+        const QPoint c = Pixel(d.Centre);
+        const QPoint from = Pixel(Toward(d.Centre, d.From, d.Radius));
+        const QPoint to = Pixel(Toward(d.Centre, d.To, d.Radius));
+        canvas->SetArcDirection(AD_COUNTERCLOCKWISE);
+        canvas->Arc(c.x() - r, c.y() - r, c.x() + r + 1, c.y() + r + 1, from.x(), from.y(), to.x(), to.y());
+        // The heads point along the arc, away from its middle.
+        ArrowHead(canvas, Toward(d.Centre, d.From, d.Radius), Dir(d.From - 90));
+        ArrowHead(canvas, Toward(d.Centre, d.To, d.Radius), Dir(d.To + 90));
+        return;
+    }
+    for (const auto& [base, end] : {std::pair{d.BaseA, d.A}, std::pair{d.BaseB, d.B}}) {
+        const QPointF gap = end - base;
+        const double length = std::hypot(gap.x(), gap.y());
+        if (length >= 4) {
+            const QPointF u = gap / length;
+            Line(canvas, base + u * 3, end + u * 4);
+        }
+    }
+    Line(canvas, d.A, d.B);
+    ArrowHead(canvas, d.A, d.A - d.B);
+    ArrowHead(canvas, d.B, d.B - d.A);
+}
+
+// The crawler and the superstructure's platform from its rear to the boom foot.
+void DrawMachine(TCanvas* canvas, double rear)
+{
+    canvas->Pen = TPen{clBlack, 1, psSolid};
+    canvas->Brush.SetColor(kMachine);
+    canvas->Polygon(
+        {{150, 203}, {157, 197}, {283, 197}, {290, 203}, {290, 210}, {283, 216}, {157, 216}, {150, 210}});
+    canvas->Ellipse(156, 200, 170, 214);
+    canvas->Ellipse(270, 200, 284, 214);
+    canvas->Rectangle(200, 192, 241, 198);
+    const int left = TruncPixel(rear), top = TruncPixel(kPlatformTop), bottom = TruncPixel(kPlatformBottom);
+    canvas->Rectangle(left, top, TruncPixel(kPlatformFront), bottom);
+    const QPoint foot = Pixel(kFoot);
+    canvas->Polygon({{foot.x() - 9, top}, {foot.x(), foot.y()}, {foot.x() + 9, top}});
+    canvas->Brush.SetColor(kBallast);
+    canvas->Rectangle(left, foot.y(), left + 34, bottom);
+}
+
+QImage DrawSketch(const TSketch& s)
+{
+    QImage image(kPictureWidth, kPictureHeight, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    TCanvas canvas(&image);
+    if (s.PlatformRear >= 0)
+        DrawMachine(&canvas, s.PlatformRear);
+    if (!s.Ballast.isEmpty()) {
+        canvas.Pen = TPen{clBlack, 1, psSolid};
+        canvas.Brush.SetColor(kBallast);
+        canvas.Rectangle(TruncPixel(s.Ballast.left()), TruncPixel(s.Ballast.top()),
+                         TruncPixel(s.Ballast.right()), TruncPixel(s.Ballast.bottom()));
+    }
+    for (const TMember& m : s.Members) {
+        canvas.Pen = TPen{m.Kind == TMemberKind::Rope ? kRope : clBlack, 1, psSolid};
+        switch (m.Kind) {
+        case TMemberKind::Boom:
+            Lattice(&canvas, m.A, m.B, 4);
+            break;
+        case TMemberKind::Strut:
+            Lattice(&canvas, m.A, m.B, 2.5);
+            break;
+        case TMemberKind::Rope:
+            Line(&canvas, m.A, m.B);
+            break;
+        }
+    }
+    for (const TDimension& d : s.Dimensions)
+        DrawDimension(&canvas, d);
+    canvas.Flush();
+    return image;
+}
+
+// The sketch's members as lines, fitted into the pictogram with a pixel to spare all round.
+QImage DrawPictogram(const TSketch& s)
+{
+    QImage image(kPictogramWidth, kPictogramHeight, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    if (s.Members.empty())
+        return image;
+    QRectF box;
+    for (const TMember& m : s.Members)
+        box |= QRectF(m.A, m.B).normalized().adjusted(0, 0, 0.01, 0.01);
+    if (!s.Ballast.isEmpty())
+        box |= s.Ballast;
+    if (s.PlatformRear >= 0)
+        box |= QRectF(QPointF(s.PlatformRear, kPlatformTop), QPointF(kPlatformFront, kPlatformBottom));
+    const double scale = std::min((kPictogramWidth - 3) / box.width(), (kPictogramHeight - 3) / box.height());
+    const QPointF shift = QPointF(kPictogramWidth, kPictogramHeight) / 2 - box.center() * scale;
+    const auto at = [&](QPointF p) { return p * scale + shift; };
+    TCanvas canvas(&image);
+    canvas.Brush.SetStyle(bsClear);
+    canvas.Pen = TPen{clBlack, 1, psSolid};
+    if (s.PlatformRear >= 0) {
+        const QPoint a = Pixel(at({s.PlatformRear, kPlatformTop})),
+                     b = Pixel(at({kPlatformFront, kPlatformBottom}));
+        canvas.Rectangle(a.x(), a.y(), b.x() + 1, b.y() + 1);
+    }
+    if (!s.Ballast.isEmpty()) {
+        const QPoint a = Pixel(at(s.Ballast.topLeft())), b = Pixel(at(s.Ballast.bottomRight()));
+        canvas.Rectangle(a.x(), a.y(), b.x() + 1, b.y() + 1);
+    }
+    for (const TMember& m : s.Members) {
+        canvas.Pen = m.Kind == TMemberKind::Rope
+                         ? TPen{kRope, 1, psSolid}
+                         : TPen{clBlack, m.Kind == TMemberKind::Boom ? 2 : 1, psSolid};
+        Line(&canvas, at(m.A), at(m.B));
+    }
+    canvas.Flush();
+    return image;
+}
+
+// Where the edits of one style page go, in the order of the sketch's dimensions.
+struct TEditPlace {
+    QLineEdit* TFormCraneLattice::*Edit;
+    const char* Name;
+    bool Angle;
+};
+
+struct TStylePage {
+    std::vector<TEditPlace> Edits;
+};
+
+const TStylePage kMainPages[] = {
+    {},
+    {{{&TFormCraneLattice::edtMain1_Length1, "edtMain1_Length1", false},
+      {&TFormCraneLattice::edtMain1_Length2, "edtMain1_Length2", false},
+      {&TFormCraneLattice::edtMain1_Angle1, "edtMain1_Angle1", true}}},
+    {{{&TFormCraneLattice::edtMain2_Length1, "edtMain2_Length1", false},
+      {&TFormCraneLattice::edtMain2_Length2, "edtMain2_Length2", false},
+      {&TFormCraneLattice::edtMain2_Length3, "edtMain2_Length3", false},
+      {&TFormCraneLattice::edtMain2_Length4, "edtMain2_Length4", false},
+      {&TFormCraneLattice::edtMain2_Length5, "edtMain2_Length5", false}}},
+    {{{&TFormCraneLattice::edtMain3_Length1, "edtMain3_Length1", false},
+      {&TFormCraneLattice::edtMain3_Length2, "edtMain3_Length2", false},
+      {&TFormCraneLattice::edtMain3_Length3, "edtMain3_Length3", false},
+      {&TFormCraneLattice::edtMain3_Length4, "edtMain3_Length4", false},
+      {&TFormCraneLattice::edtMain3_Length5, "edtMain3_Length5", false}}},
+};
+
+const TStylePage kJibPages[] = {
+    {},
+    {{{&TFormCraneLattice::edtJib1_Length1, "edtJib1_Length1", false},
+      {&TFormCraneLattice::edtJib1_Length2, "edtJib1_Length2", false},
+      {&TFormCraneLattice::edtJib1_Angle1, "edtJib1_Angle1", true}}},
+    {{{&TFormCraneLattice::edtJib2_Length1, "edtJib2_Length1", false},
+      {&TFormCraneLattice::edtJib2_Angle1, "edtJib2_Angle1", true}}},
+    {{{&TFormCraneLattice::edtJib3_Length1, "edtJib3_Length1", false},
+      {&TFormCraneLattice::edtJib3_Length2, "edtJib3_Length2", false},
+      {&TFormCraneLattice::edtJib3_Angle1, "edtJib3_Angle1", true},
+      {&TFormCraneLattice::edtJib3_Angle2, "edtJib3_Angle2", true}}},
+    {{{&TFormCraneLattice::edtJib4_Length1, "edtJib4_Length1", false},
+      {&TFormCraneLattice::edtJib4_Length2, "edtJib4_Length2", false},
+      {&TFormCraneLattice::edtJib4_Angle1, "edtJib4_Angle1", true},
+      {&TFormCraneLattice::edtJib4_Angle2, "edtJib4_Angle2", true}}},
+};
+
+QLabel* NewLabel(QWidget* parent, const char* name, const QRect& geometry)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(geometry);
+    return label;
+}
+
+QLineEdit* NewEdit(QWidget* parent, const char* name, const QRect& geometry)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setGeometry(geometry);
+    return edit;
+}
+
+// Group box contents: the style label and combo at the top, the notebook under them.
+constexpr int kGroupWidth = 352;
+constexpr int kGroupTop = 40;
+constexpr int kGroupHeight = 322;
+constexpr QPoint kBookAt(10, 74);
+
+// The notebook of one group: page 0 empty, page n the picture of style n with its edits placed at
+// their dimensions.
+QStackedWidget* NewStyleBook(TFormCraneLattice* form, QWidget* group, const char* name,
+                             std::span<const TStylePage> pages, QImage (*picture)(int),
+                             TSketch (*sketch)(int))
+{
+    auto* book = new QStackedWidget(group);
+    book->setObjectName(name);
+    book->setGeometry(QRect(kBookAt, QSize(kPictureWidth + 2, kPictureHeight + 2)));
+    for (int style = 0; style < static_cast<int>(pages.size()); ++style) {
+        auto* page = new QWidget(book);
+        page->setObjectName(QStringLiteral("%1%2").arg(name).arg(style));
+        if (style > 0) {
+            const QPoint origin(1, 1);
+            QLabel* image = NewLabel(page, "", QRect(origin, QSize(kPictureWidth, kPictureHeight)));
+            image->setObjectName(QStringLiteral("img%1%2").arg(name + 2).arg(style));
+            image->setPixmap(QPixmap::fromImage(picture(style)));
+            const TSketch s = sketch(style);
+            const std::vector<TEditPlace>& edits = pages[style].Edits;
+            for (size_t i = 0; i < edits.size() && i < s.Dimensions.size(); ++i) {
+                const QPoint centre = origin + Pixel(s.Dimensions[i].Edit);
+                const QPoint corner = centre - QPoint(kEditWidth / 2, kEditHeight / 2);
+                const int width = edits[i].Angle ? kAngleEditWidth : kEditWidth;
+                form->*edits[i].Edit = NewEdit(page, edits[i].Name, QRect(corner, QSize(width, kEditHeight)));
+                if (edits[i].Angle) {
+                    QLabel* degree = NewLabel(
+                        page, "",
+                        QRect(corner + QPoint(width + 1, 0), QSize(kEditWidth - width - 1, kEditHeight)));
+                    degree->setText(QStringLiteral("°"));
+                }
+            }
+        }
+        book->addWidget(page);
+    }
+    return book;
+}
+
+} // namespace
 
 TFormCraneLattice::TFormCraneLattice(QWidget* owner) : QDialog(owner)
 {
-    const auto edit = [this](QLineEdit*& member, const char* name) {
-        member = new QLineEdit(this);
-        member->setObjectName(name);
+    setObjectName("FormCraneLattice");
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(kClientWidth, kClientHeight);
+    FillBackground(this, Qt::white);
+    setFont(ToQFont(TFont{}));
+
+    lblOperationMode = NewLabel(this, "lblOperationMode", QRect(12, 13, 96, 16));
+    edtOperationMode = NewEdit(this, "edtOperationMode", QRect(110, 10, 220, 21));
+
+    const QFont digits = ToQFont(TFont{.Name = QStringLiteral("Arial"), .Size = 24});
+    const auto group = [this, &digits](QGroupBox*& box, const char* name, int left, QLabel*& label,
+                                       const char* labelName, QComboBox*& combo, const char* comboName,
+                                       int items,
+                                       void (TFormCraneLattice::*draw)(TCanvas*, int, const QRect&, bool),
+                                       void (TFormCraneLattice::*change)()) {
+        box = new QGroupBox(this);
+        box->setObjectName(name);
+        box->setGeometry(left, kGroupTop, kGroupWidth, kGroupHeight);
+        label = NewLabel(box, labelName, QRect(12, 36, 60, 16));
+        combo = new QComboBox(box);
+        combo->setObjectName(comboName);
+        combo->setFont(digits);
+        for (int i = 0; i < items; ++i)
+            combo->addItem(QString::number(i));
+        InstallPicturePicker(combo, kItemHeight, kPictogramLeft + kPictogramWidth + 8,
+                             [this, draw](TCanvas* canvas, int index, const QRect& rect, bool selected) {
+                                 (this->*draw)(canvas, index, rect, selected);
+                             });
+        combo->setGeometry(76, 20, 160, std::max(combo->minimumHeight(), kItemHeight + 6));
+        connect(combo, &QComboBox::currentIndexChanged, this, change);
     };
-    edit(edtOperationMode, "edtOperationMode");
-    edit(edtMain1_Length1, "edtMain1_Length1");
-    edit(edtMain1_Length2, "edtMain1_Length2");
-    edit(edtMain1_Angle1, "edtMain1_Angle1");
-    edit(edtMain2_Length1, "edtMain2_Length1");
-    edit(edtMain2_Length2, "edtMain2_Length2");
-    edit(edtMain2_Length3, "edtMain2_Length3");
-    edit(edtMain2_Length4, "edtMain2_Length4");
-    edit(edtMain2_Length5, "edtMain2_Length5");
-    edit(edtMain3_Length1, "edtMain3_Length1");
-    edit(edtMain3_Length2, "edtMain3_Length2");
-    edit(edtMain3_Length3, "edtMain3_Length3");
-    edit(edtMain3_Length4, "edtMain3_Length4");
-    edit(edtMain3_Length5, "edtMain3_Length5");
-    edit(edtJib1_Length1, "edtJib1_Length1");
-    edit(edtJib1_Length2, "edtJib1_Length2");
-    edit(edtJib1_Angle1, "edtJib1_Angle1");
-    edit(edtJib2_Length1, "edtJib2_Length1");
-    edit(edtJib2_Angle1, "edtJib2_Angle1");
-    edit(edtJib3_Length1, "edtJib3_Length1");
-    edit(edtJib3_Length2, "edtJib3_Length2");
-    edit(edtJib3_Angle1, "edtJib3_Angle1");
-    edit(edtJib3_Angle2, "edtJib3_Angle2");
-    edit(edtJib4_Length1, "edtJib4_Length1");
-    edit(edtJib4_Length2, "edtJib4_Length2");
-    edit(edtJib4_Angle1, "edtJib4_Angle1");
-    edit(edtJib4_Angle2, "edtJib4_Angle2");
-    cbbMainBoomStyle = new QComboBox(this);
-    cbbMainBoomStyle->setObjectName("cbbMainBoomStyle");
-    cbbMainBoomStyle->addItems({"0", "1", "2", "3"});
-    cbbJibStyle = new QComboBox(this);
-    cbbJibStyle->setObjectName("cbbJibStyle");
-    cbbJibStyle->addItems({"0", "1", "2", "3", "4"});
-    nbMainBoom = new QStackedWidget(this);
-    nbJib = new QStackedWidget(this);
-    for (int i = 0; i < 4; ++i)
-        nbMainBoom->addWidget(new QWidget);
-    for (int i = 0; i < 5; ++i)
-        nbJib->addWidget(new QWidget);
-    btnOK = new QPushButton(this);
-    btnCancel = new QPushButton(this);
+    group(grpMainBoom, "grpMainBoom", 8, lblMainBoomStyle, "lblMainBoomStyle", cbbMainBoomStyle,
+          "cbbMainBoomStyle", 4, &TFormCraneLattice::cbbMainBoomStyleDrawItem,
+          &TFormCraneLattice::cbbMainBoomStyleChange);
+    group(grpJib, "grpJib", kClientWidth - 8 - kGroupWidth, lblJibStyle, "lblJibStyle", cbbJibStyle,
+          "cbbJibStyle", 5, &TFormCraneLattice::cbbJibStyleDrawItem, &TFormCraneLattice::cbbJibStyleChange);
+    nbMainBoom = NewStyleBook(this, grpMainBoom, "nbMainBoom", kMainPages, LatticeMainPicture, MainSketch);
+    nbJib = NewStyleBook(this, grpJib, "nbJib", kJibPages, LatticeJibPicture, JibSketch);
+
+    for (QStackedWidget* book : {nbMainBoom, nbJib})
+        for (QLineEdit* edit : book->findChildren<QLineEdit*>()) {
+            TKeyPressFilter::Install(
+                edit, [this](QObject* sender, QChar& key) { edtMain1_Length1KeyPress(sender, key); });
+            GuardNumberEdit(edit, TNumberText::SignedDecimal);
+        }
+
+    pnlButtons = new QWidget(this);
+    pnlButtons->setObjectName("pnlButtons");
+    pnlButtons->setGeometry(0, kPanelTop, kClientWidth, kClientHeight - kPanelTop);
+    FillBackground(pnlButtons, kSkyBlue);
+    btnOK = new QPushButton(pnlButtons);
+    btnOK->setObjectName("btnOK");
+    btnOK->setGeometry(kClientWidth - 176, 8, 80, 25);
+    btnCancel = new QPushButton(pnlButtons);
+    btnCancel->setObjectName("btnCancel");
+    btnCancel->setGeometry(kClientWidth - 88, 8, 80, 25);
+    // As in the other small dialogs, Return ends nothing; only Escape and the buttons do.
+    for (QPushButton* button : {btnOK, btnCancel})
+        button->setAutoDefault(false);
+    connect(btnOK, &QPushButton::clicked, this, &TFormCraneLattice::btnOKClick);
+    connect(btnCancel, &QPushButton::clicked, this, &TFormCraneLattice::btnCancelClick);
+
+    Tag = 0;
+    cbbMainBoomStyle->setCurrentIndex(0);
+    cbbMainBoomStyleChange();
+    cbbJibStyle->setCurrentIndex(0);
+    cbbJibStyleChange();
+    ApplyLanguage();
 }
 
-void TFormCraneLattice::ApplyLanguage() {}
-void TFormCraneLattice::cbbMainBoomStyleChange() { nbMainBoom->setCurrentIndex(cbbMainBoomStyle->currentIndex()); }
-void TFormCraneLattice::cbbJibStyleChange() { nbJib->setCurrentIndex(cbbJibStyle->currentIndex()); }
-void TFormCraneLattice::cbbMainBoomStyleDrawItem(TCanvas*, int, const QRect&, bool) {}
-void TFormCraneLattice::cbbJibStyleDrawItem(TCanvas*, int, const QRect&, bool) {}
+void TFormCraneLattice::ApplyLanguage()
+{
+    setWindowTitle(LangText("latticebommcrane"));
+    btnOK->setText(LangText("msg.button.ok.Caption"));
+    btnCancel->setText(LangText("msg.button.cancel.Caption"));
+    lblOperationMode->setText(LangText("operatingmode") + ":");
+    grpMainBoom->setTitle(LangText("mainboom"));
+    grpJib->setTitle(LangText("boomextension"));
+    lblMainBoomStyle->setText(LangText("style"));
+    lblJibStyle->setText(LangText("style"));
+}
+
+// No style chosen shows the empty page, as style 0 does.
+void TFormCraneLattice::cbbMainBoomStyleChange()
+{
+    nbMainBoom->setCurrentIndex(std::max(cbbMainBoomStyle->currentIndex(), 0));
+}
+
+void TFormCraneLattice::cbbJibStyleChange()
+{
+    nbJib->setCurrentIndex(std::max(cbbJibStyle->currentIndex(), 0));
+}
+
+namespace {
+
+void DrawStyleItem(TCanvas* canvas, const QComboBox& combo, int index, const QRect& rect, bool selected,
+                   QImage (*pictogram)(int))
+{
+    SetGridCellColors(canvas, selected, combo.count());
+    canvas->FillRect(rect.x(), rect.y(), rect.x() + rect.width(), rect.y() + rect.height());
+    if (index < 0 || index >= combo.count())
+        return;
+    canvas->Font.Name = QStringLiteral("Arial");
+    canvas->Font.Size = 24;
+    const QString digit = combo.itemText(index);
+    canvas->TextOut(rect.x() + kDigitLeft, rect.y() + (rect.height() - canvas->TextHeight(digit)) / 2, digit);
+    if (index > 0)
+        canvas->Draw(rect.x() + kPictogramLeft, rect.y() + (rect.height() - kPictogramHeight) / 2,
+                     pictogram(index));
+}
+
+} // namespace
+
+void TFormCraneLattice::cbbMainBoomStyleDrawItem(TCanvas* canvas, int index, const QRect& rect,
+                                                 bool selected)
+{
+    DrawStyleItem(canvas, *cbbMainBoomStyle, index, rect, selected, LatticeMainPictogram);
+}
+
+void TFormCraneLattice::cbbJibStyleDrawItem(TCanvas* canvas, int index, const QRect& rect, bool selected)
+{
+    DrawStyleItem(canvas, *cbbJibStyle, index, rect, selected, LatticeJibPictogram);
+}
+
 void TFormCraneLattice::btnOKClick()
 {
+    const QString name = edtOperationMode->text();
+    QString refusal;
+    if (name.trimmed().isEmpty())
+        refusal = LangText("msg.EditFills") + LangText("operatingmode");
+    else if (name.contains(',') || name.contains(';') || name.contains(':'))
+        refusal = LangText("msg.OperatingModeSeparators");
+    if (!refusal.isEmpty()) {
+        ShowErrorMessage(refusal);
+        edtOperationMode->setFocus();
+        return;
+    }
     Tag = 1;
     accept();
 }
+
 void TFormCraneLattice::btnCancelClick()
 {
     Tag = 0;
     reject();
 }
-void TFormCraneLattice::edtMain1_Length1KeyPress(QObject* sender, QChar& key) { EditNumberKeyFilter(sender, key, true); }
-void TFormCraneLattice::showEvent(QShowEvent* event) { QDialog::showEvent(event); }
+
+void TFormCraneLattice::edtMain1_Length1KeyPress(QObject* sender, QChar& key)
+{
+    EditNumberKeyFilter(sender, key, true);
+}
+
+void TFormCraneLattice::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    CentreOnMainWindow(this);
+}
+
+QImage LatticeMainPicture(int style)
+{
+    return DrawSketch(MainSketch(style));
+}
+QImage LatticeJibPicture(int style)
+{
+    return DrawSketch(JibSketch(style));
+}
+QImage LatticeMainPictogram(int style)
+{
+    return DrawPictogram(MainSketch(style));
+}
+QImage LatticeJibPictogram(int style)
+{
+    return DrawPictogram(JibSketch(style));
+}

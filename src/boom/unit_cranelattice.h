@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QImage>
 #include <QRect>
 
 class QComboBox;
@@ -80,3 +81,13 @@ public slots:
 protected:
     void showEvent(QShowEvent* event) override;
 };
+
+// The pictures of the style pages, 330 x 240, white, the members drawn as lattice and the ropes in
+// grey, with navy dimension lines where the style's edits sit; blank for style 0 and unknown styles.
+// Main boom: the boom at its foot on the crawler with the main part's masts and guying. Jib: the
+// main boom's head with the jib and the struts there.
+QImage LatticeMainPicture(int style);
+QImage LatticeJibPicture(int style);
+// The same arrangements as 80 x 38 line pictograms on a clear background, for the style combos.
+QImage LatticeMainPictogram(int style);
+QImage LatticeJibPictogram(int style);
