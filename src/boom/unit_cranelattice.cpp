@@ -33,8 +33,7 @@ constexpr int kClientWidth = 727;
 constexpr int kClientHeight = 411;
 constexpr int kPanelTop = 370; // the sky-blue button panel below the group boxes
 constexpr int kItemHeight = 40;
-constexpr int kDigitLeft = 8;      // the item's digit in the combo
-constexpr int kPictogramLeft = 40; // and its pictogram right of it
+constexpr int kPictogramLeft = 40; // the pictogram right of the digit in a style item
 constexpr int kPictureWidth = 330;
 constexpr int kPictureHeight = 240;
 constexpr int kPictogramWidth = 80;
@@ -299,17 +298,6 @@ void Lattice(TCanvas* canvas, QPointF a, QPointF b, double half)
     }
 }
 
-// A filled arrow head with its tip at p, pointing along d.
-void ArrowHead(TCanvas* canvas, QPointF p, QPointF d)
-{
-    const double length = std::hypot(d.x(), d.y());
-    if (length == 0)
-        return;
-    const QPointF u = d / length;
-    const QPointF n(-u.y(), u.x());
-    canvas->Polygon({Pixel(p), Pixel(p - u * 6 + n * 2.5), Pixel(p - u * 6 - n * 2.5)});
-}
-
 void DrawDimension(TCanvas* canvas, const TDimension& d)
 {
     canvas->Pen = TPen{kDimension, 1, psSolid};
@@ -322,8 +310,8 @@ void DrawDimension(TCanvas* canvas, const TDimension& d)
         canvas->SetArcDirection(AD_COUNTERCLOCKWISE);
         canvas->Arc(c.x() - r, c.y() - r, c.x() + r + 1, c.y() + r + 1, from.x(), from.y(), to.x(), to.y());
         // The heads point along the arc, away from its middle.
-        ArrowHead(canvas, Toward(d.Centre, d.From, d.Radius), Dir(d.From - 90));
-        ArrowHead(canvas, Toward(d.Centre, d.To, d.Radius), Dir(d.To + 90));
+        DimensionArrowHead(canvas, Toward(d.Centre, d.From, d.Radius), Dir(d.From - 90));
+        DimensionArrowHead(canvas, Toward(d.Centre, d.To, d.Radius), Dir(d.To + 90));
         return;
     }
     for (const auto& [base, end] : {std::pair{d.BaseA, d.A}, std::pair{d.BaseB, d.B}}) {
@@ -334,9 +322,7 @@ void DrawDimension(TCanvas* canvas, const TDimension& d)
             Line(canvas, base + u * 3, end + u * 4);
         }
     }
-    Line(canvas, d.A, d.B);
-    ArrowHead(canvas, d.A, d.A - d.B);
-    ArrowHead(canvas, d.B, d.B - d.A);
+    DimensionLine(canvas, d.A, d.B);
 }
 
 // The crawler and the superstructure's platform from its rear to the boom foot.
@@ -632,35 +618,16 @@ void TFormCraneLattice::cbbJibStyleChange()
     nbJib->setCurrentIndex(std::max(cbbJibStyle->currentIndex(), 0));
 }
 
-namespace {
-
-void DrawStyleItem(TCanvas* canvas, const QComboBox& combo, int index, const QRect& rect, bool selected,
-                   QImage (*pictogram)(int))
-{
-    SetGridCellColors(canvas, selected, combo.count());
-    canvas->FillRect(rect.x(), rect.y(), rect.x() + rect.width(), rect.y() + rect.height());
-    if (index < 0 || index >= combo.count())
-        return;
-    canvas->Font.Name = QStringLiteral("Arial");
-    canvas->Font.Size = 24;
-    const QString digit = combo.itemText(index);
-    canvas->TextOut(rect.x() + kDigitLeft, rect.y() + (rect.height() - canvas->TextHeight(digit)) / 2, digit);
-    if (index > 0)
-        canvas->Draw(rect.x() + kPictogramLeft, rect.y() + (rect.height() - kPictogramHeight) / 2,
-                     pictogram(index));
-}
-
-} // namespace
-
 void TFormCraneLattice::cbbMainBoomStyleDrawItem(TCanvas* canvas, int index, const QRect& rect,
                                                  bool selected)
 {
-    DrawStyleItem(canvas, *cbbMainBoomStyle, index, rect, selected, LatticeMainPictogram);
+    DrawNumberedStyleItem(canvas, *cbbMainBoomStyle, index, rect, selected,
+                          index > 0 ? LatticeMainPictogram(index) : QImage());
 }
 
 void TFormCraneLattice::cbbJibStyleDrawItem(TCanvas* canvas, int index, const QRect& rect, bool selected)
 {
-    DrawStyleItem(canvas, *cbbJibStyle, index, rect, selected, LatticeJibPictogram);
+    DrawNumberedStyleItem(canvas, *cbbJibStyle, index, rect, selected, index > 0 ? LatticeJibPictogram(index) : QImage());
 }
 
 void TFormCraneLattice::btnOKClick()

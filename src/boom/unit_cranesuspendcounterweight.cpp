@@ -26,8 +26,7 @@ namespace {
 constexpr int kClientWidth = 609;
 constexpr int kClientHeight = 330;
 constexpr int kItemHeight = 40;
-constexpr int kDigitLeft = 8;      // the item's digit in the combo
-constexpr int kPictogramLeft = 40; // and its pictogram right of it
+constexpr int kPictogramLeft = 40; // the pictogram right of the digit in a style item
 constexpr int kEditWidth = 44;
 constexpr int kEditHeight = 20;
 constexpr int kDimension = 0x800000; // navy: dimension lines apart from the black outlines
@@ -55,20 +54,6 @@ void Line(TCanvas* canvas, int x1, int y1, int x2, int y2)
     canvas->LineTo(x2, y2);
 }
 
-// A filled arrow head with its tip at (x, y), pointing along (dx, dy).
-void ArrowHead(TCanvas* canvas, int x, int y, double dx, double dy)
-{
-    const double length = std::hypot(dx, dy);
-    if (length == 0)
-        return;
-    const double ux = dx / length, uy = dy / length;
-    const auto at = [&](double along, double across) {
-        return QPoint(TruncPixel(std::round(x - along * ux - across * uy)),
-                      TruncPixel(std::round(y - along * uy + across * ux)));
-    };
-    canvas->Polygon({QPoint(x, y), at(6, 2.5), at(6, -2.5)});
-}
-
 // A dimension line between two edge points, moved off the edge by `offset` pixels along the unit
 // normal (nx, ny), with extension lines from the edge and arrow heads at both ends.
 void Dimension(TCanvas* canvas, QPoint a, QPoint b, double nx, double ny, int offset)
@@ -80,10 +65,7 @@ void Dimension(TCanvas* canvas, QPoint a, QPoint b, double nx, double ny, int of
         const QPoint from = moved(p, 3), to = moved(p, offset + 4);
         Line(canvas, from.x(), from.y(), to.x(), to.y());
     }
-    const QPoint p = moved(a, offset), q = moved(b, offset);
-    Line(canvas, p.x(), p.y(), q.x(), q.y());
-    ArrowHead(canvas, p.x(), p.y(), p.x() - q.x(), p.y() - q.y());
-    ArrowHead(canvas, q.x(), q.y(), q.x() - p.x(), q.y() - p.y());
+    DimensionLine(canvas, moved(a, offset), moved(b, offset));
 }
 
 // Rope, hook and slings above the block, then its three visible faces.
@@ -257,17 +239,7 @@ void TFormCraneSuspendCounterweight::cbbTypeChange()
 
 void TFormCraneSuspendCounterweight::cbbTypeDrawItem(TCanvas* canvas, int index, const QRect& rect, bool selected)
 {
-    SetGridCellColors(canvas, selected, cbbType->count());
-    canvas->FillRect(rect.x(), rect.y(), rect.x() + rect.width(), rect.y() + rect.height());
-    if (index < 0 || index >= cbbType->count())
-        return;
-    canvas->Font.Name = QStringLiteral("Arial");
-    canvas->Font.Size = 24;
-    const QString digit = cbbType->itemText(index);
-    canvas->TextOut(rect.x() + kDigitLeft, rect.y() + (rect.height() - canvas->TextHeight(digit)) / 2, digit);
-    if (index == 1)
-        canvas->Draw(rect.x() + kPictogramLeft, rect.y() + (rect.height() - kItemHeight) / 2,
-                     SuspendCounterweightPictogram());
+    DrawNumberedStyleItem(canvas, *cbbType, index, rect, selected, index == 1 ? SuspendCounterweightPictogram() : QImage());
 }
 
 void TFormCraneSuspendCounterweight::btnOKClick()

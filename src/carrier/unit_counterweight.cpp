@@ -150,33 +150,13 @@ void DrawPlanShape(TCanvas* canvas, int style, const TPlanFrame& f)
     canvas->StrokeAndFillPath();
 }
 
-// A filled arrow head with its tip at (x, y), pointing along (dx, dy).
-void ArrowHead(TCanvas* canvas, int x, int y, double dx, double dy)
-{
-    const double length = std::hypot(dx, dy);
-    if (length == 0)
-        return;
-    const double ux = dx / length, uy = dy / length;
-    const auto at = [&](double along, double across) {
-        return QPoint(TruncPixel(std::round(x - along * ux - across * uy)),
-                      TruncPixel(std::round(y - along * uy + across * ux)));
-    };
-    canvas->Polygon({QPoint(x, y), at(6, 2.5), at(6, -2.5)});
-}
-
 void Line(TCanvas* canvas, int x1, int y1, int x2, int y2)
 {
     canvas->MoveTo(x1, y1);
     canvas->LineTo(x2, y2);
 }
 
-// A dimension line with arrow heads at both ends.
-void Dimension(TCanvas* canvas, int x1, int y1, int x2, int y2)
-{
-    Line(canvas, x1, y1, x2, y2);
-    ArrowHead(canvas, x1, y1, x1 - x2, y1 - y2);
-    ArrowHead(canvas, x2, y2, x2 - x1, y2 - y1);
-}
+void Dimension(TCanvas* canvas, int x1, int y1, int x2, int y2) { DimensionLine(canvas, QPointF(x1, y1), QPointF(x2, y2)); }
 
 // A radius from the slewing centre, turned by the angle (degrees) from straight back.
 void RadiusLine(TCanvas* canvas, const TPlanFrame& f, double r, double angle)
@@ -185,7 +165,7 @@ void RadiusLine(TCanvas* canvas, const TPlanFrame& f, double r, double angle)
     const int x = f.Cx + TruncPixel(f.R(r) * std::sin(a));
     const int y = f.Cy + TruncPixel(f.R(r) * std::cos(a));
     Line(canvas, f.Cx, f.Cy, x, y);
-    ArrowHead(canvas, x, y, x - f.Cx, y - f.Cy);
+    DimensionArrowHead(canvas, QPointF(x, y), QPointF(x - f.Cx, y - f.Cy));
 }
 
 void CentreMark(TCanvas* canvas, int x, int y)

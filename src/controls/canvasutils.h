@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointF>
 #include <QString>
 
 class TCanvas;
@@ -12,3 +13,9 @@ void TextOutRotated(const QString& text, TCanvas* canvas, int x, int y, double a
 // Brush, pen and font colours for one item of an owner-drawn combo box, by its selected state and
 // the combo's item count.
 void SetGridCellColors(TCanvas* canvas, bool selected, int itemCount);
+
+// The filled arrow head of a dimension line in the canvas's brush: its tip at `tip`, 6 pixels long
+// and 5 wide, pointing along `direction`; nothing for no direction. Corners on the nearest pixels.
+void DimensionArrowHead(TCanvas* canvas, QPointF tip, QPointF direction);
+// A dimension line from a to b in the canvas's pen, with an arrow head at each end pointing outwards.
+void DimensionLine(TCanvas* canvas, QPointF a, QPointF b);

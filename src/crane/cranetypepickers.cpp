@@ -488,3 +488,20 @@ void InstallTypePickers(QWidget* form, const std::function<TDrawItemHandler(QCom
         }
     }
 }
+
+void DrawNumberedStyleItem(TCanvas* canvas, const QComboBox& combo, int index, const QRect& rect, bool selected,
+                           const QImage& pictogram)
+{
+    constexpr int digitLeft = 8;
+    constexpr int pictogramLeft = 40;
+    SetGridCellColors(canvas, selected, combo.count());
+    canvas->FillRect(rect.x(), rect.y(), rect.x() + rect.width(), rect.y() + rect.height());
+    if (index < 0 || index >= combo.count())
+        return;
+    canvas->Font.Name = QStringLiteral("Arial");
+    canvas->Font.Size = 24;
+    const QString digit = combo.itemText(index);
+    canvas->TextOut(rect.x() + digitLeft, rect.y() + (rect.height() - canvas->TextHeight(digit)) / 2, digit);
+    if (!pictogram.isNull())
+        canvas->Draw(rect.x() + pictogramLeft, rect.y() + (rect.height() - pictogram.height()) / 2, pictogram);
+}

@@ -36,6 +36,11 @@ void DrawBaseStyleItem(TCanvas* canvas, const TPickerItem& item);
 void DrawCabStyleItem(TCanvas* canvas, const TPickerItem& item);
 void DrawSuspensionStyleItem(TCanvas* canvas, const TPickerItem& item);
 
+// A style picker's item of the boom dialogs: its digit (the item's text) in Arial 24 pt, and the
+// style's pictogram right of it, centred in height; a null pictogram draws the digit alone.
+void DrawNumberedStyleItem(TCanvas* canvas, const QComboBox& combo, int index, const QRect& rect, bool selected,
+                           const QImage& pictogram);
+
 struct TTypePicker {
     const char* Name;
     int ItemHeight;

@@ -9,8 +9,7 @@
 #include "boom/unit_cranesuspendcounterweight.h"
 #include "crane/ckran.h"
 #include "db/sqlite_db.h"
-#include "support/kran_rows.h"
-#include "support/main_window_fixture.h"
+#include "support/crane_editor_fixture.h"
 #include "support/modal_answer.h"
 
 #include <QApplication>
@@ -39,53 +38,16 @@ const char* const kBoomRecords = "BM:1.00,0.80;SL:0.00,0.00;LJib:0;SEMC:0;"
                                  "LatticeCrane:SWSL,1#48.00#12.50#85.00,3#24.00#6.00#10.00#15.00;"
                                  "LatticeCrane:A,0,0,;LatticeCrane:M#1,2#1.00#2.00#3.00#4.00#5.00,0,;";
 
-class CraneEditorBoomLists : public MainWindowTest {
+class CraneEditorBoomLists : public LoadedCraneEditorTest {
 protected:
     void SetUp() override
     {
-        MainWindowTest::SetUp();
-        craneId = InsertNewKranRow(*main->Database);
-        ASSERT_TRUE(main->Database->exec("UPDATE kran SET abmessungen=? WHERE id=?;",
-                                         {QString("MN:0.00,0.00,0.00;RA:0,0,,;RD:0.00;") + kBoomRecords + "AB:;",
-                                          craneId}));
-        form = std::make_unique<TFormCrane>();
-        form->resize(1000, 640);
-        ASSERT_TRUE(form->LoadCrane(craneId));
-        form->Modified = false;
+        LoadedCraneEditorTest::SetUp();
+        LoadCrane(QString("MN:0.00,0.00,0.00;RA:0,0,,;RD:0.00;") + kBoomRecords + "AB:;");
     }
-    void TearDown() override
-    {
-        form.reset();
-        MainWindowTest::TearDown();
-    }
-    static QStringList Column(const QTreeWidget* list, int column)
-    {
-        QStringList texts;
-        for (int i = 0; i < list->topLevelItemCount(); ++i)
-            texts << list->topLevelItem(i)->text(column);
-        return texts;
-    }
-    // The row of that caption (item index), selected as a click does.
-    static void Select(QTreeWidget* list, const QString& caption)
-    {
-        list->clearSelection();
-        for (int i = 0; i < list->topLevelItemCount(); ++i) {
-            QTreeWidgetItem* item = list->topLevelItem(i);
-            if (item->text(0) == caption) {
-                list->setCurrentItem(item);
-                item->setSelected(true);
-            }
-        }
-    }
-    QString Stored()
-    {
-        const sqlite_result rows = main->Database->query("SELECT abmessungen FROM kran WHERE id=?;", {craneId});
-        return rows.empty() ? QString() : FieldText(rows.front(), "abmessungen");
-    }
+    // The row of that caption (item index).
+    static void Select(QTreeWidget* list, const QString& caption) { LoadedCraneEditorTest::Select(list, 0, caption); }
     cKranBoom& Boom() const { return *form->Kran->Boom; }
-
-    int craneId = -1;
-    std::unique_ptr<TFormCrane> form;
 };
 
 TEST_F(CraneEditorBoomLists, ListedWithTheirIndexInTheirOrder)

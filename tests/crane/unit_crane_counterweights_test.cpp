@@ -8,8 +8,7 @@
 #include "carrier/unit_counterweight.h"
 #include "crane/ckran.h"
 #include "db/sqlite_db.h"
-#include "support/kran_rows.h"
-#include "support/main_window_fixture.h"
+#include "support/crane_editor_fixture.h"
 #include "support/modal_answer.h"
 
 #include <QCheckBox>
@@ -25,58 +24,21 @@
 
 namespace {
 
-class CraneEditorCounterweights : public MainWindowTest {
+class CraneEditorCounterweights : public LoadedCraneEditorTest {
 protected:
     void SetUp() override
     {
-        MainWindowTest::SetUp();
-        craneId = InsertNewKranRow(*main->Database);
-        ASSERT_TRUE(main->Database->exec("UPDATE kran SET abmessungen=? WHERE id=?;",
-                                         {"OW:3,0.5;OWBase:0;OWCab:0;OWSuspension:0;"
-                                          "OWCounterweight:4,,10,4,1,1,0,0,0,0,2,1.5;"
-                                          "OWCounterweight:2,,2.5,4,1,1,0,1,0.2,0.3,2,5,1.5;",
-                                          craneId}));
-        form = std::make_unique<TFormCrane>();
-        form->resize(1000, 640);
-        ASSERT_TRUE(form->LoadCrane(craneId));
-        form->Modified = false;
+        LoadedCraneEditorTest::SetUp();
+        LoadCrane("OW:3,0.5;OWBase:0;OWCab:0;OWSuspension:0;OWCounterweight:4,,10,4,1,1,0,0,0,0,2,1.5;"
+                  "OWCounterweight:2,,2.5,4,1,1,0,1,0.2,0.3,2,5,1.5;");
     }
-    void TearDown() override
-    {
-        form.reset();
-        MainWindowTest::TearDown();
-    }
-    QStringList Column(int column) const
-    {
-        QStringList texts;
-        for (int i = 0; i < form->lvCounterweight->topLevelItemCount(); ++i)
-            texts << form->lvCounterweight->topLevelItem(i)->text(column);
-        return texts;
-    }
-    // The row showing that weight, selected as a click does.
-    void Select(const QString& weight)
-    {
-        form->lvCounterweight->clearSelection();
-        for (int i = 0; i < form->lvCounterweight->topLevelItemCount(); ++i) {
-            QTreeWidgetItem* item = form->lvCounterweight->topLevelItem(i);
-            if (item->text(1) == weight) {
-                form->lvCounterweight->setCurrentItem(item);
-                item->setSelected(true);
-            }
-        }
-    }
-    QString Stored()
-    {
-        const sqlite_result rows = main->Database->query("SELECT abmessungen FROM kran WHERE id=?;", {craneId});
-        return rows.empty() ? QString() : FieldText(rows.front(), "abmessungen");
-    }
+    QStringList Column(int column) const { return LoadedCraneEditorTest::Column(form->lvCounterweight, column); }
+    // The row showing that weight.
+    void Select(const QString& weight) { LoadedCraneEditorTest::Select(form->lvCounterweight, 1, weight); }
     const std::vector<cKranSuperstructureCounterweight>& Counterweights() const
     {
         return form->Kran->Superstructure->Counterweights;
     }
-
-    int craneId = -1;
-    std::unique_ptr<TFormCrane> form;
 };
 
 TEST_F(CraneEditorCounterweights, ListedByWeightWithTheirIndexAndStacking)
