@@ -3,9 +3,10 @@
 #include "app/myutils.h"
 #include "boom/unit_cranelattice.h"
 #include "boom/unit_cranesuspendcounterweight.h"
+#include "carrier/superstructureparts.h"
 #include "controls/listviewsort.h"
 #include "crane/formaccess.h"
-#include "crane/kranrecords.h"
+#include "crane/itemlistcommands.h"
 #include "crane/unit_crane.h"
 
 #include <QComboBox>
@@ -52,14 +53,13 @@ std::vector<TStyleValue> SelfErectingValues(cKranBoom& boom, int style)
     return values;
 }
 
-// Items from `first` on into the fields, until one is no number or the items end.
-void ReadValues(const QStringList& items, qsizetype first, const std::vector<TStyleValue>& values)
+// Items from item 2 on into the style's fields, until one is no number or the items end.
+void ReadStyleValues(const QStringList& items, const std::vector<TStyleValue>& values)
 {
-    try {
-        for (qsizetype i = 0; i < qsizetype(values.size()) && first + i < items.size(); ++i)
-            *values[size_t(i)].Field = RecordValue(items[first + i]);
-    } catch (const EConvertError&) {
-    }
+    std::vector<double*> fields;
+    for (const TStyleValue& value : values)
+        fields.push_back(value.Field);
+    ReadRecordValues(items, 2, fields);
 }
 
 // A style record's style (item 1): false, and the style untouched, when it is no whole number.
@@ -83,50 +83,10 @@ void FillStyle(QObject* form, const char* combo, const char* handler, int style,
     SetFormItemIndex(form, combo, style);
     if (auto* picker = FormControl<QComboBox>(form, combo))
         QMetaObject::invokeMethod(form, handler, Qt::DirectConnection, Q_ARG(QObject*, picker));
-    static const QString format = QStringLiteral("0.00#");
+    std::vector<TFormValue> edits;
     for (const TStyleValue& value : values)
-        SetFormText(form, value.Edit.constData(), FormatFloat(format, *value.Field));
-}
-
-// The item dialog shown for a new item; the item is appended only after OK.
-template <class Dialog, class Item>
-void NewItem(std::vector<Item>& list)
-{
-    Dialog dialog;
-    dialog.exec();
-    if (dialog.Tag == 1)
-        list.emplace_back().ReadForm(&dialog);
-}
-
-template <class Dialog, class Item>
-void EditItem(std::vector<Item>& list, unsigned index)
-{
-    if (index >= list.size())
-        return;
-    Dialog dialog;
-    list[index].FillForm(&dialog);
-    dialog.exec();
-    if (dialog.Tag == 1) {
-        list[index].Clear();
-        list[index].ReadForm(&dialog);
-    }
-}
-
-template <class Item>
-void CopyItem(std::vector<Item>& list, unsigned index)
-{
-    if (index >= list.size())
-        return;
-    Item copy;
-    copy.Assign(list[index]);
-    list.push_back(copy);
-}
-
-template <class Item>
-void DeleteItem(std::vector<Item>& list, unsigned index)
-{
-    if (index < list.size())
-        list.erase(list.begin() + index);
+        edits.emplace_back(value.Edit.constData(), *value.Field);
+    FillFormValues(form, edits);
 }
 
 // The editor's item list emptied and filled with one row per item: caption the index, then the
@@ -170,15 +130,15 @@ void cKranBoom::ReadRecord(const QStringList& items)
         return;
     const QString& key = items.first();
     if (key == QLatin1String("BM")) {
-        ReadValues(items, 1, {{{}, &BoomWidth}, {{}, &PikeWidth}});
+        ReadRecordValues(items, 1, {&BoomWidth, &PikeWidth});
     } else if (key == QLatin1String("SL")) {
-        ReadValues(items, 1, {{{}, &SLPosition}, {{}, &SLLength}});
+        ReadRecordValues(items, 1, {&SLPosition, &SLLength});
     } else if (key == QLatin1String("LJib")) {
         if (ReadStyle(items, LuffingJibStyle))
-            ReadValues(items, 2, LuffingJibValues(*this, LuffingJibStyle));
+            ReadStyleValues(items, LuffingJibValues(*this, LuffingJibStyle));
     } else if (key == QLatin1String("SEMC")) {
         if (ReadStyle(items, SelfErectingStyle))
-            ReadValues(items, 2, SelfErectingValues(*this, SelfErectingStyle));
+            ReadStyleValues(items, SelfErectingValues(*this, SelfErectingStyle));
     } else if (key == QLatin1String("SuspendCounterweight")) {
         SuspendCounterweights.emplace_back().ReadRecord(items);
     } else if (key == QLatin1String("LatticeCrane")) {
@@ -210,11 +170,10 @@ void cKranBoom::FillForm(QObject* form)
         return;
     FillSuspendCounterweightList(form);
     FillLatticeList(form);
-    static const QString format = QStringLiteral("0.00#");
-    SetFormText(form, "edtBoomWidth", FormatFloat(format, BoomWidth));
-    SetFormText(form, "edtPikeWidth", FormatFloat(format, PikeWidth));
-    SetFormText(form, "edtSLPosition", FormatFloat(format, SLPosition));
-    SetFormText(form, "edtSLLength", FormatFloat(format, SLLength));
+    FillFormValues(form, {{"edtBoomWidth", BoomWidth},
+                          {"edtPikeWidth", PikeWidth},
+                          {"edtSLPosition", SLPosition},
+                          {"edtSLLength", SLLength}});
     FillStyle(form, "cbbLuffingJibType", "cbbLuffingJibTypeChange", LuffingJibStyle,
               LuffingJibValues(*this, LuffingJibStyle));
     FillStyle(form, "cbbSelferectingMobileCranes", "cbbSelferectingMobileCranesChange", SelfErectingStyle,

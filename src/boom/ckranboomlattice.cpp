@@ -1,6 +1,7 @@
 #include "boom/ckranboomlattice.h"
 
 #include "app/myutils.h"
+#include "carrier/superstructureparts.h"
 #include "crane/formaccess.h"
 #include "crane/kranrecords.h"
 
@@ -69,12 +70,10 @@ void ReadPart(L& lattice, const QString& item, int& style, std::vector<TLatticeV
     const QStringList sub = item.split(QChar('#'));
     int code = 0;
     style = TryStrToInt(sub[0], code) ? code : 0;
-    const std::vector<TLatticeValue> values = valuesOf(style);
-    try {
-        for (size_t i = 0; i < values.size() && qsizetype(i) + 1 < sub.size(); ++i)
-            FieldOf(lattice, values[i]) = RecordValue(sub[qsizetype(i) + 1]);
-    } catch (const EConvertError&) {
-    }
+    std::vector<double*> fields;
+    for (const TLatticeValue& value : valuesOf(style))
+        fields.push_back(&FieldOf(lattice, value));
+    ReadRecordValues(sub, 1, fields);
 }
 
 // "style#value#...": a style without values (one this program does not know) is written alone, so
@@ -83,7 +82,7 @@ QString WritePart(const L& lattice, int style, const std::vector<TLatticeValue>&
 {
     QString part = QString::number(style);
     for (const TLatticeValue& value : values)
-        part += '#' + DisplayToStorage(FormatFloat(QStringLiteral("0.00#"), FieldOf(lattice, value)));
+        part += '#' + RecordText(FieldOf(lattice, value));
     return part;
 }
 
@@ -92,8 +91,10 @@ void FillPart(const L& lattice, QObject* form, const char* combo, const char* ha
 {
     SetFormItemIndex(form, combo, style);
     QMetaObject::invokeMethod(form, handler, Qt::DirectConnection);
+    std::vector<TFormValue> edits;
     for (const TLatticeValue& value : values)
-        SetFormText(form, value.Edit, FormatFloat(QStringLiteral("0.00#"), FieldOf(lattice, value)));
+        edits.emplace_back(value.Edit, FieldOf(lattice, value));
+    FillFormValues(form, edits);
 }
 
 // The chosen style (none when the picker shows none) and its values from the dialog.

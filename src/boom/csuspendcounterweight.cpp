@@ -3,6 +3,7 @@
 #include "app/myutils.h"
 #include "carrier/superstructureparts.h"
 #include "crane/formaccess.h"
+#include "crane/kranrecords.h"
 
 #include <QComboBox>
 #include <QMetaObject>
@@ -10,8 +11,6 @@
 namespace {
 
 const char* const kDialog = "TFormCraneSuspendCounterweight";
-
-QString StoredValue(double value) { return DisplayToStorage(FormatFloat(QStringLiteral("0.00#"), value)); }
 
 } // namespace
 
@@ -41,10 +40,10 @@ QString cSuspendCounterweight::WriteRecord() const
     // is written as it always was.
     if (Type == 0)
         return Weight == 0 ? QStringLiteral("SuspendCounterweight:0;")
-                           : "SuspendCounterweight:0," + StoredValue(Weight) + ';';
+                           : "SuspendCounterweight:0," + RecordText(Weight) + ';';
     if (Type == 1)
-        return "SuspendCounterweight:1," + StoredValue(Weight) + ',' + StoredValue(Length1) + ','
-               + StoredValue(Length2) + ',' + StoredValue(Length3) + ';';
+        return "SuspendCounterweight:1," + RecordText(Weight) + ',' + RecordText(Length1) + ','
+               + RecordText(Length2) + ',' + RecordText(Length3) + ';';
     // A type this program cannot draw keeps its place in the list, without values.
     return "SuspendCounterweight:" + QString::number(Type) + ';';
 }

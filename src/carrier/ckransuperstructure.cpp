@@ -13,6 +13,7 @@
 #include "controls/tcanvas.h"
 #include "controls/truncpixel.h"
 #include "crane/formaccess.h"
+#include "crane/itemlistcommands.h"
 #include "geometry/ckranpoly3dtree.h"
 
 #include <QLineEdit>
@@ -409,27 +410,9 @@ cKranSuperstructureCounterweight* cKranSuperstructure::SelectedCounterweight()
     return nullptr;
 }
 
-void cKranSuperstructure::NewCounterweight()
-{
-    TFormCounterweight dialog;
-    dialog.exec();
-    if (dialog.Tag == 1)
-        Counterweights.emplace_back().ReadForm(&dialog);
-}
+void cKranSuperstructure::NewCounterweight() { NewItem<TFormCounterweight>(Counterweights); }
 
-void cKranSuperstructure::EditCounterweight(unsigned index)
-{
-    if (index >= Counterweights.size())
-        return;
-    TFormCounterweight dialog;
-    Counterweights[index].FillForm(&dialog);
-    dialog.exec();
-    // The list is the same: the dialog changes nothing but its own controls.
-    if (dialog.Tag == 1 && index < Counterweights.size()) {
-        Counterweights[index].Clear();
-        Counterweights[index].ReadForm(&dialog);
-    }
-}
+void cKranSuperstructure::EditCounterweight(unsigned index) { EditItem<TFormCounterweight>(Counterweights, index); }
 
 void cKranSuperstructure::CopyCounterweight(unsigned index)
 {
@@ -440,11 +423,7 @@ void cKranSuperstructure::CopyCounterweight(unsigned index)
     Counterweights.push_back(copy);
 }
 
-void cKranSuperstructure::DeleteCounterweight(unsigned index)
-{
-    if (index < Counterweights.size())
-        Counterweights.erase(Counterweights.begin() + index);
-}
+void cKranSuperstructure::DeleteCounterweight(unsigned index) { DeleteItem(Counterweights, index); }
 
 void cKranSuperstructure::FillCounterweightList(QObject* form)
 {

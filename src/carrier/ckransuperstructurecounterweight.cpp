@@ -168,7 +168,7 @@ QString cKranSuperstructureCounterweight::WriteRecord() const
         return {};
     QStringList values;
     for (const TRecordSlot& slot : fields)
-        values << (slot.Value ? DisplayToStorage(FormatFloat(kLength, this->*slot.Value)) : QString(Stacked ? "1" : "0"));
+        values << (slot.Value ? RecordText(this->*slot.Value) : QString(Stacked ? "1" : "0"));
     return "OWCounterweight:" + QString::number(Style) + ",," + values.join(QChar(',')) + ';';
 }
 

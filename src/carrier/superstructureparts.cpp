@@ -14,7 +14,7 @@ int RecordCode(const QStringList& items)
     return code;
 }
 
-void ReadRecordValues(const QStringList& items, qsizetype first, std::initializer_list<double*> fields)
+void ReadRecordValues(const QStringList& items, qsizetype first, std::span<double* const> fields)
 {
     qsizetype i = first;
     try {
@@ -27,7 +27,7 @@ void ReadRecordValues(const QStringList& items, qsizetype first, std::initialize
     }
 }
 
-void FillFormValues(QObject* form, std::initializer_list<std::pair<const char*, double>> values)
+void FillFormValues(QObject* form, std::span<const TFormValue> values)
 {
     static const QString format = QStringLiteral("0.00#");
     for (const auto& [edit, value] : values)

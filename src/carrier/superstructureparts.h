@@ -6,6 +6,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <span>
 #include <utility>
 
 class QObject;
@@ -27,10 +28,19 @@ int RecordCode(const QStringList& items);
 // The record's items from `first` on into the fields, in order. Reading stops at the last item or
 // at the first that is not a number; the fields read before it keep their new values and the
 // others stay as they were.
-void ReadRecordValues(const QStringList& items, qsizetype first, std::initializer_list<double*> fields);
+void ReadRecordValues(const QStringList& items, qsizetype first, std::span<double* const> fields);
+inline void ReadRecordValues(const QStringList& items, qsizetype first, std::initializer_list<double*> fields)
+{
+    ReadRecordValues(items, first, std::span(fields.begin(), fields.size()));
+}
 
 // Each value into its edit, formatted "0.00#" in the locale.
-void FillFormValues(QObject* form, std::initializer_list<std::pair<const char*, double>> values);
+using TFormValue = std::pair<const char*, double>;
+void FillFormValues(QObject* form, std::span<const TFormValue> values);
+inline void FillFormValues(QObject* form, std::initializer_list<TFormValue> values)
+{
+    FillFormValues(form, std::span(values.begin(), values.size()));
+}
 
 // A building-set part's record written from the editor: "key:code;" for code 0, otherwise
 // "key:code,," followed by the storage texts of the edits joined by "," and ";".

@@ -50,6 +50,8 @@ double RecordValue(const QString& item)
     return value;
 }
 
+QString RecordText(double value) { return DisplayToStorage(FormatFloat(QStringLiteral("0.00#"), value)); }
+
 void cKeptRecords::Keep(const QStringList& items)
 {
     if (items.isEmpty())

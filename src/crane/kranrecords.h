@@ -17,6 +17,8 @@ QStringList SplitRecordItems(const QString& record);
 // A length or angle item of a record: "" reads as 0, and the value is rounded to three decimals as
 // every record reader takes it. Throws EConvertError for a text that is not a number.
 double RecordValue(const QString& item);
+// A value as the records store it: "." as the decimal point, two or three decimals ("0.00#").
+QString RecordText(double value);
 
 // The records a part holds as it was handed them, written back in the same order, so that opening
 // and saving a crane loses none of them while the part does not read them itself.

@@ -580,85 +580,76 @@ void TFormCrane::tbDeleteHookClick()
     }
 }
 
-void TFormCrane::ItemsChanged(const std::function<void()>& refill)
+void TFormCrane::ItemsChanged(QTreeWidget* list)
 {
-    refill();
+    if (list == lvCounterweight)
+        Kran->Superstructure->FillCounterweightList(this);
+    else if (list == lvSuspendCounterweight)
+        Kran->Boom->FillSuspendCounterweightList(this);
+    else if (list == lvLatticeCrane)
+        Kran->Boom->FillLatticeList(this);
     StoreUnlessFilling();
 }
 
-void TFormCrane::ItemCommand(QTreeWidget* list, const std::function<void(unsigned)>& command,
-                             const std::function<void()>& refill)
+void TFormCrane::ItemCommand(QTreeWidget* list, const std::function<void(unsigned)>& command)
 {
     const QTreeWidgetItem* item = SelectedItemOrBeep(list);
     if (!item)
         return;
     command(unsigned(StrToIntDef(item->text(0), -1)));
-    ItemsChanged(refill);
+    ItemsChanged(list);
 }
 
-void TFormCrane::DeleteItemCommand(QTreeWidget* list, const char* question, const std::function<void(unsigned)>& command,
-                                   const std::function<void()>& refill)
+void TFormCrane::DeleteItemCommand(QTreeWidget* list, const char* question, const std::function<void(unsigned)>& command)
 {
     if (!SelectedItemOrBeep(list) || AskQuestion(LangText(question), false) != mrYes)
         return;
     const HourglassCursor hourglass;
-    ItemCommand(list, command, refill);
+    ItemCommand(list, command);
 }
-
-void TFormCrane::CounterweightsRefill() { Kran->Superstructure->FillCounterweightList(this); }
-
-void TFormCrane::SuspendCounterweightsRefill() { Kran->Boom->FillSuspendCounterweightList(this); }
-
-void TFormCrane::LatticesRefill() { Kran->Boom->FillLatticeList(this); }
 
 void TFormCrane::tbCounterweightNewClick()
 {
     Kran->Superstructure->NewCounterweight();
-    ItemsChanged([this] { CounterweightsRefill(); });
+    ItemsChanged(lvCounterweight);
 }
 
 void TFormCrane::tbCounterweightEditClick()
 {
-    ItemCommand(lvCounterweight, [this](unsigned i) { Kran->Superstructure->EditCounterweight(i); },
-                [this] { CounterweightsRefill(); });
+    ItemCommand(lvCounterweight, [this](unsigned i) { Kran->Superstructure->EditCounterweight(i); });
 }
 
 void TFormCrane::tbCounterweightCopyClick()
 {
-    ItemCommand(lvCounterweight, [this](unsigned i) { Kran->Superstructure->CopyCounterweight(i); },
-                [this] { CounterweightsRefill(); });
+    ItemCommand(lvCounterweight, [this](unsigned i) { Kran->Superstructure->CopyCounterweight(i); });
 }
 
 void TFormCrane::tbCounterweightDeleteClick()
 {
     DeleteItemCommand(lvCounterweight, "msg.DeleteCounterwight",
-                      [this](unsigned i) { Kran->Superstructure->DeleteCounterweight(i); },
-                      [this] { CounterweightsRefill(); });
+                      [this](unsigned i) { Kran->Superstructure->DeleteCounterweight(i); });
 }
 
 void TFormCrane::btnSCWNewClick()
 {
     Kran->Boom->NewSuspendCounterweight();
-    ItemsChanged([this] { SuspendCounterweightsRefill(); });
+    ItemsChanged(lvSuspendCounterweight);
 }
 
 void TFormCrane::btnSCWEditClick()
 {
-    ItemCommand(lvSuspendCounterweight, [this](unsigned i) { Kran->Boom->EditSuspendCounterweight(i); },
-                [this] { SuspendCounterweightsRefill(); });
+    ItemCommand(lvSuspendCounterweight, [this](unsigned i) { Kran->Boom->EditSuspendCounterweight(i); });
 }
 
 void TFormCrane::btnSCWCopyClick()
 {
-    ItemCommand(lvSuspendCounterweight, [this](unsigned i) { Kran->Boom->CopySuspendCounterweight(i); },
-                [this] { SuspendCounterweightsRefill(); });
+    ItemCommand(lvSuspendCounterweight, [this](unsigned i) { Kran->Boom->CopySuspendCounterweight(i); });
 }
 
 void TFormCrane::btnSCWDeleteClick()
 {
     DeleteItemCommand(lvSuspendCounterweight, "msg.DeleteSuspendCounterweight",
-                      [this](unsigned i) { Kran->Boom->DeleteSuspendCounterweight(i); },
-                      [this] { SuspendCounterweightsRefill(); });
+                      [this](unsigned i) { Kran->Boom->DeleteSuspendCounterweight(i); });
 }
 
 int TFormCrane::lvSuspendCounterweightCompare(QTreeWidgetItem* item1, QTreeWidgetItem* item2) const
@@ -669,23 +660,22 @@ int TFormCrane::lvSuspendCounterweightCompare(QTreeWidgetItem* item1, QTreeWidge
 void TFormCrane::btnLCNewClick()
 {
     Kran->Boom->NewLattice();
-    ItemsChanged([this] { LatticesRefill(); });
+    ItemsChanged(lvLatticeCrane);
 }
 
 void TFormCrane::btnLCEditClick()
 {
-    ItemCommand(lvLatticeCrane, [this](unsigned i) { Kran->Boom->EditLattice(i); }, [this] { LatticesRefill(); });
+    ItemCommand(lvLatticeCrane, [this](unsigned i) { Kran->Boom->EditLattice(i); });
 }
 
 void TFormCrane::btnLCCopyClick()
 {
-    ItemCommand(lvLatticeCrane, [this](unsigned i) { Kran->Boom->CopyLattice(i); }, [this] { LatticesRefill(); });
+    ItemCommand(lvLatticeCrane, [this](unsigned i) { Kran->Boom->CopyLattice(i); });
 }
 
 void TFormCrane::btnLCDeleteClick()
 {
-    DeleteItemCommand(lvLatticeCrane, "msg.DeleteLatticeType", [this](unsigned i) { Kran->Boom->DeleteLattice(i); },
-                      [this] { LatticesRefill(); });
+    DeleteItemCommand(lvLatticeCrane, "msg.DeleteLatticeType", [this](unsigned i) { Kran->Boom->DeleteLattice(i); });
 }
 
 void TFormCrane::lvCounterweightClick()

@@ -309,13 +309,10 @@ private:
     void TurnView(QLabel* label, double& angle, int step);
     // An item list's command on the selected row's index (its caption), then the refill and store;
     // a beep without a selection. Delete asks its question first.
-    void ItemCommand(QTreeWidget* list, const std::function<void(unsigned)>& command, const std::function<void()>& refill);
-    void DeleteItemCommand(QTreeWidget* list, const char* question, const std::function<void(unsigned)>& command,
-                           const std::function<void()>& refill);
-    // The list refilled and the crane stored.
-    void ItemsChanged(const std::function<void()>& refill);
-    void CounterweightsRefill();
-    void SuspendCounterweightsRefill();
-    void LatticesRefill();
+    void ItemCommand(QTreeWidget* list, const std::function<void(unsigned)>& command);
+    void DeleteItemCommand(QTreeWidget* list, const char* question, const std::function<void(unsigned)>& command);
+    // The item list (counterweights, suspended counterweights or lattices) refilled from its part,
+    // and the crane stored.
+    void ItemsChanged(QTreeWidget* list);
     bool shown_ = false;
 };
