@@ -217,4 +217,3 @@ void cKranBoom::FillLatticeList(QObject* form)
         SortListView(list, [editor](QTreeWidgetItem* a, QTreeWidgetItem* b) { return editor->lvLoadCompare(a, b); });
 }
 
-void cKranBoom::BuildLines(cKranLines*) {}

@@ -9,10 +9,18 @@
 #include <QStringList>
 
 #include <array>
+#include <stdexcept>
 #include <vector>
 
 class QObject;
 class cKranLines;
+
+// A point of the boom's wireframe that is no finite number: a length or angle beyond reach, or a
+// division by zero in the bracing.
+class EBoomGeometry : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // The boom system of one crane, owned by cKran: its records, its pivot, and the configuration that
 // the planner chooses with the head points the line model computes from it.
@@ -46,8 +54,11 @@ public:
     void DeleteLattice(unsigned index);
     // The editor's list: one row per item, its caption the item's index, in the load list's order.
     void FillLatticeList(QObject* form);
-    // Appends the boom's segments to lines and stores the head points. The boom has no line model
-    // yet: nothing is appended and the head points stay.
+    // Appends the wireframe of the planner's configuration to lines: the boom of BoomType with its
+    // jib and bracing, the superlift mast, then the lattice rigging of OperatingMode with its
+    // suspended counterweights. The boom type's branch stores the head points; a type without one
+    // leaves them. A value that leaves the finite numbers ends the branch it meets; in the mast or
+    // the rigging it passes out to the caller, the segments added so far kept.
     void BuildLines(cKranLines* lines);
 
     std::vector<cSuspendCounterweight> SuspendCounterweights;

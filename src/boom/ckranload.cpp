@@ -3,6 +3,9 @@
 #include "app/myutils.h"
 #include "app/qeltools.h"
 #include "app/unit_main.h"
+#include "controls/tcanvas.h"
+#include "controls/tcolors.h"
+#include "controls/truncpixel.h"
 #include "crane/kranrecords.h"
 #include "db/sqlite_db.h"
 
@@ -28,4 +31,32 @@ QString cKranLoad::LoadUnit() const
 
 void cKranLoad::SetHookHeight(double value) { HookHeight = FormatFloat("0.00", value); }
 
-void cKranLoad::Draw(TCanvas*, double, double, double, const cVector3D&, double, double, double, bool) {}
+void cKranLoad::Draw(TCanvas* canvas, double scale, double x0, double y0, const cVector3D& loadPoint, double boomAngle,
+                     double, double, bool plan)
+{
+    // The hook never hangs closer to the load point than this, in the crane's length unit.
+    constexpr double kMinimumHookHeight = 2.0;
+    if (StrToFloatDef(HookHeight, 0) + 0.01 < kMinimumHookHeight)
+        SetHookHeight(kMinimumHookHeight);
+    if (!canvas)
+        return;
+    if (plan) {
+        canvas->Pen.Width = 1;
+        return;
+    }
+    const double hx = RotatePoint(cVector3D(0, 0, 0), cVector3D(loadPoint.x, 0, 0), boomAngle).x;
+    const double height = StrToFloatDef(HookHeight, 0);
+    const double ly = loadPoint.y;
+    // Every pixel first: a load point or hook height beyond the pixel range draws nothing.
+    const int width = TruncPixel(0.2 * scale);
+    const int x = TruncPixel(x0 + hx * scale);
+    const int top = TruncPixel(y0 - ly * scale);
+    const int bottom = TruncPixel(y0 - (ly - height + Hook->BlockHeight()) * scale);
+
+    canvas->Pen.Color = clGray;
+    canvas->Pen.Width = width;
+    canvas->MoveTo(x, top);
+    canvas->LineTo(x, bottom);
+    canvas->Pen.Width = 1;
+    Hook->Draw(canvas, scale, x0 + hx * scale, y0 - (ly - height) * scale);
+}

@@ -20,7 +20,9 @@ public:
     // names none.
     QString LoadUnit() const;
     void SetHookHeight(double value);
-    // Ropes and hook block below the load point, in elevation or plan. Not drawn yet.
+    // The rope and the hook block below the load point, turned by the boom's angle, in the
+    // elevation; the plan draws nothing. Both raise a hook height below the minimum first. The pen
+    // ends 1 wide.
     void Draw(TCanvas* canvas, double scale, double x0, double y0, const cVector3D& loadPoint, double boomAngle,
               double viewAngle, double unused, bool plan);
 

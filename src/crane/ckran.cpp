@@ -606,10 +606,9 @@ bool cKran::DrawTop(TCanvas* canvas, double scale, double ox, double oy, int hig
     DrawStep(canvas, [&] { WheelChain->DrawTop(canvas, scale, ox, oy, carrier); });
     DrawStep(canvas, [&] { Superstructure->DrawTop(canvas, scale, ox, oy, highlight, upper); });
     if (Boom->BoomType != -1) {
-        // The load point is the one of the latest line build: every caller builds or draws an
-        // elevation before the plan.
-        DrawStep(canvas, [&] { Load->Draw(canvas, scale, ox, oy, Boom->LoadPoint, upper, angle, 0, true); });
+        // The lines first, so that the load case hangs from this build's load point.
         DrawStep(canvas, [&] { BuildLines(); });
+        DrawStep(canvas, [&] { Load->Draw(canvas, scale, ox, oy, Boom->LoadPoint, upper, angle, 0, true); });
         DrawStep(canvas, [&] { Lines->Draw(canvas, scale, ox, oy, upper, true); });
     }
     DrawStep(canvas, [&] { DrawTopDimensions(canvas, scale, ox, oy, highlight, angle); });

@@ -330,7 +330,10 @@ TEST_F(CraneDrawing, BoomLinesAreRebuiltOnlyWithABoomType)
     EXPECT_EQ(crane.Lines->Count(), 1);
     crane.Boom->BoomType = 0;
     crane.DrawSide(&canvas, 20, 500, 400, -1, 0);
-    EXPECT_EQ(crane.Lines->Count(), 0); // emptied, and the boom adds no segments yet
+    // Emptied and built anew: an empty main boom length is one segment of length 0 at the foot.
+    ASSERT_EQ(crane.Lines->Count(), 1);
+    EXPECT_EQ(crane.Lines->Lines[0].P1.x, -1);
+    EXPECT_EQ(crane.Lines->Lines[0].P2.y, 2.5);
 }
 
 struct TAngleCase {
