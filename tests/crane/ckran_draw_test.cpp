@@ -1,6 +1,7 @@
 #include "crane/ckran.h"
 
 #include "boom/ckranboom.h"
+#include "boom/ckranload.h"
 #include "carrier/ckranchassis.h"
 #include "carrier/ckranoutriggerbase.h"
 #include "carrier/ckransuperstructure.h"
@@ -334,6 +335,78 @@ TEST_F(CraneDrawing, BoomLinesAreRebuiltOnlyWithABoomType)
     ASSERT_EQ(crane.Lines->Count(), 1);
     EXPECT_EQ(crane.Lines->Lines[0].P1.x, -1);
     EXPECT_EQ(crane.Lines->Lines[0].P2.y, 2.5);
+}
+
+// Index of the first LineTo in the colour and width; -1 when there is none.
+int FirstStroke(const TRecordingCanvas& canvas, int color, int width)
+{
+    const std::vector<TCanvasCall> lines = canvas.Calls(QStringLiteral("LineTo"));
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].Pen.Color == color && lines[i].Pen.Width == width)
+            return int(i);
+    return -1;
+}
+
+TEST_F(CraneDrawing, ChosenBoomIsDrawnWithItsRopeAndHook)
+{
+    // Main boom 10 upright from the pivot (1, 2.5): at scale 20 from (480, 350) up to y 150, 20
+    // pixels wide; its head's x is a hair below -1 (cos 90 rounds below 0), so pixel 479. The hook
+    // hangs 2 below the head (the empty height raised to the minimum): the rope, 4 wide, down to
+    // 12.5 - 2 + 0.8 = 11.3 up, y 174.
+    crane.Boom->BoomType = 0;
+    crane.Boom->MainBoomLength = "10";
+    crane.Boom->MainBoomAngle = "90";
+    constexpr int purple = 0x800080;
+    struct OrderCase {
+        double slew;
+        bool ropeFirst; // the boom turned away from the viewer is drawn over its rope
+    } cases[] = {{0, false}, {-90, true}, {90, false}};
+    for (const OrderCase& c : cases) {
+        SCOPED_TRACE(c.slew);
+        crane.Superstructure->SlewAngle = c.slew;
+        canvas.ClearCalls();
+        crane.DrawSide(&canvas, 20, 500, 400, -1, 0);
+        const int boom = FirstStroke(canvas, purple, 20);
+        const int rope = FirstStroke(canvas, clGray, 4);
+        ASSERT_GE(boom, 0);
+        ASSERT_GE(rope, 0);
+        EXPECT_EQ(rope < boom, c.ropeFirst);
+    }
+    crane.Superstructure->SlewAngle = 0;
+    canvas.ClearCalls();
+    crane.DrawSide(&canvas, 20, 500, 400, -1, 0);
+    const std::vector<TCanvasCall> lines = canvas.Calls(QStringLiteral("LineTo"));
+    const TCanvasCall& boom = lines[size_t(FirstStroke(canvas, purple, 20))];
+    EXPECT_EQ(boom.PenPos, QPoint(480, 350));
+    EXPECT_EQ(boom.Args, (std::vector<int>{479, 150}));
+    const TCanvasCall& rope = lines[size_t(FirstStroke(canvas, clGray, 4))];
+    EXPECT_EQ(rope.PenPos, QPoint(479, 150));
+    EXPECT_EQ(rope.Args, (std::vector<int>{479, 174}));
+    EXPECT_EQ(crane.Load->HookHeight, "2.00");
+
+    // The plan: the boom laid flat runs out to (680, 400); no rope.
+    crane.Boom->MainBoomAngle = "0";
+    canvas.ClearCalls();
+    crane.DrawTop(&canvas, 20, 500, 400, -1, 0);
+    const int flat = FirstStroke(canvas, purple, 20);
+    ASSERT_GE(flat, 0);
+    EXPECT_EQ(canvas.Calls(QStringLiteral("LineTo"))[size_t(flat)].Args, (std::vector<int>{680, 400}));
+    EXPECT_EQ(FirstStroke(canvas, clGray, 4), -1);
+    EXPECT_NEAR(crane.Boom->LoadPoint.x, 9, 1e-9); // this build's head
+}
+
+TEST_F(CraneDrawing, ABoomThatCannotBeBuiltWholeKeepsWhatItHasAndTheOverlay)
+{
+    crane.Boom->BoomType = 0;
+    crane.Boom->MainBoomLength = "10";
+    crane.Boom->BoomAddition = "1";
+    crane.Boom->SLPosition = 5;
+    crane.Boom->SLLength = std::numeric_limits<double>::infinity();
+    EXPECT_TRUE(crane.DrawSide(&canvas, 20, 500, 400, 0, 0));
+    EXPECT_EQ(crane.Lines->Count(), 1);
+    EXPECT_GE(FirstStroke(canvas, 0x800080, 20), 0);
+    EXPECT_GE(FirstStroke(canvas, clGray, 4), 0);
+    EXPECT_FALSE(canvas.Calls(QStringLiteral("Ellipse")).empty()); // the pivot mark of the overlay
 }
 
 struct TAngleCase {
