@@ -145,47 +145,55 @@ std::size_t Primitives(const std::vector<std::vector<TCanvasCall>>& recorded)
     return count;
 }
 
+// The crane, its views and their recorded primitives; false, with the benchmark skipped, when a
+// picture lacks its boom.
+struct TScene {
+    std::unique_ptr<cKran> Crane = NewCrane();
+    std::vector<TView> Views = ::Views(*Crane);
+    std::vector<std::vector<TCanvasCall>> Recorded = Record(*Crane, Views);
+
+    bool Ready(benchmark::State& state) const
+    {
+        if (const char* missing = MissingPart(Views, Recorded)) {
+            state.SkipWithError(missing);
+            return false;
+        }
+        state.counters["primitives"] = double(Primitives(Recorded));
+        return true;
+    }
+};
+
 void BM_BoomDrawing(benchmark::State& state)
 {
-    std::unique_ptr<cKran> crane = NewCrane();
-    const std::vector<TView> views = Views(*crane);
-    const auto recorded = Record(*crane, views);
-    if (const char* missing = MissingPart(views, recorded)) {
-        state.SkipWithError(missing);
+    TScene scene;
+    if (!scene.Ready(state))
         return;
-    }
     std::array<TBitmap, 4> bitmaps;
-    for (std::size_t i = 0; i < views.size(); ++i)
-        bitmaps[i].SetSize(views[i].Width, views[i].Height);
+    for (std::size_t i = 0; i < scene.Views.size(); ++i)
+        bitmaps[i].SetSize(scene.Views[i].Width, scene.Views[i].Height);
     for (auto _ : state) {
-        for (std::size_t i = 0; i < views.size(); ++i)
-            Draw(*crane, bitmaps[i].Canvas(), views[i]);
+        for (std::size_t i = 0; i < scene.Views.size(); ++i)
+            Draw(*scene.Crane, bitmaps[i].Canvas(), scene.Views[i]);
         // Reading the pictures ends their painters, as showing them would.
         for (TBitmap& bitmap : bitmaps)
             benchmark::DoNotOptimize(bitmap.Image().constBits());
     }
-    state.counters["primitives"] = double(Primitives(recorded));
 }
 BENCHMARK(BM_BoomDrawing)->Unit(benchmark::kMicrosecond);
 
 void BM_BoomDrawingFloor(benchmark::State& state)
 {
-    std::unique_ptr<cKran> crane = NewCrane();
-    const std::vector<TView> views = Views(*crane);
-    const auto recorded = Record(*crane, views);
-    if (const char* missing = MissingPart(views, recorded)) {
-        state.SkipWithError(missing);
+    TScene scene;
+    if (!scene.Ready(state))
         return;
-    }
     std::vector<QImage> images;
-    for (const TView& view : views)
+    for (const TView& view : scene.Views)
         images.emplace_back(view.Width, view.Height, QImage::Format_RGB32);
     for (auto _ : state) {
-        for (std::size_t i = 0; i < views.size(); ++i)
-            Replay(recorded[i], images[i]);
+        for (std::size_t i = 0; i < scene.Views.size(); ++i)
+            Replay(scene.Recorded[i], images[i]);
         benchmark::DoNotOptimize(images[0].constBits());
     }
-    state.counters["primitives"] = double(Primitives(recorded));
 }
 BENCHMARK(BM_BoomDrawingFloor)->Unit(benchmark::kMicrosecond);
 

@@ -16,6 +16,9 @@ QPen PenOf(const TCanvasCall& call)
     if (call.Pen.Style == psClear) return QPen(Qt::NoPen);
     QPen pen(Colour(call.Pen.Color));
     pen.setWidth(std::max(1, call.Pen.Width));
+    // The same shapes as the canvas paints: wide lines end and join round.
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
     return pen;
 }
 

@@ -9,11 +9,10 @@
 
 namespace {
 
-// Sizes fixed in metres, in the working database's length unit.
-double InLengthUnit(double metres)
-{
-    return MetresInUnit(metres, QelMain ? QelMain->GetUnitSetting() : 0);
-}
+int LengthUnit() { return QelMain ? QelMain->GetUnitSetting() : 0; }
+
+constexpr double kHookSize = 0.2;   // metres
+constexpr double kBlockHeight = 0.8; // metres
 
 void ShowHookDialog(int craneId, int hookId)
 {
@@ -25,16 +24,18 @@ void ShowHookDialog(int craneId, int hookId)
 
 } // namespace
 
-double HookSize() { return InLengthUnit(0.2); }
+double HookSize() { return MetresInUnit(kHookSize, LengthUnit()); }
 
-double cKranHook::BlockHeight() const { return InLengthUnit(0.8); }
+double cKranHook::BlockHeight() const { return MetresInUnit(kBlockHeight, LengthUnit()); }
 
 void cKranHook::Draw(TCanvas* canvas, double scale, double x, double y) const
 {
     if (!canvas)
         return;
-    const double h = HookSize() * scale;
-    const double block = BlockHeight() * scale;
+    // One unit for both sizes: the unit is a query of the working database.
+    const int unit = LengthUnit();
+    const double h = MetresInUnit(kHookSize, unit) * scale;
+    const double block = MetresInUnit(kBlockHeight, unit) * scale;
     // Every pixel first, so that a value beyond the pixel range leaves the canvas as it was.
     const int width = TruncPixel(h);
     const int cx = TruncPixel(x);

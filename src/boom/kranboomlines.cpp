@@ -78,6 +78,7 @@ private:
     cVector3D MainHead() const { return Along(foot_, lm_, alpha_); }
     cVector3D ExtendedHead() const { return Along(foot_, lm_ + le_, alpha_); }
 
+    void Extension(double width);
     void Jib();
     void LuffingJib();
     void SelfErecting();
@@ -106,31 +107,26 @@ void BoomLines::Branch()
     case 11:
     case 12:
     case 15:
-    case 21: {
-        const cVector3D m = MainHead();
-        const cVector3D e = Along(m, lj_, alpha_ - beta_);
-        StoreHead(e, e);
-        head_ = m;
-        Add(foot_, m, kPurple, 1.0, kSolid);
-        Add(m, e, kTeal, 1.0, kSolid);
-        break;
-    }
+    case 21: Extension(1.0); break;
     case 20:
     case 30:
     case 31: Jib(); break;
     case 40: LuffingJib(); break;
-    case 50: {
-        const cVector3D m = MainHead();
-        const cVector3D e = Along(m, lj_, alpha_ - beta_);
-        StoreHead(e, e);
-        head_ = m;
-        Add(foot_, m, kPurple, 1.0, kSolid);
-        Add(m, e, kTeal, 0.6, kSolid);
-        break;
-    }
+    case 50: Extension(0.6); break; // the short jib
     case 60: SelfErecting(); break;
     default: break;
     }
+}
+
+// A piece on the main boom's head, bent down by the jib angle.
+void BoomLines::Extension(double width)
+{
+    const cVector3D m = MainHead();
+    const cVector3D e = Along(m, lj_, alpha_ - beta_);
+    StoreHead(e, e);
+    head_ = m;
+    Add(foot_, m, kPurple, 1.0, kSolid);
+    Add(m, e, kTeal, width, kSolid);
 }
 
 // A straight piece to the angled-after point, then the jib bent down by the jib angle. The
@@ -226,16 +222,21 @@ void BoomLines::SelfErectingBracing(const cVector3D& top)
         Add(from, to, colour, 0.2, kBracing);
     };
 
+    // The members behind the tower top: a post S1 behind the tower up to drop below its top, and
+    // a peak S2 behind and rise above it; the back rope from the peak to the strut's top.
+    const auto back = [&](double drop, double rise, double strut) {
+        const cVector3D post = Point(-px - S(1), lm - drop);
+        const cVector3D peak = Point(-px - S(2), lm + rise);
+        add(Point(-px - S(1), py), post, kPurple);
+        add(post, top, kPurple);
+        add(top, peak, kPurple);
+        add(post, peak, kPurple);
+        add(peak, W(strut), kGrey);
+    };
+
     switch (boom_.SelfErectingStyle) {
     case 1: {
-        const cVector3D ground = Point(-px - S(1), py);
-        const cVector3D back = Point(-px - S(1), lm - S(9));
-        const cVector3D peak = Point(-px - S(2), lm + S(10));
-        add(ground, back, kPurple);
-        add(back, top, kPurple);
-        add(top, peak, kPurple);
-        add(back, peak, kPurple);
-        add(peak, W(S(8)), kGrey);
+        back(S(9), S(10), S(8));
         add(W(S(8)), top, kTeal);
         add(W(S(8)), J(S(3), 0), kTeal);
         add(W(S(8)), J(S(7), S(6)), kTeal);
@@ -244,14 +245,7 @@ void BoomLines::SelfErectingBracing(const cVector3D& top)
         break;
     }
     case 2: {
-        const cVector3D ground = Point(-px - S(1), py);
-        const cVector3D back = Point(-px - S(1), lm - S(8));
-        const cVector3D peak = Point(-px - S(2), lm + S(9));
-        add(ground, back, kPurple);
-        add(back, top, kPurple);
-        add(top, peak, kPurple);
-        add(back, peak, kPurple);
-        add(peak, W(S(10)), kGrey);
+        back(S(8), S(9), S(10));
         const auto Q = [&] { return J(Quotient(S(10), TanDeg(beta + sa)) + S(11) + S(12), S(13)); };
         const auto N = [&] {
             const double slope = TanDeg(ArcTanDeg(Quotient(S(10) - S(13), S(11) + S(12))));
