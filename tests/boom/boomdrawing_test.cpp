@@ -36,15 +36,6 @@ struct BoomCase {
     int segments; // of the line model
 };
 
-int Painted(const QImage& image, int colour)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            count += PixelColor(image, x, y) == colour;
-    return count;
-}
-
 void SelfErecting(cKranBoom& boom)
 {
     boom.BoomType = 60;
@@ -117,8 +108,8 @@ TEST(BoomDrawing, WholeCranesWithTheirBoomRopeAndHook)
         });
         EXPECT_EQ(crane.Lines->Count(), c.segments);
         // The boom and its bracing in their colours, and the black hook block under the load point.
-        EXPECT_GT(Painted(image, kPurple), 300);
-        EXPECT_GT(Painted(image, kTeal), 100);
+        EXPECT_GT(PaintedCount(image, kPurple), 300);
+        EXPECT_GT(PaintedCount(image, kTeal), 100);
         const cVector3D& load = crane.Boom->LoadPoint;
         const double hx = load.x * std::cos(c.angle * M_PI / 180);
         const int hookX = int(c.ox + hx * c.scale);

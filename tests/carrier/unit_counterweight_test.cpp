@@ -278,20 +278,13 @@ TEST_F(CounterweightDialog, ComboDrawsItsItemsAtFortyPixels)
     QComboBox* combo = dialog->cboStyle;
     EXPECT_EQ(combo->view()->sizeHintForRow(0), 40);
     EXPECT_GE(combo->height(), 40);
-    const auto blackIn = [](const QImage& image) {
-        int n = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                n += PixelColor(image, x, y) == clBlack;
-        return n;
-    };
     dialog->show();
     const QImage none = combo->grab().toImage();
     combo->setCurrentIndex(4);
     const QImage rectangle = combo->grab().toImage();
-    EXPECT_EQ(blackIn(none), 0);
+    EXPECT_EQ(PaintedCount(none, clBlack), 0);
     // The rectangle's outline: 61 + 61 + 23 + 23 pixels less the four shared corners, 164 at the least.
-    EXPECT_GE(blackIn(rectangle), 160);
+    EXPECT_GE(PaintedCount(rectangle, clBlack), 160);
     EXPECT_TRUE(PaintedNear(rectangle, 40, 20, clLightYellow, 10) || PaintedNear(rectangle, 40, 20, clYellow, 10));
 }
 

@@ -193,17 +193,10 @@ TEST_F(TypePickerWidgets, ListsAndClosedBoxesDrawThePicturesAtTheItemHeights)
     const QImage carrier = chassis->grab().toImage();
     chassis->setCurrentIndex(3);
     const QImage crawler = chassis->grab().toImage();
-    const auto count = [](const QImage& image, int color) {
-        int n = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                n += PixelColor(image, x, y) == color;
-        return n;
-    };
-    EXPECT_EQ(count(none, clLightYellow), 0) << "no type chosen, no picture";
-    EXPECT_GT(count(carrier, clLightYellow), 2000);
-    EXPECT_GT(count(carrier, clBlack), 100);
-    EXPECT_GT(count(crawler, clBlack), count(carrier, clBlack)) << "the tracks are filled black";
+    EXPECT_EQ(PaintedCount(none, clLightYellow), 0) << "no type chosen, no picture";
+    EXPECT_GT(PaintedCount(carrier, clLightYellow), 2000);
+    EXPECT_GT(PaintedCount(carrier, clBlack), 100);
+    EXPECT_GT(PaintedCount(crawler, clBlack), PaintedCount(carrier, clBlack)) << "the tracks are filled black";
 
     // The pictures in the open list come from the main window.
     QComboBox* crane = form.Combo("cboCraneType");

@@ -46,15 +46,6 @@ const PreviewCase kCranes[] = {
     {"crawler-slewed", nullptr, "edt3ChassisLength", 0, 9},
 };
 
-int Painted(const QImage& image, int colour)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            count += PixelColor(image, x, y) == colour;
-    return count;
-}
-
 } // namespace
 
 TEST_F(MainWindowTest, EditorPreviewDrawsTheCarrierWithTheDimensionInUse)
@@ -97,11 +88,11 @@ TEST_F(MainWindowTest, EditorPreviewDrawsTheCarrierWithTheDimensionInUse)
             const int chassisColour = 3381759;
             const int superstructureColour = 4227327;
             for (TKranView* view : {form->kvFrontView, form->kvSideView, form->kvTopView}) {
-                EXPECT_GT(Painted(view->Bitmap->Image(), chassisColour), 100) << view->objectName().toStdString();
-                EXPECT_GT(Painted(view->Bitmap->Image(), superstructureColour), 100) << view->objectName().toStdString();
+                EXPECT_GT(PaintedCount(view->Bitmap->Image(), chassisColour), 100) << view->objectName().toStdString();
+                EXPECT_GT(PaintedCount(view->Bitmap->Image(), superstructureColour), 100) << view->objectName().toStdString();
             }
             TKranView* dimensioned = crane.page == 2 ? form->kvTopView : form->kvFrontView;
-            EXPECT_GT(Painted(dimensioned->Bitmap->Image(), clRed), 20);
+            EXPECT_GT(PaintedCount(dimensioned->Bitmap->Image(), clRed), 20);
 
             if (!folder.isEmpty()) {
                 const QString stem = QDir(folder).filePath(QString("%1-%2").arg(crane.name, language->objectName()));

@@ -44,6 +44,16 @@ inline bool PaintedNear(const QImage& image, int x, int y, int color, int radius
     return false;
 }
 
+// How many pixels have the colour.
+inline int PaintedCount(const QImage& image, int color)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += PixelColor(image, x, y) == color;
+    return count;
+}
+
 // The bounding box of all pixels that differ from the background colour.
 inline QRect PaintedBounds(const QImage& image, int background = clWhite)
 {
