@@ -36,8 +36,11 @@ void cKranLoad::Draw(TCanvas* canvas, double scale, double x0, double y0, const 
 {
     // The hook never hangs closer to the load point than this, in the crane's length unit.
     constexpr double kMinimumHookHeight = 2.0;
-    if (StrToFloatDef(HookHeight, 0) + 0.01 < kMinimumHookHeight)
+    double height = StrToFloatDef(HookHeight, 0);
+    if (height + 0.01 < kMinimumHookHeight) {
         SetHookHeight(kMinimumHookHeight);
+        height = kMinimumHookHeight;
+    }
     if (!canvas)
         return;
     if (plan) {
@@ -45,7 +48,6 @@ void cKranLoad::Draw(TCanvas* canvas, double scale, double x0, double y0, const 
         return;
     }
     const double hx = RotatePoint(cVector3D(0, 0, 0), cVector3D(loadPoint.x, 0, 0), boomAngle).x;
-    const double height = StrToFloatDef(HookHeight, 0);
     const double ly = loadPoint.y;
     // Every pixel first: a load point or hook height beyond the pixel range draws nothing.
     const int width = TruncPixel(0.2 * scale);
