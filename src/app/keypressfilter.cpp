@@ -1,6 +1,7 @@
 #include "app/keypressfilter.h"
 
 #include "app/myutils.h"
+#include "controls/tstringgrid.h"
 
 #include <QChildEvent>
 #include <QCoreApplication>
@@ -239,6 +240,8 @@ private:
 
 void GuardNumberGrid(QTableView* grid, TNumberText kind)
 {
-    if (grid)
+    if (auto* stringGrid = qobject_cast<TStringGrid*>(grid))
+        stringGrid->SetCellEditorSetup([kind](QLineEdit* editor) { GuardNumberEdit(editor, kind); });
+    else if (grid)
         grid->setItemDelegate(new TNumberCellDelegate(kind, grid));
 }

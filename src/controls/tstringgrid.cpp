@@ -3,7 +3,12 @@
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QHeaderView>
+#include <QItemSelection>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPalette>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 
@@ -106,9 +111,60 @@ private:
     TStringGrid* grid_;
 };
 
+// Opens the cell editors so that each keystroke reaches the grid at once, and hands the cells to
+// the grid's own drawing first.
+class TStringGridDelegate : public QStyledItemDelegate {
+public:
+    explicit TStringGridDelegate(TStringGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
+            const QPersistentModelIndex cell(index);
+            connect(edit, &QLineEdit::textEdited, grid_, [grid = grid_, cell](const QString& text) {
+                if (cell.isValid())
+                    grid->EditorTextEdited(cell, text);
+            });
+            if (grid_->editorSetup_)
+                grid_->editorSetup_(edit);
+        }
+        return editor;
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        if (grid_->drawCell_) {
+            painter->save();
+            const bool drawn = grid_->drawCell_(*painter, index.column(), index.row(), option.rect,
+                                                option.state.testFlag(QStyle::State_Selected));
+            painter->restore();
+            if (drawn)
+                return;
+        }
+        QStyledItemDelegate::paint(painter, option, index);
+    }
+
+private:
+    TStringGrid* grid_;
+};
+
 TStringGrid::TStringGrid(QWidget* parent) : QTableView(parent), model_(new TStringGridModel(this))
 {
     setModel(model_);
+    setItemDelegate(new TStringGridDelegate(this));
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) {
+                if (current.isValid())
+                    emit CellSelected(current.column(), current.row());
+            });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        const auto inside = [this](QWidget* widget) { return widget == this || isAncestorOf(widget); };
+        // Another window taking the focus (a message box) is no leaving of the grid.
+        if (old && now && inside(old) && !inside(now) && now->window() == window())
+            emit Exit();
+    });
     horizontalHeader()->hide();
     verticalHeader()->hide();
     horizontalHeader()->setMinimumSectionSize(1);
@@ -132,6 +188,30 @@ void TStringGrid::SetCells(int col, int row, const QString& text)
     StoreCell(col, row, text);
     if (updating_ == 0)
         model_->CellChanged(col, row);
+}
+
+void TStringGrid::EditorTextEdited(const QModelIndex& index, const QString& text)
+{
+    // Stored without a change notice: the view would put the text back into the open editor and
+    // move its caret.
+    StoreCell(index.column(), index.row(), text);
+    emit SetEditText(index.column(), index.row(), text);
+}
+
+void TStringGrid::SelectCells(int col, int row, int lastRow)
+{
+    if (col < 0 || row < 0 || col >= ColCount() || row >= RowCount())
+        return;
+    lastRow = std::clamp(lastRow, row, RowCount() - 1);
+    const QModelIndex first = model_->index(row, col);
+    selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+    selectionModel()->select(QItemSelection(first, model_->index(lastRow, col)), QItemSelectionModel::ClearAndSelect);
+}
+
+void TStringGrid::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    emit DblClick();
+    QTableView::mouseDoubleClickEvent(event);
 }
 
 void TStringGrid::BeginUpdate() { ++updating_; }

@@ -5,6 +5,11 @@
 #include <QString>
 #include <QTableView>
 
+#include <functional>
+
+class QLineEdit;
+class QPainter;
+class TStringGridDelegate;
 class TStringGridModel;
 
 // A grid of text cells addressed (column, row), column first. The counts only bound what is shown
@@ -45,20 +50,41 @@ public:
     bool Editing() const { return editing_; }
     void SetEditing(bool editing);
 
+    // Draws a cell instead of the ordinary drawing when it returns true.
+    using TDrawCell = std::function<bool(QPainter& painter, int col, int row, const QRect& rect, bool selected)>;
+    void SetDrawCell(TDrawCell draw) { drawCell_ = std::move(draw); }
+    // Runs on every cell editor the grid opens, before it takes the first key.
+    void SetCellEditorSetup(std::function<void(QLineEdit*)> setup) { editorSetup_ = std::move(setup); }
+    // Makes (col, row) the current cell and selects the cells from it to (col, lastRow) of its column;
+    // nothing outside the grid.
+    void SelectCells(int col, int row, int lastRow);
+    void SelectCell(int col, int row) { SelectCells(col, row, row); }
+
     int DefaultColWidth() const { return defaultColWidth_; }
     void SetDefaultColWidth(int width);
     int DefaultRowHeight() const { return defaultRowHeight_; }
     void SetDefaultRowHeight(int height);
 
 signals:
-    // The user changed a cell's text in the cell editor; not sent for SetCells.
+    // The user changed a cell's text in the cell editor, sent keystroke by keystroke with the cell
+    // already holding the text; not sent for SetCells.
     void SetEditText(int col, int row, const QString& value);
+    // The current cell moved, by the user or by code.
+    void CellSelected(int col, int row);
+    // The input focus went from the grid or its cell editor to another control of the same window.
+    void Exit();
+    void DblClick();
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     // Tab passes over the headings from cell to cell; the other moves stop at them.
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
     friend class TStringGridModel;
+    friend class TStringGridDelegate;
+    void EditorTextEdited(const QModelIndex& index, const QString& text);
     void StoreCell(int col, int row, const QString& text);
     QHash<QPair<int, int>, QString> cells_; // (col, row) -> text
     TStringGridModel* model_ = nullptr;
@@ -68,4 +94,6 @@ private:
     int defaultColWidth_ = 46;
     int defaultRowHeight_ = 16;
     int updating_ = 0;
+    TDrawCell drawCell_;
+    std::function<void(QLineEdit*)> editorSetup_;
 };

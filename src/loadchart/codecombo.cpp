@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QRect>
 
 void DrawCodeTextItem(TCanvas* canvas, const QComboBox& combo, int index, const QRect& rect, bool selected,
@@ -31,3 +32,19 @@ void InstallCodeTextCombo(QComboBox* combo, const TCodeText& text)
 }
 
 QString BoomTypeItemText(const QString& item) { return BoomTypeText(StrToIntDef(item, -1)); }
+
+void SignedNumberComboKeyFilter(QObject* sender, QChar& key)
+{
+    const auto* edit = qobject_cast<const QLineEdit*>(sender);
+    const QString text = edit ? edit->text() : QString();
+    if (key == QLatin1Char('.') || key == QLatin1Char(',')) {
+        const QChar separator = LocaleDecimalSeparator();
+        key = text.contains(separator) ? QChar(0) : separator;
+    } else if (key == QLatin1Char('-')) {
+        const int caret = edit ? edit->cursorPosition() : 0;
+        if (caret != 0 || text.contains(QLatin1Char('-')))
+            key = QChar(0);
+    } else if (!key.isDigit() && key != QChar(8)) {
+        key = QChar(0);
+    }
+}

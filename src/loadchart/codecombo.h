@@ -4,7 +4,9 @@
 
 #include <functional>
 
+class QChar;
 class QComboBox;
+class QObject;
 class QRect;
 class TCanvas;
 
@@ -16,3 +18,7 @@ void DrawCodeTextItem(TCanvas* canvas, const QComboBox& combo, int index, const 
 void InstallCodeTextCombo(QComboBox* combo, const TCodeText& text);
 // The text a boom type item shows for its code.
 QString BoomTypeItemText(const QString& item);
+
+// The key rule of the counterweight lists: digits, backspace, one decimal separator ("." and ","
+// become the locale's) and a minus only in front.
+void SignedNumberComboKeyFilter(QObject* sender, QChar& key);

@@ -1,15 +1,22 @@
 #include "loadchart/unit_craneloaddata.h"
 
+#include "app/beep.h"
 #include "app/clanguage.h"
+#include "app/dialogframe.h"
 #include "app/hourglass.h"
 #include "app/keypressfilter.h"
+#include "app/mainpictures.h"
 #include "app/myutils.h"
 #include "app/qeltools.h"
 #include "app/unit_main.h"
 #include "app/unit_messagebox.h"
-#include "controls/tstringgrid.h"
 #include "carrier/ckranoutriggerbase.h"
+#include "controls/tcolors.h"
+#include "controls/tstringgrid.h"
+#include "crane/cranetypepickers.h"
+#include "crane/unit_crane.h"
 #include "db/sqlite_db.h"
+#include "loadchart/boomtypepictures.h"
 #include "loadchart/codecombo.h"
 #include "loadchart/loadchartvocabulary.h"
 
@@ -20,11 +27,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QPainter>
+#include <QStyle>
+#include <QStyledItemDelegate>
+#include <QTreeWidget>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <functional>
+#include <tuple>
 
 TFormCraneLoadData* FormCraneLoadData = nullptr;
 
@@ -163,6 +177,85 @@ QString WithPressureUnit(const QString& stored, const QString& unit)
 
 } // namespace
 
+namespace {
+
+constexpr int kEditWidth = 64;
+constexpr int kPictureWidth = 120;
+constexpr int kPictureHeight = 72;
+const QColor kPageTitleColour(0, 0, 160);
+
+// A title bar of the pages and the grids: white bold text on blue.
+QLabel* NewTitlePanel(QWidget* parent, const char* name)
+{
+    auto* title = new QLabel(parent);
+    title->setObjectName(QLatin1String(name));
+    title->setAutoFillBackground(true);
+    QPalette palette = title->palette();
+    palette.setColor(QPalette::Window, kPageTitleColour);
+    palette.setColor(QPalette::WindowText, Qt::white);
+    title->setPalette(palette);
+    QFont font = title->font();
+    font.setBold(true);
+    title->setFont(font);
+    title->setFixedHeight(QFontMetrics(font).height() + 4);
+    title->setTextFormat(Qt::PlainText);
+    return title;
+}
+
+QToolButton* NewToolButton(QWidget* parent, const char* name, QStyle::StandardPixmap icon)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setIcon(parent->style()->standardIcon(icon));
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setAutoRaise(true);
+    return button;
+}
+
+QToolButton* NewListButton(QWidget* parent, const char* name, TDialogGlyph glyph)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setIcon(DialogGlyphPicture(glyph));
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    return button;
+}
+
+QWidget* NewSkyBlueBar(QWidget* parent)
+{
+    auto* bar = new QWidget(parent);
+    bar->setAutoFillBackground(true);
+    QPalette palette = bar->palette();
+    palette.setColor(QPalette::Window, kSkyBlue);
+    bar->setPalette(palette);
+    return bar;
+}
+
+// Draws the pair lists' items as "12 >> 30".
+class TPairItemDelegate : public QStyledItemDelegate {
+public:
+    TPairItemDelegate(TFormCraneLoadData* form, QListWidget* list)
+        : QStyledItemDelegate(list), form_(form), list_(list)
+    {
+    }
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        painter->save();
+        form_->ListBoxHydWinkelDrawItem(*painter, list_, index.row(), option.rect,
+                                        option.state.testFlag(QStyle::State_Selected));
+        painter->restore();
+    }
+
+private:
+    TFormCraneLoadData* form_;
+    QListWidget* list_;
+};
+
+// A number typed as the user wants it, rewritten in the list's form.
+QString ListNumber(const QString& text) { return FormatFloat(QStringLiteral("0.0##"), StrToFloatDef(text, 0)); }
+
+} // namespace
+
 TFormCraneLoadData::TFormCraneLoadData(QWidget* owner) : QDialog(owner)
 {
     setObjectName("FormCraneLoadData");
@@ -180,33 +273,90 @@ TFormCraneLoadData::~TFormCraneLoadData()
 void TFormCraneLoadData::BuildControls()
 {
     resize(790, 617);
+    setSizeGripEnabled(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setAutoFillBackground(true);
     auto* top = new QVBoxLayout(this);
+    top->setContentsMargins(0, 0, 0, 4);
+    top->setSpacing(2);
+    BuildHeader(top);
+    BuildPages(top);
+    BuildGrids(top);
+}
 
-    auto* bar = new QHBoxLayout;
-    tbClose = new QToolButton(this);
-    tbClose->setObjectName("tbClose");
-    tbSave = new QToolButton(this);
-    tbSave->setObjectName("tbSave");
-    lblTablePos = new QLabel(this);
-    lblTablePos->setObjectName("lblTablePos");
-    lblTableMax = new QLabel(this);
-    lblTableMax->setObjectName("lblTableMax");
-    lbID = new QLabel(this);
-    lbID->setObjectName("lbID");
-    bar->addWidget(tbClose);
-    bar->addWidget(tbSave);
-    bar->addStretch();
-    bar->addWidget(lblTablePos);
-    bar->addWidget(new QLabel(QStringLiteral("/"), this));
-    bar->addWidget(lblTableMax);
-    bar->addSpacing(20);
-    bar->addWidget(new QLabel(QStringLiteral("ID:"), this));
-    bar->addWidget(lbID);
-    top->addLayout(bar);
+void TFormCraneLoadData::BuildHeader(QVBoxLayout* top)
+{
+    // The tool bar: the title over the title picture, then the commands.
+    QWidget* toolBar = NewSkyBlueBar(this);
+    auto* tools = new QHBoxLayout(toolBar);
+    tools->setContentsMargins(0, 0, 4, 0);
+    auto* titleArea = new QWidget(toolBar);
+    auto* titleCell = new QGridLayout(titleArea);
+    titleCell->setContentsMargins(0, 0, 0, 0);
+    auto* picture = new QLabel(titleArea);
+    picture->setObjectName("imgTop");
+    picture->setPixmap(TitleBackgroundPicture());
+    picture->setScaledContents(true);
+    picture->setMinimumSize(1, 1);
+    picture->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    TntLabelTop = new QLabel(titleArea);
+    TntLabelTop->setObjectName("TntLabelTop");
+    TntLabelTop->setTextFormat(Qt::PlainText);
+    QFont titleFont = TntLabelTop->font();
+    titleFont.setBold(true);
+    titleFont.setPointSize(titleFont.pointSize() + 3);
+    TntLabelTop->setFont(titleFont);
+    QPalette titlePalette = TntLabelTop->palette();
+    titlePalette.setColor(QPalette::WindowText, Qt::white);
+    TntLabelTop->setPalette(titlePalette);
+    titleCell->addWidget(picture, 0, 0);
+    titleCell->addWidget(TntLabelTop, 0, 0);
+    titleArea->setMinimumHeight(32);
+    tools->addWidget(titleArea, 1);
+    tbClose = NewToolButton(toolBar, "tbClose", QStyle::SP_DialogCloseButton);
+    tbSave = NewToolButton(toolBar, "tbSave", QStyle::SP_DialogSaveButton);
+    btnCheck = NewToolButton(toolBar, "btnCheck", QStyle::SP_DialogApplyButton);
+    tbHelp = NewToolButton(toolBar, "tbHelp", QStyle::SP_DialogHelpButton);
+    tbHelp->setVisible(false);
+    for (QToolButton* button : {tbClose, tbSave, btnCheck, tbHelp})
+        tools->addWidget(button);
+    top->addWidget(toolBar);
     connect(tbClose, &QToolButton::clicked, this, [this] { tbCloseClick(); });
     connect(tbSave, &QToolButton::clicked, this, [this] { tbSaveClick(); });
+    connect(btnCheck, &QToolButton::clicked, this, [this] { btnCheckClick(); });
+    connect(tbHelp, &QToolButton::clicked, this, [this] { tbHelpClick(); });
+
+    QWidget* navigation = NewSkyBlueBar(this);
+    auto* bar = new QHBoxLayout(navigation);
+    bar->setContentsMargins(4, 1, 4, 1);
+    btTablePreviews = NewToolButton(navigation, "btTablePreviews", QStyle::SP_ArrowLeft);
+    btTablePreviews->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    tbTableNext = NewToolButton(navigation, "tbTableNext", QStyle::SP_ArrowRight);
+    tbTableNext->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    lblTablePos = new QLabel(navigation);
+    lblTablePos->setObjectName("lblTablePos");
+    lblTableMax = new QLabel(navigation);
+    lblTableMax->setObjectName("lblTableMax");
+    lbID = new QLabel(navigation);
+    lbID->setObjectName("lbID");
+    bar->addWidget(btTablePreviews);
+    bar->addWidget(lblTablePos);
+    bar->addWidget(new QLabel(QStringLiteral("/"), navigation));
+    bar->addWidget(lblTableMax);
+    bar->addWidget(tbTableNext);
+    bar->addSpacing(20);
+    bar->addWidget(new QLabel(QStringLiteral("ID:"), navigation));
+    bar->addWidget(lbID);
+    bar->addStretch();
+    top->addWidget(navigation);
+    connect(btTablePreviews, &QToolButton::clicked, this, [this] { btTablePreviewsClick(); });
+    connect(tbTableNext, &QToolButton::clicked, this, [this] { tbTableNextClick(); });
 
     auto* config = new QGridLayout;
+    config->setContentsMargins(6, 2, 6, 2);
+    config->setVerticalSpacing(2);
     cbBoomType = NewCombo(this, "cbBoomType", false);
     cbAddOn = NewCombo(this, "cbAddOn", false);
     cbOperationMode = NewCombo(this, "cbOperationMode", true);
@@ -230,101 +380,274 @@ void TFormCraneLoadData::BuildControls()
     for (const auto& [combo, label] : configRows) {
         auto* caption = new QLabel(this);
         caption->setObjectName(QLatin1String(label));
+        caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         config->addWidget(caption, at % 3, (at / 3) * 2);
         config->addWidget(combo, at % 3, (at / 3) * 2 + 1);
+        config->setColumnStretch((at / 3) * 2 + 1, 1);
         ++at;
     }
     top->addLayout(config);
     for (QComboBox* combo : {cbCounterweight, cboCentralCounterweight, cbSuspendCounterweight})
-        if (combo->lineEdit()) {
-            InstallEditNumberKeyFilter(combo->lineEdit(), true);
-            GuardNumberEdit(combo->lineEdit(), TNumberText::SignedDecimal);
+        if (QLineEdit* edit = combo->lineEdit()) {
+            TKeyPressFilter::Install(edit, [this](QObject* sender, QChar& key) { cbCounterweightKeyPress(sender, key); });
+            GuardNumberEdit(edit, TNumberText::SignedDecimal);
         }
-    InstallCodeTextCombo(cbBoomType, BoomTypeItemText);
-    InstallCodeTextCombo(cbOutriggerbase, OutriggerBaseText);
+    for (QComboBox* picker : {cbBoomType, cbOutriggerbase})
+        InstallPicturePicker(picker, QFontMetrics(picker->font()).height() + 2, 0,
+                             [this, picker](TCanvas* canvas, int index, const QRect& rect, bool selected) {
+                                 cbBoomTypeDrawItem(picker, canvas, index, rect, selected);
+                             });
     connect(cbBoomType, &QComboBox::activated, this, [this] { cbBoomTypeChange(); });
     for (QComboBox* combo : {cbAddOn, cbOperationMode, cbCounterweight, cboCentralCounterweight, cbSuspendCounterweight,
                              cbWorkingArea, cbOutriggerbase, cbTippingLoad})
         connect(combo, &QComboBox::currentTextChanged, this, [this] { cbWorkingAreaChange(); });
+}
 
+void TFormCraneLoadData::BuildPages(QVBoxLayout* top)
+{
     nbTypen = new QStackedWidget(this);
     nbTypen->setObjectName("nbTypen");
-    auto page = [this](const char* name) {
+    struct PageLayout {
+        QWidget* page;
+        QGridLayout* edits; // caption, edit, unit in rows
+        QVBoxLayout* list;  // the angle list of the page, if it has one
+        int row = 0;
+    };
+    auto page = [this](QLabel*& title, const char* titleName, int number) {
         auto* widget = new QWidget(nbTypen);
-        widget->setObjectName(QLatin1String(name));
+        widget->setObjectName(QStringLiteral("TabSheet%1").arg(number));
         nbTypen->addWidget(widget);
-        return new QFormLayout(widget);
+        auto* outer = new QVBoxLayout(widget);
+        outer->setContentsMargins(0, 0, 0, 0);
+        outer->setSpacing(2);
+        title = NewTitlePanel(widget, titleName);
+        outer->addWidget(title);
+        auto* body = new QHBoxLayout;
+        body->setContentsMargins(6, 0, 6, 0);
+        auto* picture = new QLabel(widget);
+        picture->setObjectName(QStringLiteral("imgBoomType%1").arg(number));
+        picture->setPixmap(BoomTypePagePicture(number, QSize(kPictureWidth, kPictureHeight)));
+        picture->setFixedSize(kPictureWidth, kPictureHeight);
+        body->addWidget(picture, 0, Qt::AlignTop);
+        auto* edits = new QGridLayout;
+        edits->setVerticalSpacing(1);
+        body->addLayout(edits);
+        body->addSpacing(12);
+        auto* list = new QVBoxLayout;
+        body->addLayout(list);
+        body->addStretch(1);
+        outer->addLayout(body);
+        outer->addStretch(1);
+        return PageLayout{widget, edits, list};
     };
-    auto row = [this](QFormLayout* form, QWidget* field, const char* labelName) {
-        auto* caption = new QLabel(this);
+    enum Suffix { kNone, kUnit, kDegree };
+    auto row = [this](PageLayout& layout, QLineEdit*& edit, const char* editName, const char* labelName,
+                      Suffix suffix) {
+        QWidget* parent = layout.page;
+        auto* caption = new QLabel(parent);
         caption->setObjectName(QLatin1String(labelName));
-        form->addRow(caption, field);
+        edit = NewNumberEdit(parent, editName);
+        edit->setFixedWidth(kEditWidth);
+        TKeyPressFilter::Install(edit, [this](QObject* sender, QChar& key) {
+            edtExtensionMainBoomLengthKeyPress(sender, key);
+        });
+        layout.edits->addWidget(caption, layout.row, 0);
+        layout.edits->addWidget(edit, layout.row, 1);
+        if (suffix != kNone) {
+            auto* unit = new QLabel(parent);
+            unit->setObjectName(QStringLiteral("%1Unit").arg(QLatin1String(editName)));
+            layout.edits->addWidget(unit, layout.row, 2);
+            (suffix == kUnit ? unitLabels_ : degreeLabels_).push_back(unit);
+        }
+        ++layout.row;
     };
-    QWidget* pageParent = nbTypen;
-    page("pnlMainBoom");
-    QFormLayout* form = page("pnlExtension");
-    row(form, edtExtensionMainBoomLength = NewNumberEdit(pageParent, "edtExtensionMainBoomLength"), "StaticText7");
-    row(form, edtExtensionDegree = NewNumberEdit(pageParent, "edtExtensionDegree"), "StaticText6");
-    form = page("Panel9");
-    row(form, edtHauptauslegerver2 = NewNumberEdit(pageParent, "edtHauptauslegerver2"), "StaticText9");
-    row(form, edtHauptauslegerverHyd2 = NewNumberEdit(pageParent, "edtHauptauslegerverHyd2"), "StaticText5");
-    row(form, edtabgewinkelt2 = NewNumberEdit(pageParent, "edtabgewinkelt2"), "StaticText8");
-    row(form, edtabgewinkeltbis2 = NewNumberEdit(pageParent, "edtabgewinkeltbis2"), "lblTo2");
-    row(form, EditHydAusleger = NewNumberEdit(pageParent, "EditHydAusleger"), "lblHydBoomLength");
-    row(form, EditHydAbwinkelnNach = NewNumberEdit(pageParent, "EditHydAbwinkelnNach"), "lblHydOffset");
-    form->addRow(ListBoxHydWinkel = NewList(pageParent, "ListBoxHydWinkel"));
-    form = page("Panel10");
-    row(form, edtHauptauslegerver3 = NewNumberEdit(pageParent, "edtHauptauslegerver3"), "StaticText10");
-    row(form, edtHauptauslegerverlaenger3 = NewNumberEdit(pageParent, "edtHauptauslegerverlaenger3"), "StaticText3");
-    row(form, edtabgewinkelt3 = NewNumberEdit(pageParent, "edtabgewinkelt3"), "StaticText12");
-    row(form, EditStarrALaenge = NewNumberEdit(pageParent, "EditStarrALaenge"), "lblStarrBoomLength");
-    row(form, EditStarrWinkelAb = NewNumberEdit(pageParent, "EditStarrWinkelAb"), "lblStarrOffset");
-    form->addRow(ListBoxWinkelAbstand = NewList(pageParent, "ListBoxWinkelAbstand"));
-    form = page("Panel11");
-    row(form, edtHauptauslegerver4 = NewNumberEdit(pageParent, "edtHauptauslegerver4"), "StaticText11");
-    row(form, edtHauptauslegerverlanger4 = NewNumberEdit(pageParent, "edtHauptauslegerverlanger4"), "StaticText4");
-    row(form, edtabgewinkelt4 = NewNumberEdit(pageParent, "edtabgewinkelt4"), "StaticText13");
-    row(form, EditStarrrAbwinkeln = NewNumberEdit(pageParent, "EditStarrrAbwinkeln"), "StaticText14");
-    row(form, EditWippeAuslaenge = NewNumberEdit(pageParent, "EditWippeAuslaenge"), "lblWippBoomLength");
-    row(form, EditWippAbwinkelnNach = NewNumberEdit(pageParent, "EditWippAbwinkelnNach"), "lblWippOffset");
-    form->addRow(ListBoxWippeWinkelNach = NewList(pageParent, "ListBoxWippeWinkelNach"));
-    form = page("Panel13");
-    row(form, edtSpitzenlaenge = NewNumberEdit(pageParent, "edtSpitzenlaenge"), "stxtShortJib");
-    row(form, edtSpitzenwinkel = NewNumberEdit(pageParent, "edtSpitzenwinkel"), "StaticText2");
-    form->addRow(ListBoxMontagespitzeWinkel = NewList(pageParent, "ListBoxMontagespitzeWinkel"));
-    form = page("Panel12");
-    row(form, edtMobilbaukranwinkel = NewNumberEdit(pageParent, "edtMobilbaukranwinkel"), "Label51");
-    row(form, edtMobilbaukranUKAusleger = NewNumberEdit(pageParent, "edtMobilbaukranUKAusleger"), "Label52");
-    row(form, edtMobilbaukranHakenmin = NewNumberEdit(pageParent, "edtMobilbaukranHakenmin"), "Label53");
+    // An angle list with its add and delete buttons, under the entry edits of a pair list.
+    auto list = [&row](PageLayout& layout, QListWidget*& box, const char* boxName, QToolButton*& add,
+                       const char* addName, QToolButton*& remove, const char* removeName,
+                       const std::function<void(PageLayout&)>& entryRows) {
+        QWidget* parent = layout.page;
+        if (entryRows) {
+            PageLayout entry{parent, new QGridLayout, layout.list, 0};
+            entry.edits->setVerticalSpacing(1);
+            layout.list->addLayout(entry.edits);
+            entryRows(entry);
+        }
+        box = NewList(parent, boxName);
+        box->setFixedWidth(150);
+        layout.list->addWidget(box);
+        auto* buttons = new QHBoxLayout;
+        add = NewListButton(parent, addName, TDialogGlyph::Add);
+        remove = NewListButton(parent, removeName, TDialogGlyph::Delete);
+        buttons->addWidget(add);
+        buttons->addWidget(remove);
+        buttons->addStretch(1);
+        layout.list->addLayout(buttons);
+        layout.list->addStretch(1);
+    };
+    page(pnlMainBoom, "pnlMainBoom", 0);
+
+    PageLayout extension = page(pnlExtension, "pnlExtension", 1);
+    row(extension, edtExtensionMainBoomLength, "edtExtensionMainBoomLength", "StaticText7", kUnit);
+    row(extension, edtExtensionDegree, "edtExtensionDegree", "StaticText6", kDegree);
+
+    PageLayout hydraulic = page(Panel9, "Panel9", 2);
+    row(hydraulic, edtHauptauslegerver2, "edtHauptauslegerver2", "StaticText9", kUnit);
+    row(hydraulic, edtHauptauslegerverHyd2, "edtHauptauslegerverHyd2", "StaticText5", kUnit);
+    row(hydraulic, edtabgewinkelt2, "edtabgewinkelt2", "StaticText8", kDegree);
+    row(hydraulic, edtabgewinkeltbis2, "edtabgewinkeltbis2", "lblTo2", kDegree);
+    list(hydraulic, ListBoxHydWinkel, "ListBoxHydWinkel", SpeedButtonHydAdd, "SpeedButtonHydAdd",
+         SpeedButtonHydDelete, "SpeedButtonHydDelete", [&](PageLayout& entry) {
+             row(entry, EditHydAusleger, "EditHydAusleger", "lblHydBoomLength", kUnit);
+             row(entry, EditHydAbwinkelnNach, "EditHydAbwinkelnNach", "lblHydOffset", kDegree);
+         });
+
+    PageLayout jib = page(Panel10, "Panel10", 3);
+    row(jib, edtHauptauslegerver3, "edtHauptauslegerver3", "StaticText10", kUnit);
+    row(jib, edtHauptauslegerverlaenger3, "edtHauptauslegerverlaenger3", "StaticText3", kUnit);
+    row(jib, edtabgewinkelt3, "edtabgewinkelt3", "StaticText12", kDegree);
+    list(jib, ListBoxWinkelAbstand, "ListBoxWinkelAbstand", sbStarrhinzufuegen, "sbStarrhinzufuegen", sbStarrLoeschen,
+         "sbStarrLoeschen", [&](PageLayout& entry) {
+             row(entry, EditStarrALaenge, "EditStarrALaenge", "lblStarrBoomLength", kUnit);
+             row(entry, EditStarrWinkelAb, "EditStarrWinkelAb", "lblStarrOffset", kDegree);
+         });
+
+    PageLayout luffing = page(Panel11, "Panel11", 4);
+    row(luffing, edtHauptauslegerver4, "edtHauptauslegerver4", "StaticText11", kUnit);
+    row(luffing, edtHauptauslegerverlanger4, "edtHauptauslegerverlanger4", "StaticText4", kUnit);
+    row(luffing, edtabgewinkelt4, "edtabgewinkelt4", "StaticText13", kDegree);
+    row(luffing, EditStarrrAbwinkeln, "EditStarrrAbwinkeln", "StaticText14", kDegree);
+    list(luffing, ListBoxWippeWinkelNach, "ListBoxWippeWinkelNach", sbWippHinzu, "sbWippHinzu", sbWippLoeschen,
+         "sbWippLoeschen", [&](PageLayout& entry) {
+             row(entry, EditWippeAuslaenge, "EditWippeAuslaenge", "lblWippBoomLength", kUnit);
+             row(entry, EditWippAbwinkelnNach, "EditWippAbwinkelnNach", "lblWippOffset", kDegree);
+         });
+
+    PageLayout shortJib = page(Panel13, "Panel13", 5);
+    row(shortJib, edtSpitzenlaenge, "edtSpitzenlaenge", "stxtShortJib", kUnit);
+    row(shortJib, edtSpitzenwinkel, "edtSpitzenwinkel", "StaticText2", kDegree);
+    list(shortJib, ListBoxMontagespitzeWinkel, "ListBoxMontagespitzeWinkel", spMonatgespitzeGradHinzufuegen,
+         "spMonatgespitzeGradHinzufuegen", spMontagespitzeGradLoeschen, "spMontagespitzeGradLoeschen", {});
+
+    PageLayout selfErecting = page(Panel12, "Panel12", 6);
+    row(selfErecting, edtMobilbaukranwinkel, "edtMobilbaukranwinkel", "Label51", kNone);
+    row(selfErecting, edtMobilbaukranUKAusleger, "edtMobilbaukranUKAusleger", "Label52", kUnit);
+    row(selfErecting, edtMobilbaukranHakenmin, "edtMobilbaukranHakenmin", "Label53", kUnit);
+
+    for (QListWidget* pairs : {ListBoxHydWinkel, ListBoxWinkelAbstand, ListBoxWippeWinkelNach})
+        pairs->setItemDelegate(new TPairItemDelegate(this, pairs));
+    connect(spMonatgespitzeGradHinzufuegen, &QToolButton::clicked, this, [this] { spMonatgespitzeGradHinzufuegenClick(); });
+    connect(spMontagespitzeGradLoeschen, &QToolButton::clicked, this, [this] { spMontagespitzeGradLoeschenClick(); });
+    connect(ListBoxMontagespitzeWinkel, &QListWidget::itemClicked, this, [this] { ListBoxMontagespitzeWinkelClick(); });
+    connect(SpeedButtonHydAdd, &QToolButton::clicked, this, [this] { SpeedButtonHydAddClick(); });
+    connect(sbStarrhinzufuegen, &QToolButton::clicked, this, [this] { sbStarrhinzufuegenClick(); });
+    connect(sbWippHinzu, &QToolButton::clicked, this, [this] { sbWippHinzuClick(); });
+    connect(SpeedButtonHydDelete, &QToolButton::clicked, this, [this] { SpeedButtonHydDeleteClick(); });
+    connect(sbStarrLoeschen, &QToolButton::clicked, this, [this] { sbStarrLoeschenClick(); });
+    connect(sbWippLoeschen, &QToolButton::clicked, this, [this] { sbWippLoeschenClick(); });
+
     // The pages take what their edits need; the grids get the rest.
     nbTypen->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     top->addWidget(nbTypen);
+}
 
-    sgBoomLength = NewGrid(this, "sgBoomLength");
+void TFormCraneLoadData::BuildGrids(QVBoxLayout* top)
+{
+    TStringGrid* const grids[] = {sgBoomLength = NewGrid(this, "sgBoomLength"), sgLoadTable = NewGrid(this, "sgLoadTable"),
+                                  sgPressureTable = NewGrid(this, "sgPressureTable"),
+                                  sgTelescop = NewGrid(this, "sgTelescop")};
+    QFont cellFont = font();
+    cellFont.setPixelSize(11); // a text that fits the 16-pixel rows
+    for (TStringGrid* grid : grids)
+        grid->setFont(cellFont);
     sgBoomLength->SetFixedRows(0);
     sgBoomLength->SetRowCount(1);
-    sgBoomLength->setMaximumHeight(24);
-    sgLoadTable = NewGrid(this, "sgLoadTable");
     sgLoadTable->SetFixedCols(0);
-    sgPressureTable = NewGrid(this, "sgPressureTable");
-    sgTelescop = NewGrid(this, "sgTelescop");
     sgTelescop->SetRowCount(kTelescopeRows);
-    cbbOutriggerLoadUnit = NewCombo(this, "cbbOutriggerLoadUnit", true);
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    // The boom-length grid follows the other grids' columns through the selection.
+    sgBoomLength->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    sgBoomLength->setFixedHeight(sgBoomLength->DefaultRowHeight() + 2 * sgBoomLength->frameWidth() + 1);
+    sgTelescop->setFixedHeight(5 * sgTelescop->DefaultRowHeight() + 2 * sgTelescop->frameWidth() + scrollBar + 1);
+
+    Panel4 = NewTitlePanel(this, "Panel4");
+    top->addWidget(Panel4);
+    top->addWidget(sgBoomLength);
+
+    // The load and pressure grids are placed by FormResize.
+    gridPane_ = new QWidget(this);
+    gridPane_->setObjectName("pnlTables");
+    gridPane_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    Panel6 = NewTitlePanel(gridPane_, "Panel6");
+    sgLoadTable->setParent(gridPane_);
+    pressureBar_ = new QWidget(gridPane_);
+    auto* pressureBar = new QHBoxLayout(pressureBar_);
+    pressureBar->setContentsMargins(0, 0, 0, 0);
+    pressureBar->setSpacing(0);
+    pnlOutiggerLoad = NewTitlePanel(pressureBar_, "pnlOutiggerLoad");
+    cbbOutriggerLoadUnit = NewCombo(pressureBar_, "cbbOutriggerLoadUnit", true);
     cbbOutriggerLoadUnit->addItems({QStringLiteral("kN"), QStringLiteral("daN*1000")});
+    cbbOutriggerLoadUnit->setFixedWidth(110);
+    pressureBar->addWidget(pnlOutiggerLoad, 1);
+    pressureBar->addWidget(cbbOutriggerLoadUnit);
+    pressureBar_->setFixedHeight(cbbOutriggerLoadUnit->sizeHint().height());
+    sgPressureTable->setParent(gridPane_);
+    top->addWidget(gridPane_, 1);
+    gridPane_->installEventFilter(this);
     connect(cbbOutriggerLoadUnit, &QComboBox::currentTextChanged, this, [this] { cbWorkingAreaChange(); });
+
+    Panel3 = NewTitlePanel(this, "Panel3");
+    top->addWidget(Panel3);
+    top->addWidget(sgTelescop);
+
     for (TStringGrid* grid : {sgBoomLength, sgLoadTable, sgPressureTable}) {
-        InstallGridNumberKeyFilter(grid, false);
+        TKeyPressFilter::Install(grid, [this](QObject* sender, QChar& key) { sgBoomLengthKeyPress(sender, key); });
         GuardNumberGrid(grid, TNumberText::Decimal);
     }
-    for (TStringGrid* grid : {sgBoomLength, sgLoadTable, sgPressureTable, sgTelescop}) {
+    TKeyPressFilter::Install(sgTelescop, [this](QObject* sender, QChar& key) { sgTelescopKeyPress(sender, key); });
+    connect(sgBoomLength, &TStringGrid::SetEditText, this,
+            [this](int col, int row, const QString& text) { sgBoomLengthSetEditText(sgBoomLength, col, row, text); });
+    connect(sgLoadTable, &TStringGrid::SetEditText, this,
+            [this](int col, int row, const QString& text) { sgLoadTableSetEditText(sgLoadTable, col, row, text); });
+    for (TStringGrid* grid : grids) {
         grid->SetEditing(true);
-        connect(grid, &TStringGrid::SetEditText, this, [this] { Modified = true; });
+        connect(grid, &TStringGrid::CellSelected, this,
+                [this, grid](int col, int row) { sgLoadTableSelectCell(grid, col, row); });
+        connect(grid, &TStringGrid::Exit, this, [this, grid] { sgBoomLengthExit(grid); });
+        connect(grid, &TStringGrid::DblClick, this, [this, grid] { sgBoomLengthDblClick(grid); });
     }
-    top->addWidget(sgBoomLength);
-    top->addWidget(sgLoadTable, 3);
-    top->addWidget(cbbOutriggerLoadUnit, 0, Qt::AlignLeft);
-    top->addWidget(sgPressureTable, 2);
-    top->addWidget(sgTelescop, 2);
+    sgBoomLength->SetDrawCell([this](QPainter& painter, int col, int row, const QRect& rect, bool selected) {
+        return sgBoomLengthDrawCell(painter, col, row, rect, selected);
+    });
+    sgLoadTable->SetDrawCell([this](QPainter& painter, int col, int row, const QRect& rect, bool selected) {
+        return sgLoadTableDrawCell(painter, col, row, rect, selected);
+    });
+    sgPressureTable->SetDrawCell([this](QPainter& painter, int col, int row, const QRect& rect, bool selected) {
+        return sgPressureTableDrawCell(painter, col, row, rect, selected);
+    });
+    sgTelescop->SetDrawCell([this](QPainter& painter, int col, int row, const QRect& rect, bool selected) {
+        return sgTelescopDrawCell(painter, col, row, rect, selected);
+    });
+
+    pmBoomLength = new QMenu(this);
+    popSpalteeinfuegen = pmBoomLength->addAction(QString(), this, [this] { popSpalteeinfuegenClick(); });
+    popSpalteeinfuegen->setObjectName("popSpalteeinfuegen");
+    Spaltelschen1 = pmBoomLength->addAction(QString(), this, [this] { Spaltelschen1Click(); });
+    Spaltelschen1->setObjectName("Spaltelschen1");
+    pmLoadTable = new QMenu(this);
+    Zeileeinfgem1 = pmLoadTable->addAction(QString(), this, [this] { Zeileeinfgem1Click(); });
+    Zeileeinfgem1->setObjectName("Zeileeinfgem1");
+    const auto popUp = [](TStringGrid* grid, QMenu* menu) {
+        grid->setContextMenuPolicy(Qt::CustomContextMenu);
+        QObject::connect(grid, &QWidget::customContextMenuRequested, menu, [grid, menu](const QPoint& at) {
+            // The command acts on the cell under the mouse, as a right click makes it current.
+            const QModelIndex cell = grid->indexAt(at);
+            if (cell.isValid())
+                grid->setCurrentIndex(cell);
+            menu->popup(grid->viewport()->mapToGlobal(at));
+        });
+    };
+    popUp(sgBoomLength, pmBoomLength);
+    popUp(sgLoadTable, pmLoadTable);
 }
 
 void TFormCraneLoadData::ApplyLanguage()
@@ -339,9 +662,27 @@ void TFormCraneLoadData::ApplyLanguage()
     FillTippingLoadCombo(cbTippingLoad);
     for (QComboBox* combo : {cbBoomType, cbAddOn, cbOperationMode, cbWorkingArea, cbTippingLoad})
         combo->setCurrentIndex(-1);
+
+    const QString blanks = QStringLiteral("  ");
     setWindowTitle(LangText("loadcharts"));
-    tbClose->setText(LangText("btnClose.Caption"));
-    tbSave->setText(LangText("btnSave.Caption"));
+    TntLabelTop->setText(blanks + LangText("loadcharts") + blanks);
+    const std::tuple<QToolButton*, const char*, const char*> buttons[] = {
+        {btnCheck, "LoadData.tbCheck.Caption", "LoadData.tbCheck.Hint"},
+        {tbClose, "btnClose.Caption", "LoadData.tbClose.Hint"},
+        {tbSave, "btnSave.Caption", "LoadData.tbSave.Hint"},
+        {tbHelp, "btnHelp.Caption", "LoadData.tbHelp.Hint"}};
+    for (const auto& [button, caption, hint] : buttons) {
+        button->setText(LangText(caption));
+        button->setToolTip(LangText(hint));
+    }
+    const std::pair<QComboBox*, const char*> hints[] = {{cbBoomType, "LoadData.cbBoomType.Hint"},
+                                                        {cbAddOn, "LoadData.cbAddOn.Hint"},
+                                                        {cbCounterweight, "LoadData.cbCounterweight.Hint"},
+                                                        {cbWorkingArea, "LoadData.cboWorkingArea.Hint"},
+                                                        {cbOutriggerbase, "LoadData.cboOutriggerbase.Hint"},
+                                                        {cbTippingLoad, "LoadData.cboTippingLoad.Hint"}};
+    for (const auto& [combo, hintKey] : hints)
+        combo->setToolTip(LangText(hintKey));
 
     const std::pair<const char*, const char*> captions[] = {
         {"lblBoomType", "boomtype"},
@@ -381,11 +722,48 @@ void TFormCraneLoadData::ApplyLanguage()
             label->setText(LangText(QLatin1String(key)) + u':');
     if (auto* label = findChild<QLabel*>(QStringLiteral("lblTo2")))
         label->setText(LangText("to"));
+
+    const std::pair<QLabel*, const char*> titles[] = {
+        {pnlMainBoom, "mainboom"}, {pnlExtension, "boomextension"}, {Panel9, "hydraulicjibunderload"},
+        {Panel10, "jib"},          {Panel11, "luffingjib"},         {Panel13, "shortjib"},
+        {Panel12, "selferectingmobilecranes"}};
+    for (const auto& [title, key] : titles)
+        title->setText(blanks + LangText(key));
+    const QString degree = LangText("degree");
+    for (QLabel* label : degreeLabels_)
+        label->setText(degree);
+    const QString lengthUnit = QelMain->LengthUnitText();
+    for (QLabel* label : unitLabels_)
+        label->setText(lengthUnit);
+    for (QToolButton* add : {SpeedButtonHydAdd, sbStarrhinzufuegen, sbWippHinzu, spMonatgespitzeGradHinzufuegen})
+        add->setText(LangText("btnAdd.Caption"));
+    for (QToolButton* remove : {SpeedButtonHydDelete, sbStarrLoeschen, sbWippLoeschen, spMontagespitzeGradLoeschen})
+        remove->setText(LangText("btnDelete.Caption"));
+    Panel4->setText(blanks + LangText("LoadData.JibInOut.Caption") + QStringLiteral(" (") + lengthUnit + u')');
+    Panel6->setText(blanks + LangText("LoadData.LoadCapacityChart.Caption") + QStringLiteral(" (") +
+                    QelMain->WeightUnitText() + u')');
+    pnlOutiggerLoad->setText(blanks + LangText("LoadData.PressureChart.Caption"));
+    Panel3->setText(blanks + LangText("LoadData.Telescope.Caption"));
+    popSpalteeinfuegen->setText(LangText("LoadData.popAddColumn.Caption"));
+    Spaltelschen1->setText(LangText("LoadData.DeleteColumn.Caption"));
+    Zeileeinfgem1->setText(LangText("LoadData.InsertLine.Caption"));
 }
 
 void TFormCraneLoadData::cbBoomTypeChange()
 {
-    const int page = BoomTypePageOf(StrToIntDef(cbBoomType->currentText(), -1));
+    const QString blanks = QStringLiteral("  ");
+    const int code = StrToIntDef(cbBoomType->currentText(), -1);
+    switch (code) {
+    case 10:
+    case 11:
+    case 12:
+    case 15: pnlExtension->setText(blanks + LangText("boomextension")); break;
+    case 21: pnlExtension->setText(blanks + LangText("Hydraulicboomextension")); break;
+    case 30: Panel10->setText(blanks + LangText("jib")); break;
+    case 31: Panel10->setText(blanks + LangText("jibhydraulic")); break;
+    default: break;
+    }
+    const int page = BoomTypePageOf(code);
     if (page >= 0)
         nbTypen->setCurrentIndex(page);
     Modified = true;
@@ -393,7 +771,39 @@ void TFormCraneLoadData::cbBoomTypeChange()
 
 void TFormCraneLoadData::cbWorkingAreaChange() { Modified = true; }
 
+void TFormCraneLoadData::cbCounterweightKeyPress(QObject* sender, QChar& key) { SignedNumberComboKeyFilter(sender, key); }
+
+void TFormCraneLoadData::edtExtensionMainBoomLengthKeyPress(QObject* sender, QChar& key)
+{
+    EditNumberKeyFilter(sender, key, false);
+    Modified = true;
+}
+
+void TFormCraneLoadData::cbBoomTypeDrawItem(QComboBox* combo, TCanvas* canvas, int index, const QRect& rect,
+                                            bool selected)
+{
+    if (!combo)
+        return;
+    DrawCodeTextItem(canvas, *combo, index, rect, selected,
+                     combo == cbBoomType ? TCodeText(BoomTypeItemText) : TCodeText(OutriggerBaseText));
+}
+
+void TFormCraneLoadData::ListBoxHydWinkelDrawItem(QPainter& painter, QListWidget* list, int index, const QRect& rect,
+                                                  bool selected)
+{
+    if (!list || index < 0 || index >= list->count())
+        return;
+    const QPalette& colours = list->palette();
+    painter.fillRect(rect, selected ? colours.highlight() : colours.base());
+    painter.setPen(selected ? colours.highlightedText().color() : colours.text().color());
+    QString text = list->item(index)->text();
+    text.replace(u';', QStringLiteral(" >> "));
+    painter.drawText(rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
+}
+
 void TFormCraneLoadData::tbCloseClick() { close(); }
+
+void TFormCraneLoadData::tbHelpClick() { ShowDialogHelp("craneloaddata"); }
 
 bool TFormCraneLoadData::AskSaveChanges()
 {
@@ -409,6 +819,107 @@ void TFormCraneLoadData::reject()
         return;
     QDialog::reject();
 }
+
+bool TFormCraneLoadData::LoadChartAt(int position)
+{
+    QTreeWidget* list = CraneForm ? CraneForm->lvLoad : nullptr;
+    if (!list || position < 1 || position > list->topLevelItemCount())
+        return false;
+    lblTablePos->setText(QString::number(position));
+    return LoadChart(StrToIntDef(list->topLevelItem(position - 1)->text(0), -1));
+}
+
+void TFormCraneLoadData::btTablePreviewsClick()
+{
+    if (!CraneForm || (Modified && !AskSaveChanges()))
+        return;
+    const int position = StrToIntDef(lblTablePos->text(), -1);
+    LoadChartAt(position >= 2 ? position - 1 : 1);
+}
+
+void TFormCraneLoadData::tbTableNextClick()
+{
+    if (!CraneForm || (Modified && !AskSaveChanges()))
+        return;
+    const int position = StrToIntDef(lblTablePos->text(), -1);
+    LoadChartAt(std::min(position + 1, StrToIntDef(lblTableMax->text(), -1)));
+}
+
+void TFormCraneLoadData::spMonatgespitzeGradHinzufuegenClick()
+{
+    if (edtSpitzenwinkel->text().isEmpty()) {
+        Beep();
+        return;
+    }
+    const QString angle = ListNumber(edtSpitzenwinkel->text());
+    edtSpitzenwinkel->setText(angle);
+    for (int i = 0; i < ListBoxMontagespitzeWinkel->count(); ++i)
+        if (ListBoxMontagespitzeWinkel->item(i)->text().compare(angle, Qt::CaseInsensitive) == 0) {
+            Beep();
+            ShowErrorMessageArg(LangText("msg.ShortJibAngleExist"), angle);
+            return;
+        }
+    ListBoxMontagespitzeWinkel->addItem(angle);
+    edtSpitzenwinkel->clear();
+    Modified = true;
+}
+
+void TFormCraneLoadData::ListBoxMontagespitzeWinkelClick()
+{
+    if (QListWidgetItem* item = ListBoxMontagespitzeWinkel->currentItem())
+        edtSpitzenwinkel->setText(item->text());
+}
+
+void TFormCraneLoadData::spMontagespitzeGradLoeschenClick()
+{
+    QListWidgetItem* selected = ListBoxMontagespitzeWinkel->currentItem();
+    if (!selected || !selected->isSelected())
+        return;
+    if (selected->text().isEmpty()) {
+        delete selected;
+    } else {
+        const QList<QListWidgetItem*> equal = ListBoxMontagespitzeWinkel->findItems(edtSpitzenwinkel->text(), Qt::MatchFixedString);
+        if (!equal.isEmpty())
+            delete equal.first();
+        edtSpitzenwinkel->clear();
+    }
+    Modified = true;
+}
+
+void TFormCraneLoadData::AddPair(QListWidget* list, QLineEdit* length, QLineEdit* angle)
+{
+    if (length->text().isEmpty() || angle->text().isEmpty()) {
+        Beep();
+        return;
+    }
+    length->setText(ListNumber(length->text()));
+    angle->setText(ListNumber(angle->text()));
+    const QString entry = length->text() + u';' + angle->text();
+    if (!list->findItems(entry, Qt::MatchFixedString).isEmpty()) {
+        Beep();
+        ShowErrorMessageArg(LangText("msg.AngleExist"), entry);
+        return;
+    }
+    list->addItem(entry);
+    length->clear();
+    angle->clear();
+    Modified = true;
+}
+
+void TFormCraneLoadData::DeleteSelected(QListWidget* list)
+{
+    QListWidgetItem* selected = list->currentItem();
+    if (selected && selected->isSelected())
+        delete selected;
+    Modified = true;
+}
+
+void TFormCraneLoadData::SpeedButtonHydAddClick() { AddPair(ListBoxHydWinkel, EditHydAusleger, EditHydAbwinkelnNach); }
+void TFormCraneLoadData::sbStarrhinzufuegenClick() { AddPair(ListBoxWinkelAbstand, EditStarrALaenge, EditStarrWinkelAb); }
+void TFormCraneLoadData::sbWippHinzuClick() { AddPair(ListBoxWippeWinkelNach, EditWippeAuslaenge, EditWippAbwinkelnNach); }
+void TFormCraneLoadData::SpeedButtonHydDeleteClick() { DeleteSelected(ListBoxHydWinkel); }
+void TFormCraneLoadData::sbStarrLoeschenClick() { DeleteSelected(ListBoxWinkelAbstand); }
+void TFormCraneLoadData::sbWippLoeschenClick() { DeleteSelected(ListBoxWippeWinkelNach); }
 
 void TFormCraneLoadData::tbSaveClick()
 {

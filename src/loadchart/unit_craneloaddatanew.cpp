@@ -197,18 +197,7 @@ void TFormCraneLoadDataNew::spHelpClick() { ShowDialogHelp("craneloaddatanew"); 
 
 void TFormCraneLoadDataNew::cbCounterweightKeyPress(QObject* sender, QChar& key)
 {
-    const auto* edit = qobject_cast<const QLineEdit*>(sender);
-    const QString text = edit ? edit->text() : cbCounterweight->currentText();
-    if (key == QLatin1Char('.') || key == QLatin1Char(',')) {
-        const QChar separator = LocaleDecimalSeparator();
-        key = text.contains(separator) ? QChar(0) : separator;
-    } else if (key == QLatin1Char('-')) {
-        const int caret = edit ? edit->cursorPosition() : 0;
-        if (caret != 0 || text.contains(QLatin1Char('-')))
-            key = QChar(0);
-    } else if (!key.isDigit() && key != QChar(8)) {
-        key = QChar(0);
-    }
+    SignedNumberComboKeyFilter(sender, key);
 }
 
 void TFormCraneLoadDataNew::cbBoomTypeDrawItem(QComboBox* combo, TCanvas* canvas, int index, const QRect& rect,

@@ -203,6 +203,10 @@ const KeySource kKeySources[] = {
     {"loadchart/loadchartvocabulary.cpp", "QLatin1String(kOperatingModeKeys[i])", KeySource::ArrayItems,
      "kOperatingModeKeys"},
     {"loadchart/unit_craneloaddata.cpp", "QLatin1String(key)", KeySource::TableColumn, "captions", 1},
+    {"loadchart/unit_craneloaddata.cpp", "caption", KeySource::TableColumn, "buttons", 1},
+    {"loadchart/unit_craneloaddata.cpp", "hint", KeySource::TableColumn, "buttons", 2},
+    {"loadchart/unit_craneloaddata.cpp", "hintKey", KeySource::TableColumn, "hints", 1},
+    {"loadchart/unit_craneloaddata.cpp", "key", KeySource::TableColumn, "titles", 1},
 };
 
 // The initialiser of an array defined in the file; empty when there is none.
@@ -226,9 +230,10 @@ QStringList InnermostRows(const QString& initialiser)
     return rows;
 }
 
+// The keys a source gives, counted whether or not another lookup has found them too.
 int Resolve(const KeySource& source, const SourceFile& site, KeyPlaces& keys)
 {
-    const auto before = keys.size();
+    KeyPlaces found;
     switch (source.kind) {
     case KeySource::Forwarder:
         return 1;
@@ -241,7 +246,7 @@ int Resolve(const KeySource& source, const SourceFile& site, KeyPlaces& keys)
                 const QStringList args = Items(Enclosed(file.code, m.capturedEnd() - 1));
                 const QString key = args.size() > source.index ? SoleLiteral(args.at(source.index)) : QString();
                 if (!key.isEmpty())
-                    AddKey(keys, key, file, m.capturedStart());
+                    AddKey(found, key, file, m.capturedStart());
             }
         }
         break;
@@ -249,7 +254,7 @@ int Resolve(const KeySource& source, const SourceFile& site, KeyPlaces& keys)
     case KeySource::Assigned: {
         const QRegularExpression assigned(QStringLiteral("\\b%1\\s*=\\s*\"((?:[^\"\\\\]|\\\\.)*)\"").arg(source.name));
         for (const QRegularExpressionMatch& m : assigned.globalMatch(site.code))
-            AddKey(keys, m.captured(1), site, m.capturedStart());
+            AddKey(found, m.captured(1), site, m.capturedStart());
         break;
     }
     case KeySource::ArrayItems:
@@ -263,16 +268,17 @@ int Resolve(const KeySource& source, const SourceFile& site, KeyPlaces& keys)
             if (source.kind == KeySource::ArrayItems) {
                 for (const QString& item : items)
                     if (const QString key = SoleLiteral(item); !key.isEmpty())
-                        AddKey(keys, key, site, at);
+                        AddKey(found, key, site, at);
             } else if (items.size() > source.index) {
                 if (const QString key = SoleLiteral(items.at(source.index)); !key.isEmpty())
-                    AddKey(keys, key, site, at);
+                    AddKey(found, key, site, at);
             }
         }
         break;
     }
     }
-    return int(keys.size() - before);
+    keys.insert(found.begin(), found.end());
+    return int(found.size());
 }
 
 // A lookup's parentheses that declare the function rather than call it.

@@ -92,30 +92,38 @@ TEST(TStringGrid, SetCellsSendsNoEditNotification)
     EXPECT_EQ(grid.Cells(2, 3), "");
 }
 
-TEST(TStringGrid, TypedCellIsStoredAndNotifiedOnce)
+TEST(TStringGrid, EachKeystrokeIsStoredAndNotifiedAtOnce)
 {
     TStringGrid grid;
     grid.SetCells(2, 3, "old");
     Prepare(grid, 2, 3);
     QSignalSpy edits(&grid, &TStringGrid::SetEditText);
+    QStringList seen; // the cell as the notification finds it
+    QObject::connect(&grid, &TStringGrid::SetEditText, [&] { seen << grid.Cells(2, 3); });
 
     QTest::keyClick(&grid, '1'); // a typed key opens the editor with that key
     QLineEdit* editor = Editor(grid);
     ASSERT_NE(editor, nullptr);
     QTest::keyClicks(editor, "2,5");
-    EXPECT_EQ(edits.count(), 0); // nothing before the commit
-    Commit(editor);
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    const QStringList typed = {"1", "12", "12,", "12,5", "12,"};
+    ASSERT_EQ(edits.count(), typed.size());
+    for (int i = 0; i < typed.size(); ++i)
+        EXPECT_EQ(edits.at(i), (QList<QVariant>{2, 3, typed[i]})) << i;
+    EXPECT_EQ(seen, typed);
+    EXPECT_EQ(editor->text(), "12,"); // the live store does not disturb the editor
+    EXPECT_EQ(editor->cursorPosition(), 3);
 
-    ASSERT_EQ(edits.count(), 1);
-    EXPECT_EQ(edits.at(0), (QList<QVariant>{2, 3, QString("12,5")}));
-    EXPECT_EQ(grid.Cells(2, 3), "12,5");
+    Commit(editor); // the commit itself is no further edit
+    EXPECT_EQ(edits.count(), typed.size());
+    EXPECT_EQ(grid.Cells(2, 3), "12,");
     EXPECT_EQ(grid.Cells(3, 2), "");
 
     // Opened and closed again without a change: no edit.
     QTest::keyClick(&grid, Qt::Key_F2);
     ASSERT_NE(Editor(grid), nullptr);
     Commit(Editor(grid));
-    EXPECT_EQ(edits.count(), 1);
+    EXPECT_EQ(edits.count(), typed.size());
 }
 
 struct TriggerCase {

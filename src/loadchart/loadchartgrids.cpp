@@ -1,0 +1,342 @@
+// The four grids of the load chart editor: growing and copying while the user types, selections
+// kept in step, the cell drawing with the cells a boom cannot reach, the rising-load check and the
+// column and row commands.
+#include "app/beep.h"
+#include "app/clanguage.h"
+#include "app/myutils.h"
+#include "app/unit_messagebox.h"
+#include "controls/tstringgrid.h"
+#include "loadchart/unit_craneloaddata.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPalette>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kTelescopeCodeRow = 8;
+constexpr int kFirstTelescopeState = 1;
+constexpr int kLastTelescopeState = 7;
+const QColor kYellow(255, 255, 0);
+
+double CellNumber(const TStringGrid* grid, int col, int row) { return StrToFloatDef(grid->Cells(col, row), 0); }
+
+// A text 2 pixels right of and below the cell's corner, over its background.
+void DrawCellText(QPainter& painter, const QRect& rect, const QColor& background, const QColor& text,
+                  const QString& value)
+{
+    painter.fillRect(rect, background);
+    painter.setPen(text);
+    painter.drawText(rect.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, value);
+}
+
+// Copies one cell of a grid into another place of the same grid.
+void CopyCell(TStringGrid* grid, int fromCol, int fromRow, int toCol, int toRow)
+{
+    grid->SetCells(toCol, toRow, grid->Cells(fromCol, fromRow));
+}
+
+bool HasFocusWithin(const QWidget* widget)
+{
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && (focus == widget || widget->isAncestorOf(focus));
+}
+
+} // namespace
+
+void TFormCraneLoadData::sgBoomLengthSetEditText(TStringGrid*, int col, int row, const QString& text)
+{
+    if (col == sgBoomLength->ColCount() - 1 && !text.isEmpty()) {
+        sgBoomLength->SetColCount(sgBoomLength->ColCount() + 1);
+        for (TStringGrid* grid : {sgLoadTable, sgPressureTable, sgTelescop})
+            grid->SetColCount(sgBoomLength->ColCount() - 1);
+    }
+    for (TStringGrid* grid : {sgLoadTable, sgPressureTable, sgTelescop})
+        grid->SetCells(col, row, text);
+    // The column's cells are greyed by its boom length.
+    sgLoadTable->viewport()->update();
+    sgPressureTable->viewport()->update();
+}
+
+void TFormCraneLoadData::sgLoadTableSetEditText(TStringGrid*, int col, int row, const QString& text)
+{
+    if (col != 0)
+        return;
+    if (row == sgLoadTable->RowCount() - 1 && !text.isEmpty()) {
+        sgLoadTable->SetRowCount(sgLoadTable->RowCount() + 1);
+        sgPressureTable->SetRowCount(sgLoadTable->RowCount() - 1);
+    }
+    sgPressureTable->SetCells(0, row, text);
+    sgLoadTable->viewport()->update();
+    sgPressureTable->viewport()->update();
+}
+
+void TFormCraneLoadData::sgBoomLengthKeyPress(QObject* sender, QChar& key)
+{
+    GridNumberKeyFilter(sender, key, false);
+    Modified = true;
+}
+
+void TFormCraneLoadData::sgTelescopKeyPress(QObject*, QChar&) { Modified = true; }
+
+void TFormCraneLoadData::sgLoadTableSelectCell(TStringGrid* sender, int col, int row)
+{
+    // Selections set here reach this handler again from grids without the focus, and stop.
+    if (!sender || !HasFocusWithin(sender))
+        return;
+    const bool fromHeader = sender == sgBoomLength || sender == sgTelescop;
+    for (TStringGrid* grid : {sgLoadTable, sgPressureTable})
+        if (grid != sender)
+            grid->SelectCell(col, fromHeader ? 1 : row);
+    if (sender != sgBoomLength)
+        sgBoomLength->SelectCell(col, 0);
+    if (sender != sgTelescop)
+        sgTelescop->SelectCells(col, kFirstTelescopeState, kLastTelescopeState);
+}
+
+void TFormCraneLoadData::sgBoomLengthExit(TStringGrid* sender)
+{
+    if (sender)
+        sender->SetEditing(false);
+}
+
+void TFormCraneLoadData::sgBoomLengthDblClick(TStringGrid* sender)
+{
+    if (sender)
+        sender->SetEditing(true);
+}
+
+bool TFormCraneLoadData::sgBoomLengthDrawCell(QPainter& painter, int col, int row, const QRect& rect, bool selected)
+{
+    if (col < 1)
+        return false;
+    const QPalette& colours = sgBoomLength->palette();
+    DrawCellText(painter, rect, selected ? colours.highlight().color() : kYellow,
+                 selected ? colours.highlightedText().color() : colours.text().color(), sgBoomLength->Cells(col, row));
+    return true;
+}
+
+bool TFormCraneLoadData::sgLoadTableDrawCell(QPainter& painter, int col, int row, const QRect& rect, bool)
+{
+    const QPalette& colours = sgLoadTable->palette();
+    const QString text = sgLoadTable->Cells(col, row);
+    if (col == 0 && row > 0) {
+        DrawCellText(painter, rect, kYellow, colours.text().color(), text);
+        return true;
+    }
+    if (col < 1 || row < 1 || sgLoadTable->Cells(col, 0).isEmpty() || sgLoadTable->Cells(0, row).isEmpty())
+        return false;
+    if (IsCellPlausible(StrToIntDef(cbBoomType->currentText(), 0), CellNumber(sgLoadTable, 0, row),
+                        CellNumber(sgLoadTable, col, 0)))
+        return false;
+    DrawCellText(painter, rect, colours.button().color(), colours.text().color(), text);
+    return true;
+}
+
+bool TFormCraneLoadData::sgPressureTableDrawCell(QPainter& painter, int col, int row, const QRect& rect, bool)
+{
+    if (col < 1 || row < 1 || sgPressureTable->Cells(col, 0).isEmpty() || sgPressureTable->Cells(0, row).isEmpty())
+        return false;
+    // No cell is greyed while no boom type is chosen.
+    if (IsCellPlausible(StrToIntDef(cbBoomType->currentText(), -1), CellNumber(sgPressureTable, 0, row),
+                        CellNumber(sgPressureTable, col, 0)))
+        return false;
+    const QPalette& colours = sgPressureTable->palette();
+    DrawCellText(painter, rect, colours.button().color(), colours.text().color(), sgPressureTable->Cells(col, row));
+    return true;
+}
+
+bool TFormCraneLoadData::sgTelescopDrawCell(QPainter& painter, int col, int row, const QRect& rect, bool selected)
+{
+    if (row < kTelescopeCodeRow)
+        return false;
+    const QPalette& colours = sgTelescop->palette();
+    const bool fixed = col < sgTelescop->FixedCols();
+    painter.fillRect(rect, fixed ? colours.button() : selected ? colours.highlight() : colours.base());
+    painter.setPen(fixed ? colours.buttonText().color() : selected ? colours.highlightedText().color()
+                                                                  : colours.text().color());
+    QFont small = sgTelescop->font();
+    small.setPointSize(6);
+    painter.setFont(small);
+    painter.drawText(rect.adjusted(0, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                     sgTelescop->Cells(col, row));
+    return true;
+}
+
+bool TFormCraneLoadData::IsCellPlausible(int boomType, double radius, double boomLength) const
+{
+    const auto value = [](const QLineEdit* edit) { return StrToFloatDef(edit->text(), 0); };
+    const double reach = radius + PivotOffset;
+    // The reach of a boom of length `length` angled by `angle` at the end of `base`.
+    const auto angledReach = [](double length, double angle, double base) {
+        return SafeSqrt(std::pow(length * CosDeg(angle) + base, 2) + std::pow(length * SinDeg(angle), 2));
+    };
+    const auto reaches = [reach](double span) { return span * span > reach * reach; };
+    switch (boomType) {
+    case 0:
+    case 50:
+        // The row of the boom lowered to horizontal.
+        if (std::trunc(radius) == 1000)
+            return true;
+        if (boomType == 0)
+            return reaches(boomLength);
+        return reaches(angledReach(value(edtSpitzenlaenge), value(edtSpitzenwinkel), boomLength));
+    case 10:
+    case 11:
+    case 12:
+    case 15:
+    case 21:
+        return reaches(angledReach(boomLength, value(edtExtensionDegree), value(edtExtensionMainBoomLength)));
+    case 20:
+        return reaches(angledReach(boomLength, value(edtabgewinkeltbis2),
+                                   value(edtHauptauslegerver2) + value(edtHauptauslegerverHyd2)));
+    case 30:
+    case 31:
+        return reaches(angledReach(boomLength, value(edtabgewinkelt3),
+                                   value(edtHauptauslegerver3) + value(edtHauptauslegerverlaenger3)));
+    case 40: {
+        const double mainBoom = value(edtHauptauslegerver4) + value(edtHauptauslegerverlanger4);
+        const double horizontal = mainBoom * CosDeg(value(edtabgewinkelt4));
+        return boomLength * boomLength > (reach - horizontal) * (reach - horizontal);
+    }
+    default: return true;
+    }
+}
+
+void TFormCraneLoadData::btnCheckClick()
+{
+    QString report;
+    for (int c = 1; c < sgLoadTable->ColCount(); ++c)
+        for (int r = 2; r < sgLoadTable->RowCount(); ++r) {
+            if (sgLoadTable->Cells(c, r - 1).isEmpty() ||
+                CellNumber(sgLoadTable, c, r) <= CellNumber(sgLoadTable, c, r - 1))
+                continue;
+            report += QStringLiteral("Length: ") + sgLoadTable->Cells(c, 0) + QStringLiteral("     Radius: ") +
+                      sgLoadTable->Cells(0, r) + QStringLiteral("      ") + sgLoadTable->Cells(c, r) +
+                      QStringLiteral(" > ") + sgLoadTable->Cells(c, r - 1) + u'\n';
+        }
+    if (!report.isEmpty())
+        ShowInfoMessage(report);
+}
+
+void TFormCraneLoadData::popSpalteeinfuegenClick()
+{
+    const int at = sgBoomLength->Col();
+    // Column 0 holds the radii and the row labels; nothing is inserted in front of it.
+    if (at < 1) {
+        Beep();
+        return;
+    }
+    TStringGrid* const grids[] = {sgBoomLength, sgLoadTable, sgPressureTable, sgTelescop};
+    for (TStringGrid* grid : grids) {
+        grid->BeginUpdate();
+        grid->SetColCount(grid->ColCount() + 1);
+    }
+    for (int k = sgBoomLength->ColCount() - 1; k > at; --k) {
+        CopyCell(sgBoomLength, k - 1, 0, k, 0);
+        for (TStringGrid* grid : {sgLoadTable, sgPressureTable, sgTelescop})
+            if (k < grid->ColCount())
+                for (int r = 0; r < grid->RowCount(); ++r)
+                    CopyCell(grid, k - 1, r, k, r);
+    }
+    for (TStringGrid* grid : grids) {
+        for (int r = 0; r < grid->RowCount(); ++r)
+            grid->SetCells(at, r, QString());
+        grid->EndUpdate();
+    }
+    Modified = true;
+}
+
+void TFormCraneLoadData::Spaltelschen1Click()
+{
+    const int at = sgBoomLength->Col();
+    // The spare column is where a new boom length is typed; deleting it would drop the last real
+    // column of the other grids. Column 0 holds the radii and the row labels.
+    if (at < 1 || at >= sgBoomLength->ColCount() - 1) {
+        Beep();
+        return;
+    }
+    TStringGrid* const grids[] = {sgBoomLength, sgLoadTable, sgPressureTable, sgTelescop};
+    for (TStringGrid* grid : grids)
+        grid->BeginUpdate();
+    for (int k = at; k < sgBoomLength->ColCount() - 1; ++k) {
+        CopyCell(sgBoomLength, k + 1, 0, k, 0);
+        for (TStringGrid* grid : {sgLoadTable, sgPressureTable, sgTelescop})
+            for (int r = 0; r < grid->RowCount(); ++r)
+                CopyCell(grid, k + 1, r, k, r);
+    }
+    for (TStringGrid* grid : grids) {
+        const int last = grid->ColCount() - 1;
+        for (int r = 0; r < grid->RowCount(); ++r)
+            grid->SetCells(last, r, QString());
+        grid->SetColCount(last);
+        grid->EndUpdate();
+    }
+    Modified = true;
+}
+
+void TFormCraneLoadData::Zeileeinfgem1Click()
+{
+    const int at = sgLoadTable->Row();
+    if (at <= 0) {
+        Beep();
+        return;
+    }
+    for (TStringGrid* grid : {sgLoadTable, sgPressureTable}) {
+        grid->BeginUpdate();
+        grid->SetRowCount(grid->RowCount() + 1);
+    }
+    for (int k = sgLoadTable->RowCount() - 1; k > at; --k)
+        for (TStringGrid* grid : {sgLoadTable, sgPressureTable})
+            for (int c = 0; c < grid->ColCount(); ++c)
+                CopyCell(grid, c, k - 1, c, k);
+    for (TStringGrid* grid : {sgLoadTable, sgPressureTable}) {
+        for (int c = 0; c < grid->ColCount(); ++c)
+            grid->SetCells(c, at, QString());
+        grid->EndUpdate();
+    }
+    Modified = true;
+}
+
+void TFormCraneLoadData::ClearGrids()
+{
+    for (TStringGrid* grid : {sgBoomLength, sgLoadTable, sgPressureTable, sgTelescop}) {
+        grid->BeginUpdate();
+        for (int c = 0; c < grid->ColCount(); ++c)
+            for (int r = 0; r < grid->RowCount(); ++r)
+                grid->SetCells(c, r, QString());
+        grid->EndUpdate();
+    }
+}
+
+void TFormCraneLoadData::FormResize()
+{
+    if (!gridPane_)
+        return;
+    const int width = gridPane_->width();
+    const int titleHeight = Panel6->height();
+    const int barHeight = pressureBar_->height();
+    const int free = std::max(0, gridPane_->height() - titleHeight - barHeight);
+    const int loadHeight = free / 2;
+    int y = 0;
+    Panel6->setGeometry(0, y, width, titleHeight);
+    y += titleHeight;
+    sgLoadTable->setGeometry(0, y, width, loadHeight);
+    y += loadHeight;
+    pressureBar_->setGeometry(0, y, width, barHeight);
+    y += barHeight;
+    sgPressureTable->setGeometry(0, y, width, free - loadHeight);
+}
+
+bool TFormCraneLoadData::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == gridPane_ && event->type() == QEvent::Resize)
+        FormResize();
+    return QDialog::eventFilter(watched, event);
+}
