@@ -2,11 +2,13 @@
 
 #include "app/keypressfilter.h"
 
+#include "support/image_probe.h"
 #include "support/locale_guard.h"
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPalette>
 #include <QSignalSpy>
 #include <QTest>
@@ -349,3 +351,74 @@ TEST(TStringGrid, NumberKeyFilterReadsTheCellsOfTheGrid)
 }
 
 } // namespace
+
+TEST(TStringGrid, ExitIsLeavingForAnotherControlOfTheSameWindow)
+{
+    QWidget window;
+    auto* grid = new TStringGrid(&window);
+    auto* sibling = new QLineEdit(&window);
+    sibling->move(0, 200);
+    QWidget other;
+    auto* elsewhere = new QLineEdit(&other);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QSignalSpy exits(grid, &TStringGrid::Exit);
+
+    Prepare(*grid, 1, 1);
+    QTest::keyClick(grid, '4'); // into the cell editor: still inside the grid
+    ASSERT_NE(Editor(*grid), nullptr);
+    EXPECT_EQ(exits.count(), 0);
+
+    // Another window taking the focus, as a message box does, is no leaving.
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    elsewhere->setFocus();
+    EXPECT_EQ(exits.count(), 0);
+
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    grid->setFocus();
+    sibling->setFocus();
+    EXPECT_EQ(exits.count(), 1);
+}
+
+TEST(TStringGrid, OwnDrawingReplacesTheOrdinaryOneWhereItSaysSo)
+{
+    TStringGrid grid;
+    grid.resize(200, 100);
+    grid.SetCells(1, 1, "x");
+    QList<QPoint> asked;
+    grid.SetDrawCell([&](QPainter& painter, int col, int row, const QRect& rect, bool) {
+        asked << QPoint(col, row);
+        if (col != 2 || row != 1)
+            return false;
+        painter.fillRect(rect, Qt::red);
+        return true;
+    });
+    const QImage image = grid.viewport()->grab().toImage();
+    const QRect own = grid.visualRect(grid.model()->index(1, 2));
+    const QRect ordinary = grid.visualRect(grid.model()->index(1, 1));
+    EXPECT_EQ(PixelColor(image, own.center().x(), own.center().y()), 0x0000FF);
+    EXPECT_NE(PixelColor(image, ordinary.left() + 1, ordinary.top() + 1), 0x0000FF);
+    EXPECT_TRUE(asked.contains(QPoint(1, 1)));
+}
+
+TEST(TStringGrid, SelectCellsMarksARunOfOneColumn)
+{
+    TStringGrid grid;
+    grid.SetColCount(4);
+    grid.SetRowCount(10);
+    QSignalSpy moves(&grid, &TStringGrid::CellSelected);
+    grid.SelectCells(2, 1, 7);
+    EXPECT_EQ(QPoint(grid.Col(), grid.Row()), QPoint(2, 1));
+    ASSERT_EQ(moves.count(), 1);
+    EXPECT_EQ(moves.at(0), (QList<QVariant>{2, 1}));
+    EXPECT_EQ(grid.selectionModel()->selectedIndexes().size(), 7);
+    // Outside the grid nothing moves.
+    grid.SelectCell(4, 1);
+    grid.SelectCell(1, 10);
+    EXPECT_EQ(QPoint(grid.Col(), grid.Row()), QPoint(2, 1));
+    EXPECT_EQ(moves.count(), 1);
+}

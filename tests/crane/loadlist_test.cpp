@@ -2,6 +2,7 @@
 #include "crane/unit_crane.h"
 
 #include "app/clanguage.h"
+#include "carrier/ckranoutriggerbase.h"
 #include "loadchart/unit_craneloaddata.h"
 #include "loadchart/unit_craneloaddatanew.h"
 #include "support/kran_rows.h"
@@ -269,6 +270,85 @@ TEST_F(CraneEditorLoadCharts, EditOpensTheLoadChartEditorOnTheSelectedChart)
     EXPECT_TRUE(shown);
     EXPECT_TRUE(form->Modified);
     EXPECT_EQ(Column(0), QStringList({Id(mainBoomLightId), Id(mainBoomHeavyId), Id(jibId)}));
+}
+
+TEST_F(CraneEditorLoadCharts, PreviousAndNextStepThroughTheListInItsOrder)
+{
+    TFormCraneLoadData editor;
+    FillOutriggerBaseCombo(editor.cbOutriggerbase, form->edtOutriggerBase->text());
+    ASSERT_TRUE(editor.LoadChart(mainBoomHeavyId));
+    editor.lblTablePos->setText("2");
+    editor.lblTableMax->setText("3");
+    // Without the crane editor there is no list to step through.
+    editor.tbTableNextClick();
+    EXPECT_EQ(editor.lbID->text(), Id(mainBoomHeavyId));
+
+    editor.CraneForm = form.get();
+    struct Step {
+        bool next;
+        const char* position;
+        int chart;
+    };
+    const Step steps[] = {{true, "3", jibId},           {true, "3", jibId},
+                          {false, "2", mainBoomHeavyId}, {false, "1", mainBoomLightId},
+                          {false, "1", mainBoomLightId}, {true, "2", mainBoomHeavyId}};
+    for (const Step& step : steps) {
+        step.next ? editor.tbTableNextClick() : editor.btTablePreviewsClick();
+        EXPECT_EQ(editor.lblTablePos->text(), step.position);
+        EXPECT_EQ(editor.lbID->text(), Id(step.chart));
+        EXPECT_FALSE(editor.Modified);
+    }
+    EXPECT_TRUE(prompt.shown.isEmpty());
+
+    // A position that is no number leads nowhere; the chart shown stays.
+    editor.lblTablePos->setText("x");
+    editor.tbTableNextClick();
+    EXPECT_EQ(editor.lbID->text(), Id(mainBoomHeavyId));
+}
+
+TEST_F(CraneEditorLoadCharts, SteppingAwayFromChangesAsksFirst)
+{
+    const auto ballast = [this](int chart) {
+        const sqlite_result rows = main->Database->query("SELECT ballast FROM kranlast WHERE id=?;", {chart});
+        return rows.empty() ? QString() : FieldText(rows.front(), "ballast");
+    };
+    struct Case {
+        const char* name;
+        int answer;
+        bool base;        // an outrigger base chosen: the save can go through
+        bool moves;
+        QString stored;   // the first chart's counterweight afterwards
+    };
+    const Case cases[] = {{"no: discarded", mrNo, true, true, "8.5"},
+                          {"yes: saved", mrYes, true, true, "33.0"},
+                          {"yes, but the save is refused", mrYes, false, false, "8.5"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(main->Database->exec("UPDATE kranlast SET ballast=8.5 WHERE id=?;", {mainBoomLightId}));
+        TFormCraneLoadData editor;
+        FillOutriggerBaseCombo(editor.cbOutriggerbase, form->edtOutriggerBase->text());
+        editor.CraneForm = form.get();
+        ASSERT_TRUE(editor.LoadChart(mainBoomLightId));
+        editor.lblTablePos->setText("1");
+        editor.lblTableMax->setText("3");
+        editor.cbOutriggerbase->setCurrentIndex(c.base ? 1 : -1);
+        editor.cbCounterweight->setEditText("33");
+        ASSERT_TRUE(editor.Modified);
+        prompt.shown.clear();
+        prompt.answers = {c.answer};
+
+        editor.tbTableNextClick();
+        ASSERT_FALSE(prompt.shown.isEmpty());
+        EXPECT_EQ(prompt.shown.first().text, "Crane load data modified! Do you wish to save these ?");
+        EXPECT_EQ(editor.lbID->text(), Id(c.moves ? mainBoomHeavyId : mainBoomLightId));
+        EXPECT_EQ(editor.lblTablePos->text(), c.moves ? "2" : "1");
+        EXPECT_EQ(ballast(mainBoomLightId), c.stored);
+        if (!c.moves) {
+            // The edits are still there to be finished.
+            EXPECT_EQ(editor.cbCounterweight->currentText(), "33");
+            EXPECT_TRUE(editor.Modified);
+        }
+    }
 }
 
 // With PELVANO_SCREENSHOTS set to a folder, the editor's chart page is saved there as

@@ -1,3 +1,4 @@
+#include "app/beep.h"
 #include "carrier/ckranoutriggerbase.h"
 #include "controls/tstringgrid.h"
 #include "loadchart/unit_craneloaddata.h"
@@ -12,6 +13,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
+#include <QTest>
+#include <QToolButton>
+#include <QAction>
 #include <QStackedWidget>
 
 namespace {
@@ -421,6 +426,176 @@ TEST_F(LoadChartEditorTest, EmptyNumbersKeepTheStoredValues)
     EXPECT_EQ(Column(chart, "auslegertyp"), "13");
     EXPECT_EQ(Column(chart, "zentralballast"), "4.0");
     EXPECT_EQ(Column(chart, "abstuetzbasis"), "6.0");
+}
+
+TEST_F(LoadChartEditorTest, BoomTypeChoosesItsPageAndTitle)
+{
+    struct Case {
+        const char* code;
+        int page;
+        const char* extensionTitle;
+        const char* jibTitle;
+    };
+    // Titles as ApplyLanguage leaves them unless the boom type names its own.
+    const Case cases[] = {{"0", 0, "  Boom extension", "  Jib"},
+                          {"10", 1, "  Boom extension", "  Jib"},
+                          {"15", 1, "  Boom extension", "  Jib"},
+                          {"21", 1, "  Hydraulic boom extension", "  Jib"},
+                          {"20", 2, "  Boom extension", "  Jib"},
+                          {"30", 3, "  Boom extension", "  Jib"},
+                          {"31", 3, "  Boom extension", "  Jib hydraulic"},
+                          {"40", 4, "  Boom extension", "  Jib"},
+                          {"50", 5, "  Boom extension", "  Jib"},
+                          {"60", 6, "  Boom extension", "  Jib"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        form->ApplyLanguage();
+        form->nbTypen->setCurrentIndex(0);
+        form->Modified = false;
+        form->cbBoomType->setCurrentIndex(form->cbBoomType->findText(c.code));
+        ASSERT_GE(form->cbBoomType->currentIndex(), 0);
+        form->cbBoomTypeChange();
+        EXPECT_EQ(form->nbTypen->currentIndex(), c.page);
+        EXPECT_EQ(form->pnlExtension->text(), c.extensionTitle);
+        EXPECT_EQ(form->Panel10->text(), c.jibTitle);
+        EXPECT_TRUE(form->Modified);
+    }
+    // A code no page knows leaves the page where it was, yet counts as a change.
+    form->nbTypen->setCurrentIndex(4);
+    form->Modified = false;
+    form->cbBoomType->setCurrentIndex(-1);
+    form->cbBoomTypeChange();
+    EXPECT_EQ(form->nbTypen->currentIndex(), 4);
+    EXPECT_TRUE(form->Modified);
+}
+
+TEST_F(LoadChartEditorTest, CaptionsFollowTheLanguageAndUnits)
+{
+    struct Case {
+        bool german;
+        QString title, boomLengths, loads, pressures, telescopes, shortJibTitle, addColumn, degree;
+    };
+    const Case cases[] = {{false, "  Load charts  ", "  Boom length (m)", "  Load capacity chart (t)",
+                           "  Pressure load chart", "  Telescoping states", "  Short jib", "Insert column", "degrees"},
+                          {true, "  Traglasttabellen  ", "  Auslegerlänge (m)", "  Traglasttabelle (t)",
+                           "  Stützkrafttabelle", "  Teleskopierzustände", "  Montagespitze", "Spalte einfügen",
+                           "Grad"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.german ? "German" : "English");
+        (c.german ? main->btnGerman : main->btnEnglish)->click();
+        EXPECT_EQ(form->TntLabelTop->text(), c.title);
+        EXPECT_EQ(form->Panel4->text(), c.boomLengths);
+        EXPECT_EQ(form->Panel6->text(), c.loads);
+        EXPECT_EQ(form->pnlOutiggerLoad->text(), c.pressures);
+        EXPECT_EQ(form->Panel3->text(), c.telescopes);
+        EXPECT_EQ(form->Panel13->text(), c.shortJibTitle);
+        EXPECT_EQ(form->popSpalteeinfuegen->text(), c.addColumn);
+        EXPECT_EQ(form->findChild<QLabel*>("edtExtensionDegreeUnit")->text(), c.degree);
+        EXPECT_EQ(form->findChild<QLabel*>("edtSpitzenlaengeUnit")->text(), "m");
+        EXPECT_FALSE(form->btnCheck->toolTip().isEmpty());
+    }
+    EXPECT_FALSE(form->tbHelp->isVisibleTo(form.get()));
+}
+
+TEST_F(LoadChartEditorTest, ShortJibAnglesAreListedOnceEach)
+{
+    form->ListBoxMontagespitzeWinkel->clear();
+    form->Modified = false;
+    const auto entries = [this] {
+        QStringList texts;
+        for (int i = 0; i < form->ListBoxMontagespitzeWinkel->count(); ++i)
+            texts << form->ListBoxMontagespitzeWinkel->item(i)->text();
+        return texts;
+    };
+    // Empty: a beep only.
+    form->edtSpitzenwinkel->clear();
+    const int beeps = BeepCount();
+    form->spMonatgespitzeGradHinzufuegenClick();
+    EXPECT_EQ(BeepCount(), beeps + 1);
+    EXPECT_TRUE(entries().isEmpty());
+    EXPECT_FALSE(form->Modified);
+
+    form->edtSpitzenwinkel->setText("5");
+    form->spMonatgespitzeGradHinzufuegenClick();
+    form->edtSpitzenwinkel->setText("12.125");
+    form->spMonatgespitzeGradHinzufuegenClick();
+    EXPECT_EQ(entries(), (QStringList{"5.0", "12.125"}));
+    EXPECT_EQ(form->edtSpitzenwinkel->text(), "");
+    EXPECT_TRUE(form->Modified);
+
+    form->edtSpitzenwinkel->setText("5");
+    form->spMonatgespitzeGradHinzufuegenClick();
+    EXPECT_EQ(prompt.lastText(), "The short jib angle '5.0' is already existing!");
+    EXPECT_EQ(form->edtSpitzenwinkel->text(), "5.0");
+    EXPECT_EQ(entries().size(), 2);
+
+    // Clicking an entry takes it into the edit; delete removes the entry the edit names.
+    form->ListBoxMontagespitzeWinkel->setCurrentRow(1);
+    form->ListBoxMontagespitzeWinkelClick();
+    EXPECT_EQ(form->edtSpitzenwinkel->text(), "12.125");
+    form->edtSpitzenwinkel->setText("5.0");
+    form->spMontagespitzeGradLoeschenClick();
+    EXPECT_EQ(entries(), (QStringList{"12.125"}));
+    EXPECT_EQ(form->edtSpitzenwinkel->text(), "");
+}
+
+TEST_F(LoadChartEditorTest, AnglePairsAreListedOnceEachAndShownWithArrows)
+{
+    LocaleGuard german(GermanLocale());
+    QListWidget* list = form->ListBoxWippeWinkelNach;
+    list->clear();
+    form->EditWippeAuslaenge->setText("12");
+    form->EditWippAbwinkelnNach->clear();
+    const int beeps = BeepCount();
+    form->sbWippHinzuClick();
+    EXPECT_EQ(BeepCount(), beeps + 1);
+    EXPECT_EQ(list->count(), 0);
+
+    form->EditWippAbwinkelnNach->setText("30");
+    form->sbWippHinzuClick();
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->item(0)->text(), "12,0;30,0");
+    EXPECT_EQ(form->EditWippeAuslaenge->text(), "");
+    EXPECT_TRUE(form->Modified);
+
+    form->EditWippeAuslaenge->setText("12");
+    form->EditWippAbwinkelnNach->setText("30");
+    form->sbWippHinzuClick();
+    EXPECT_EQ(prompt.lastText(), "The off-set angle '12,0;30,0' is already existing!");
+    EXPECT_EQ(form->EditWippeAuslaenge->text(), "12,0");
+    EXPECT_EQ(list->count(), 1);
+
+    // Drawn as "12,0 >> 30,0", 2 pixels from the left.
+    QImage drawn(200, 20, QImage::Format_RGB32);
+    QImage expected(drawn.size(), drawn.format());
+    {
+        QPainter painter(&drawn);
+        form->ListBoxHydWinkelDrawItem(painter, list, 0, drawn.rect(), false);
+        QPainter text(&expected);
+        text.fillRect(expected.rect(), list->palette().base());
+        text.setPen(list->palette().text().color());
+        text.drawText(expected.rect().adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, "12,0 >> 30,0");
+    }
+    EXPECT_EQ(drawn, expected);
+
+    form->Modified = false;
+    list->setCurrentRow(0);
+    form->sbWippLoeschenClick();
+    EXPECT_EQ(list->count(), 0);
+    EXPECT_TRUE(form->Modified);
+}
+
+TEST_F(LoadChartEditorTest, CounterweightsTakeSignedNumbers)
+{
+    QLineEdit* edit = form->cbCounterweight->lineEdit();
+    ASSERT_NE(edit, nullptr);
+    edit->clear();
+    edit->setFocus();
+    QTest::keyClicks(edit, "-1x2.5.-");
+    EXPECT_EQ(edit->text(), "-12.5");
+    edit->setCursorPosition(2);
+    QTest::keyClicks(edit, "-");
+    EXPECT_EQ(edit->text(), "-12.5");
 }
 
 // With PELVANO_SCREENSHOTS set to a folder the editor is saved there as loadchart-editor.png.
