@@ -545,8 +545,16 @@ void TFormCraneLoadData::BuildPages(QVBoxLayout* top)
     connect(sbStarrLoeschen, &QToolButton::clicked, this, [this] { sbStarrLoeschenClick(); });
     connect(sbWippLoeschen, &QToolButton::clicked, this, [this] { sbWippLoeschenClick(); });
 
-    // The pages take what their edits need; the grids get the rest.
+    // The page shown takes what its edits need; the grids get the rest.
     nbTypen->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    const auto fitPage = [this](int current) {
+        for (int i = 0; i < nbTypen->count(); ++i)
+            nbTypen->widget(i)->setSizePolicy(QSizePolicy::Preferred,
+                                              i == current ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+        nbTypen->updateGeometry();
+    };
+    connect(nbTypen, &QStackedWidget::currentChanged, this, fitPage);
+    fitPage(nbTypen->currentIndex());
     top->addWidget(nbTypen);
 }
 

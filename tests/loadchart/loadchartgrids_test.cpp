@@ -1,6 +1,7 @@
 // The load chart editor's four grids: growth while typing, selections in step, greyed cells, the
 // rising-load check and the column and row commands.
 #include "app/beep.h"
+#include "app/unit_messagebox.h"
 #include "carrier/ckranoutriggerbase.h"
 #include "controls/tcolors.h"
 #include "controls/tstringgrid.h"
@@ -11,6 +12,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -424,6 +426,64 @@ TEST_F(LoadChartGridsTest, LoadAndPressureGridsShareTheFreeHeight)
         EXPECT_EQ(load, (load + pressure) / 2) << size.height();
         EXPECT_GT(load, 0);
         EXPECT_LT(form->sgLoadTable->geometry().bottom(), form->sgPressureTable->geometry().top());
+    }
+}
+
+// With PELVANO_SCREENSHOTS set to a folder, the editor on a chart of a 50 t truck crane and its
+// rising-load report are saved there as loadchart-grids-en.png, loadchart-grids-de.png and
+// loadchart-check-en.png, loadchart-check-de.png.
+TEST_F(LoadChartGridsTest, RealSizedChartInBothLanguages)
+{
+    QList<double> lengths, radii;
+    QList<QList<double>> loads;
+    for (int c = 0; c < 12; ++c)
+        lengths << 10.4 + 3.6 * c;
+    for (double r = 3; r <= 40; r += r < 10 ? 0.5 : 1)
+        radii << r;
+    for (double length : lengths) {
+        QList<double> column;
+        for (double radius : radii) {
+            // Within reach a capacity falling with the radius, none beyond.
+            const bool reaches = length * length > (radius + 1.25) * (radius + 1.25);
+            column << (reaches ? std::min(50.0, std::round(2400.0 / (radius * (4 + length / 10))) / 10) : 0);
+        }
+        loads << column;
+    }
+    loads[3][10] = loads[3][9] + 0.8; // a misprint the check finds
+    const QString folder = qEnvironmentVariable("PELVANO_SCREENSHOTS");
+    for (const bool german : {false, true}) {
+        SCOPED_TRACE(german ? "German" : "English");
+        (german ? main->btnGerman : main->btnEnglish)->click();
+        ShowChart(lengths, radii, loads);
+        form->PivotOffset = 1.25;
+        form->lblTablePos->setText("3");
+        form->lblTableMax->setText("7");
+        form->cbOutriggerbase->setCurrentIndex(0);
+        form->resize(980, 720);
+        ShowWindow();
+        Click(form->sgLoadTable, 4, 30);
+        QApplication::processEvents();
+        const QImage editor = form->grab().toImage();
+        const int grey = QColorToColor(form->palette().button().color());
+        // The short booms' cells at these radii are beyond reach.
+        EXPECT_GT(PaintedCount(form->sgLoadTable->viewport()->grab().toImage(), grey), 1000);
+
+        prompt.shown.clear();
+        form->btnCheckClick();
+        ASSERT_EQ(prompt.shown.size(), 1);
+        EXPECT_EQ(prompt.lastText(), "Length: 21.2     Radius: 8.0      " +
+                                         form->sgLoadTable->Cells(4, 11) + " > " + form->sgLoadTable->Cells(4, 10) +
+                                         "\n");
+        if (!folder.isEmpty()) {
+            const QString language = german ? "de" : "en";
+            editor.save(QDir(folder).filePath("loadchart-grids-" + language + ".png"));
+            TFormMessageBox box;
+            box.Prepare(MessageKind::Information, prompt.lastText());
+            box.show();
+            QApplication::processEvents();
+            box.grab().save(QDir(folder).filePath("loadchart-check-" + language + ".png"));
+        }
+        form->hide();
     }
 }
 
