@@ -414,6 +414,18 @@ TEST_F(LoadChartGridsTest, RowsAreInsertedInTheLoadAndPressureGrids)
     EXPECT_FALSE(form->Modified);
 }
 
+TEST_F(LoadChartGridsTest, ClearGridsEmptiesEveryCellAndKeepsTheShape)
+{
+    ShowChart({10, 20}, {3, 4}, {{5, 4}, {6, 5}});
+    const QList<int> counts = ColCounts();
+    form->ClearGrids();
+    EXPECT_EQ(ColCounts(), counts);
+    EXPECT_EQ(form->sgLoadTable->RowCount(), 4);
+    for (TStringGrid* grid : {form->sgBoomLength, form->sgLoadTable, form->sgPressureTable, form->sgTelescop})
+        for (int c = 0; c < grid->ColCount(); ++c)
+            EXPECT_EQ(ColumnTexts(grid, c).join(""), "") << grid->objectName().toStdString() << " column " << c;
+}
+
 TEST_F(LoadChartGridsTest, LoadAndPressureGridsShareTheFreeHeight)
 {
     ShowChart({10}, {3});
