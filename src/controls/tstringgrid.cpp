@@ -159,10 +159,9 @@ TStringGrid::TStringGrid(QWidget* parent) : QTableView(parent), model_(new TStri
                 if (current.isValid())
                     emit CellSelected(current.column(), current.row());
             });
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        const auto inside = [this](QWidget* widget) { return widget == this || isAncestorOf(widget); };
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         // Another window taking the focus (a message box) is no leaving of the grid.
-        if (old && now && inside(old) && !inside(now) && now->window() == window())
+        if (Holds(old) && now && !Holds(now) && now->window() == window())
             emit Exit();
     });
     horizontalHeader()->hide();
@@ -179,7 +178,8 @@ TStringGrid::TStringGrid(QWidget* parent) : QTableView(parent), model_(new TStri
     SetEditing(false);
 }
 
-TStringGrid::~TStringGrid() = default;
+// The focus moves while the widget parts are torn down, when this is no longer a grid.
+TStringGrid::~TStringGrid() { disconnect(focusWatch_); }
 
 QString TStringGrid::Cells(int col, int row) const { return cells_.value({col, row}); }
 
@@ -207,6 +207,8 @@ void TStringGrid::SelectCells(int col, int row, int lastRow)
     selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
     selectionModel()->select(QItemSelection(first, model_->index(lastRow, col)), QItemSelectionModel::ClearAndSelect);
 }
+
+bool TStringGrid::FocusWithin() const { return Holds(QApplication::focusWidget()); }
 
 void TStringGrid::mouseDoubleClickEvent(QMouseEvent* event)
 {

@@ -46,6 +46,9 @@ public:
     void SetCol(int col);
     void SetRow(int row);
 
+    // Whether the input focus is on the grid or on its cell editor.
+    bool FocusWithin() const;
+
     // Whether the non-fixed cells can be edited.
     bool Editing() const { return editing_; }
     void SetEditing(bool editing);
@@ -84,6 +87,7 @@ private:
 
     friend class TStringGridModel;
     friend class TStringGridDelegate;
+    bool Holds(const QWidget* widget) const { return widget && (widget == this || isAncestorOf(widget)); }
     void EditorTextEdited(const QModelIndex& index, const QString& text);
     void StoreCell(int col, int row, const QString& text);
     QHash<QPair<int, int>, QString> cells_; // (col, row) -> text
@@ -94,6 +98,7 @@ private:
     int defaultColWidth_ = 46;
     int defaultRowHeight_ = 16;
     int updating_ = 0;
+    QMetaObject::Connection focusWatch_; // dropped first thing on destruction
     TDrawCell drawCell_;
     std::function<void(QLineEdit*)> editorSetup_;
 };

@@ -8,7 +8,6 @@
 #include "controls/tstringgrid.h"
 #include "loadchart/unit_craneloaddata.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
@@ -42,10 +41,19 @@ void CopyCell(TStringGrid* grid, int fromCol, int fromRow, int toCol, int toRow)
     grid->SetCells(toCol, toRow, grid->Cells(fromCol, fromRow));
 }
 
-bool HasFocusWithin(const QWidget* widget)
+// Every row of column `from` into column `to`; nothing for a grid without column `to` (the
+// boom-length grid has one column more than the others).
+void CopyColumn(TStringGrid* grid, int from, int to)
 {
-    const QWidget* focus = QApplication::focusWidget();
-    return focus && (focus == widget || widget->isAncestorOf(focus));
+    if (to < grid->ColCount())
+        for (int r = 0; r < grid->RowCount(); ++r)
+            CopyCell(grid, from, r, to, r);
+}
+
+void EmptyColumn(TStringGrid* grid, int col)
+{
+    for (int r = 0; r < grid->RowCount(); ++r)
+        grid->SetCells(col, r, QString());
 }
 
 } // namespace
@@ -88,7 +96,7 @@ void TFormCraneLoadData::sgTelescopKeyPress(QObject*, QChar&) { Modified = true;
 void TFormCraneLoadData::sgLoadTableSelectCell(TStringGrid* sender, int col, int row)
 {
     // Selections set here reach this handler again from grids without the focus, and stop.
-    if (!sender || !HasFocusWithin(sender))
+    if (!sender || !sender->FocusWithin())
         return;
     const bool fromHeader = sender == sgBoomLength || sender == sgTelescop;
     for (TStringGrid* grid : {sgLoadTable, sgPressureTable})
@@ -238,16 +246,11 @@ void TFormCraneLoadData::popSpalteeinfuegenClick()
         grid->BeginUpdate();
         grid->SetColCount(grid->ColCount() + 1);
     }
-    for (int k = sgBoomLength->ColCount() - 1; k > at; --k) {
-        CopyCell(sgBoomLength, k - 1, 0, k, 0);
-        for (TStringGrid* grid : {sgLoadTable, sgPressureTable, sgTelescop})
-            if (k < grid->ColCount())
-                for (int r = 0; r < grid->RowCount(); ++r)
-                    CopyCell(grid, k - 1, r, k, r);
-    }
+    for (int k = sgBoomLength->ColCount() - 1; k > at; --k)
+        for (TStringGrid* grid : grids)
+            CopyColumn(grid, k - 1, k);
     for (TStringGrid* grid : grids) {
-        for (int r = 0; r < grid->RowCount(); ++r)
-            grid->SetCells(at, r, QString());
+        EmptyColumn(grid, at);
         grid->EndUpdate();
     }
     Modified = true;
@@ -265,16 +268,12 @@ void TFormCraneLoadData::Spaltelschen1Click()
     TStringGrid* const grids[] = {sgBoomLength, sgLoadTable, sgPressureTable, sgTelescop};
     for (TStringGrid* grid : grids)
         grid->BeginUpdate();
-    for (int k = at; k < sgBoomLength->ColCount() - 1; ++k) {
-        CopyCell(sgBoomLength, k + 1, 0, k, 0);
-        for (TStringGrid* grid : {sgLoadTable, sgPressureTable, sgTelescop})
-            for (int r = 0; r < grid->RowCount(); ++r)
-                CopyCell(grid, k + 1, r, k, r);
-    }
+    for (int k = at; k < sgBoomLength->ColCount() - 1; ++k)
+        for (TStringGrid* grid : grids)
+            CopyColumn(grid, k + 1, k);
     for (TStringGrid* grid : grids) {
         const int last = grid->ColCount() - 1;
-        for (int r = 0; r < grid->RowCount(); ++r)
-            grid->SetCells(last, r, QString());
+        EmptyColumn(grid, last);
         grid->SetColCount(last);
         grid->EndUpdate();
     }
@@ -309,8 +308,7 @@ void TFormCraneLoadData::ClearGrids()
     for (TStringGrid* grid : {sgBoomLength, sgLoadTable, sgPressureTable, sgTelescop}) {
         grid->BeginUpdate();
         for (int c = 0; c < grid->ColCount(); ++c)
-            for (int r = 0; r < grid->RowCount(); ++r)
-                grid->SetCells(c, r, QString());
+            EmptyColumn(grid, c);
         grid->EndUpdate();
     }
 }

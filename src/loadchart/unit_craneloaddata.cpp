@@ -175,10 +175,6 @@ QString WithPressureUnit(const QString& stored, const QString& unit)
     return result;
 }
 
-} // namespace
-
-namespace {
-
 constexpr int kEditWidth = 64;
 constexpr int kPictureWidth = 120;
 constexpr int kPictureHeight = 72;
@@ -612,10 +608,13 @@ void TFormCraneLoadData::BuildGrids(QVBoxLayout* top)
         GuardNumberGrid(grid, TNumberText::Decimal);
     }
     TKeyPressFilter::Install(sgTelescop, [this](QObject* sender, QChar& key) { sgTelescopKeyPress(sender, key); });
-    connect(sgBoomLength, &TStringGrid::SetEditText, this,
-            [this](int col, int row, const QString& text) { sgBoomLengthSetEditText(sgBoomLength, col, row, text); });
-    connect(sgLoadTable, &TStringGrid::SetEditText, this,
-            [this](int col, int row, const QString& text) { sgLoadTableSetEditText(sgLoadTable, col, row, text); });
+    using EditHandler = void (TFormCraneLoadData::*)(TStringGrid*, int, int, const QString&);
+    const std::pair<TStringGrid*, EditHandler> edited[] = {
+        {sgBoomLength, &TFormCraneLoadData::sgBoomLengthSetEditText},
+        {sgLoadTable, &TFormCraneLoadData::sgLoadTableSetEditText}};
+    for (const auto& [grid, handler] : edited)
+        connect(grid, &TStringGrid::SetEditText, this,
+                [this, grid, handler](int col, int row, const QString& text) { (this->*handler)(grid, col, row, text); });
     for (TStringGrid* grid : grids) {
         grid->SetEditing(true);
         connect(grid, &TStringGrid::CellSelected, this,
@@ -623,18 +622,16 @@ void TFormCraneLoadData::BuildGrids(QVBoxLayout* top)
         connect(grid, &TStringGrid::Exit, this, [this, grid] { sgBoomLengthExit(grid); });
         connect(grid, &TStringGrid::DblClick, this, [this, grid] { sgBoomLengthDblClick(grid); });
     }
-    sgBoomLength->SetDrawCell([this](QPainter& painter, int col, int row, const QRect& rect, bool selected) {
-        return sgBoomLengthDrawCell(painter, col, row, rect, selected);
-    });
-    sgLoadTable->SetDrawCell([this](QPainter& painter, int col, int row, const QRect& rect, bool selected) {
-        return sgLoadTableDrawCell(painter, col, row, rect, selected);
-    });
-    sgPressureTable->SetDrawCell([this](QPainter& painter, int col, int row, const QRect& rect, bool selected) {
-        return sgPressureTableDrawCell(painter, col, row, rect, selected);
-    });
-    sgTelescop->SetDrawCell([this](QPainter& painter, int col, int row, const QRect& rect, bool selected) {
-        return sgTelescopDrawCell(painter, col, row, rect, selected);
-    });
+    using DrawHandler = bool (TFormCraneLoadData::*)(QPainter&, int, int, const QRect&, bool);
+    const std::pair<TStringGrid*, DrawHandler> drawn[] = {
+        {sgBoomLength, &TFormCraneLoadData::sgBoomLengthDrawCell},
+        {sgLoadTable, &TFormCraneLoadData::sgLoadTableDrawCell},
+        {sgPressureTable, &TFormCraneLoadData::sgPressureTableDrawCell},
+        {sgTelescop, &TFormCraneLoadData::sgTelescopDrawCell}};
+    for (const auto& [grid, handler] : drawn)
+        grid->SetDrawCell([this, handler](QPainter& painter, int col, int row, const QRect& rect, bool selected) {
+            return (this->*handler)(painter, col, row, rect, selected);
+        });
 
     pmBoomLength = new QMenu(this);
     popSpalteeinfuegen = pmBoomLength->addAction(QString(), this, [this] { popSpalteeinfuegenClick(); });
