@@ -18,6 +18,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
+
 namespace {
 
 constexpr int kLengths = 40;
@@ -48,6 +50,23 @@ int FillChart(sqlite_db& db)
     return chart;
 }
 
+// The chart's telescope rows (cellx, auslegerlaenge, teleskopnr, tabellennr, zustand), then its data
+// rows (cellx, celly, traglast, stuetzkraft, ausladung), each read with one prepared select.
+void ReadChartRows(sqlite_db& db, int chart, const std::function<void(sqlite_statement&)>& telescopeRow,
+                   const std::function<void(sqlite_statement&)>& dataRow)
+{
+    sqlite_statement states(db, QStringLiteral("SELECT cellx, auslegerlaenge, teleskopnr, tabellennr, zustand "
+                                               "FROM teleskopzustand WHERE idkranlast=?;"));
+    states.bind({chart});
+    while (states.next())
+        telescopeRow(states);
+    sqlite_statement data(db, QStringLiteral("SELECT cellx, celly, traglast, stuetzkraft, ausladung "
+                                             "FROM kranlastdaten WHERE idkranlast=?;"));
+    data.bind({chart});
+    while (data.next())
+        dataRow(data);
+}
+
 void BM_LoadChart(benchmark::State& state)
 {
     const int chart = FillChart(*QelMain->Database);
@@ -61,20 +80,12 @@ void BM_LoadChartFloor(benchmark::State& state)
 {
     sqlite_db& db = *QelMain->Database;
     const int chart = FillChart(db);
-    for (auto _ : state) {
-        sqlite_statement states(db, QStringLiteral("SELECT cellx, auslegerlaenge, teleskopnr, tabellennr, zustand "
-                                                   "FROM teleskopzustand WHERE idkranlast=?;"));
-        states.bind({chart});
-        while (states.next())
-            for (int column = 0; column < 5; ++column)
-                benchmark::DoNotOptimize(states.text(column));
-        sqlite_statement data(db, QStringLiteral("SELECT cellx, celly, traglast, stuetzkraft, ausladung "
-                                                 "FROM kranlastdaten WHERE idkranlast=?;"));
-        data.bind({chart});
-        while (data.next())
-            for (int column = 0; column < 5; ++column)
-                benchmark::DoNotOptimize(data.text(column));
-    }
+    const auto read = [](sqlite_statement& row) {
+        for (int column = 0; column < 5; ++column)
+            benchmark::DoNotOptimize(row.text(column));
+    };
+    for (auto _ : state)
+        ReadChartRows(db, chart, read, read);
 }
 
 void BM_SaveChart(benchmark::State& state)
@@ -186,33 +197,29 @@ void BM_ChartEditorOpenAndTypeFloor(benchmark::State& state)
             models[i].setColumnCount(grids[i]->ColCount());
             models[i].setRowCount(grids[i]->RowCount());
         }
-        sqlite_statement states(db, QStringLiteral("SELECT cellx, auslegerlaenge, teleskopnr, tabellennr, zustand "
-                                                   "FROM teleskopzustand WHERE idkranlast=?;"));
-        states.bind({chart});
-        while (states.next()) {
-            const int c = states.text(0).toInt();
-            for (int model = 0; model < 4; ++model)
-                set(model, c, 0, states.text(1));
-            set(3, c, 8, states.text(2));
-            set(3, c, 9, states.text(3));
-            const QStringList parts = states.text(4).split(u';');
-            for (int r = 0; r < std::min<int>(7, int(parts.size())); ++r)
-                set(3, c, r + 1, parts[r]);
-        }
-        sqlite_statement data(db, QStringLiteral("SELECT cellx, celly, traglast, stuetzkraft, ausladung "
-                                                 "FROM kranlastdaten WHERE idkranlast=?;"));
-        data.bind({chart});
-        while (data.next()) {
-            const int c = data.text(0).toInt();
-            const int r = data.text(1).toInt();
-            if (c == 0) {
-                set(1, 0, r, data.text(4));
-                set(2, 0, r, data.text(4));
-            } else {
-                set(1, c, r, data.text(2));
-                set(2, c, r, data.text(3));
-            }
-        }
+        ReadChartRows(
+            db, chart,
+            [&set](sqlite_statement& states) {
+                const int c = states.text(0).toInt();
+                for (int model = 0; model < 4; ++model)
+                    set(model, c, 0, states.text(1));
+                set(3, c, 8, states.text(2));
+                set(3, c, 9, states.text(3));
+                const QStringList parts = states.text(4).split(u';');
+                for (int r = 0; r < std::min<int>(7, int(parts.size())); ++r)
+                    set(3, c, r + 1, parts[r]);
+            },
+            [&set](sqlite_statement& data) {
+                const int c = data.text(0).toInt();
+                const int r = data.text(1).toInt();
+                if (c == 0) {
+                    set(1, 0, r, data.text(4));
+                    set(2, 0, r, data.text(4));
+                } else {
+                    set(1, c, r, data.text(2));
+                    set(2, c, r, data.text(3));
+                }
+            });
         set(1, 3, 2, QStringLiteral("7"));
         PaintPending();
     }
