@@ -217,3 +217,10 @@ void cKranBoom::FillLatticeList(QObject* form)
         SortListView(list, [editor](QTreeWidgetItem* a, QTreeWidgetItem* b) { return editor->lvLoadCompare(a, b); });
 }
 
+
+void cKranBoom::SetBoomAngleValue(double degrees) { MainBoomAngle = FormatFloat("0.0", degrees); }
+void cKranBoom::SetJibAngleValue(double degrees) { JibAngle = FormatFloat("0.0", degrees); }
+void cKranBoom::SetMainBoomLengthValue(double value) { MainBoomLength = FormatFloat("0.0", value); }
+void cKranBoom::SetExtensionLengthValue(double value) { ExtensionLength = FormatFloat("0.0", value); }
+void cKranBoom::SetJibLengthValue(double value) { JibLength = FormatFloat("0.0", value); }
+void cKranBoom::SetLufferBendAngleValue(double degrees) { JibAngleOffset = FormatFloat("0.0", degrees); }

@@ -61,6 +61,25 @@ public:
     // the rigging it passes out to the caller, the segments added so far kept.
     void BuildLines(cKranLines* lines);
 
+    // The planner's setters: the text ones store the combo's text as shown, the value ones format
+    // with "0.0" in the user's number format.
+    void SetAddOn(const QString& text) { BoomAddition = text; }
+    void SetOperationMode(const QString& text) { OperatingMode = text; }
+    void SetMainBoomLength(const QString& text) { MainBoomLength = text; }
+    void SetExtensionLength(const QString& text) { ExtensionLength = text; }
+    void SetJibAngle(const QString& text) { JibAngle = text; }
+    void SetBoomAngle(const QString& text) { MainBoomAngle = text; }
+    void SetJibLength(const QString& text) { JibLength = text; }
+    void SetTelescopeState(const QString& text) { TelescopeState = text; }
+    void SetBoomLowerEdge(const QString& text) { MinBoomBottom = text; }
+    void SetBoomLength(const QString& text) { BoomLength = text; }
+    void SetBoomAngleValue(double degrees);
+    void SetJibAngleValue(double degrees);
+    void SetMainBoomLengthValue(double value);
+    void SetExtensionLengthValue(double value);
+    void SetJibLengthValue(double value);
+    void SetLufferBendAngleValue(double degrees);
+
     std::vector<cSuspendCounterweight> SuspendCounterweights;
     std::vector<cKranBoomLattice> Lattices;
     cVector2d Pivot; // x from the slewing axis to the boom pivot, y its height

@@ -4,23 +4,47 @@
 #include "controls/kranimage.h"
 #include "controls/tbitmap.h"
 #include "controls/tcolors.h"
+#include "controls/tspinbutton.h"
+#include "controls/tstringgrid.h"
 #include "crane/ckran.h"
+#include "planner/ccranes.h"
+#include "planner/cplaner.h"
+#include "planner/plannercombos.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShowEvent>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
 
-QLabel* NewLabel(QWidget* parent, const char* name, bool bold)
+template <typename T>
+T* Make(QWidget* parent, const char* name)
 {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
+    auto* widget = new T(parent);
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text = QString(), bool bold = false)
+{
+    auto* label = Make<QLabel>(parent, name);
     label->setTextFormat(Qt::PlainText);
+    label->setText(text);
     if (bold) {
         QFont font = label->font();
         font.setBold(true);
@@ -29,12 +53,12 @@ QLabel* NewLabel(QWidget* parent, const char* name, bool bold)
     return label;
 }
 
-TKranView* NewView(QWidget* parent, const char* name)
+QComboBox* MakeCombo(QWidget* parent, const char* name)
 {
-    auto* view = new TKranView(parent);
-    view->setObjectName(name);
-    view->setFocusPolicy(Qt::StrongFocus);
-    return view;
+    auto* combo = Make<QComboBox>(parent, name);
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    combo->setMinimumContentsLength(8);
+    return combo;
 }
 
 } // namespace
@@ -44,43 +68,398 @@ TFormPlaner::TFormPlaner(QWidget* owner) : QDialog(owner)
     setObjectName("FormPlaner");
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint);
 
-    auto* row = new QHBoxLayout(this);
-    pnlPlaner = new QWidget(this);
-    pnlPlaner->setObjectName("pnlPlaner");
+    auto* whole = new QVBoxLayout(this);
+    whole->setContentsMargins(0, 0, 0, 0);
+    whole->setSpacing(0);
+
+    // Tool strip and control strip.
+    auto* top = new QHBoxLayout;
+    whole->addLayout(top);
+    auto* tools = new QWidget(this);
+    auto* toolsLayout = new QGridLayout(tools);
+    Panel14 = MakeLabel(tools, "Panel14");
+    tbRasterverkleinern = Make<QToolButton>(tools, "tbRasterverkleinern");
+    tbRastervergroessern = Make<QToolButton>(tools, "tbRastervergroessern");
+    tbZoomAll = Make<QToolButton>(tools, "tbZoomAll");
+    tbRasterverkleinern->setText("-");
+    tbRastervergroessern->setText("+");
+    tbZoomAll->setText("o");
+    toolsLayout->addWidget(Panel14, 0, 0, 1, 3);
+    toolsLayout->addWidget(tbRasterverkleinern, 1, 0);
+    toolsLayout->addWidget(tbRastervergroessern, 1, 1);
+    toolsLayout->addWidget(tbZoomAll, 1, 2);
+    top->addWidget(tools);
+
+    JvPageScroller2 = Make<QScrollArea>(this, "JvPageScroller2");
+    JvPageScroller2->setWidgetResizable(true);
+    JvPageScroller2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Panel40 = Make<QWidget>(nullptr, "Panel40");
+    auto* strip = new QHBoxLayout(Panel40);
+    top->addWidget(JvPageScroller2, 1);
+
+    auto group = [&](QWidget*& panel, const char* name, QLabel*& heading, const char* headingName) {
+        panel = Make<QWidget>(Panel40, name);
+        auto* grid = new QGridLayout(panel);
+        heading = MakeLabel(panel, headingName);
+        grid->addWidget(heading, 0, 0, 1, 8);
+        strip->addWidget(panel);
+        return grid;
+    };
+    QGridLayout* main = group(pnlMainBoom, "pnlMainBoom", Panel39, "Panel39");
+    lblInfoTelescope = MakeLabel(pnlMainBoom, "lblInfoTelescope", "0-0-0-0-0 %");
+    lblInfoTelescope->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    main->addWidget(lblInfoTelescope, 0, 4, 1, 4);
+    imgMainBoomLength = MakeLabel(pnlMainBoom, "imgMainBoomLength");
+    lblInfoMainBoomLength = MakeLabel(pnlMainBoom, "lblInfoMainBoomLength", "0.0", true);
+    lblM3 = MakeLabel(pnlMainBoom, "lblM3");
+    lblInfoMainBoomExtensionLength = MakeLabel(pnlMainBoom, "lblInfoMainBoomExtensionLength", "0.0");
+    lblVerlerM = MakeLabel(pnlMainBoom, "lblVerlerM");
+    JvSpinButtonMainBoomLength = Make<TSpinButton>(pnlMainBoom, "JvSpinButtonMainBoomLength");
+    imgMainBoomAngle = MakeLabel(pnlMainBoom, "imgMainBoomAngle");
+    lblInfoMainBoomAngle = MakeLabel(pnlMainBoom, "lblInfoMainBoomAngle", "0.0", true);
+    lblMainBoomAngleDegree = MakeLabel(pnlMainBoom, "lblMainBoomAngleDegree", QString(QChar(0x00B0)));
+    JvSpinButtonMainBoomAngle = Make<TSpinButton>(pnlMainBoom, "JvSpinButtonMainBoomAngle");
+    main->addWidget(imgMainBoomLength, 1, 0, 2, 1);
+    main->addWidget(lblInfoMainBoomLength, 1, 1);
+    main->addWidget(lblM3, 1, 2);
+    main->addWidget(lblInfoMainBoomExtensionLength, 2, 1);
+    main->addWidget(lblVerlerM, 2, 2);
+    main->addWidget(JvSpinButtonMainBoomLength, 1, 3, 2, 1);
+    main->addWidget(imgMainBoomAngle, 1, 4, 2, 1);
+    main->addWidget(lblInfoMainBoomAngle, 1, 5, 2, 1);
+    main->addWidget(lblMainBoomAngleDegree, 1, 6, 2, 1);
+    main->addWidget(JvSpinButtonMainBoomAngle, 1, 7, 2, 1);
+
+    QGridLayout* extension = group(pnlExtension, "pnlExtension", Panel42, "Panel42");
+    pnlKlappBewegen = Make<QWidget>(pnlExtension, "pnlKlappBewegen");
+    auto* klapp = new QHBoxLayout(pnlKlappBewegen);
+    klapp->setContentsMargins(0, 0, 0, 0);
+    imgExtensionLength = MakeLabel(pnlKlappBewegen, "imgExtensionLength");
+    lblInfoExtensionLength = MakeLabel(pnlKlappBewegen, "lblInfoExtensionLength", "0.0", true);
+    lblM2 = MakeLabel(pnlKlappBewegen, "lblM2");
+    JvSpinButtonExtensionLength = Make<TSpinButton>(pnlKlappBewegen, "JvSpinButtonExtensionLength");
+    imgExtensionAngle = MakeLabel(pnlKlappBewegen, "imgExtensionAngle");
+    lblInfoExtensionAngle = MakeLabel(pnlKlappBewegen, "lblInfoExtensionAngle", "0.0", true);
+    lblGrad1 = MakeLabel(pnlKlappBewegen, "lblGrad1");
+    JvSpinButtonExtensionAngle = Make<TSpinButton>(pnlKlappBewegen, "JvSpinButtonExtensionAngle");
+    for (QWidget* w : std::initializer_list<QWidget*>{imgExtensionLength, lblInfoExtensionLength, lblM2,
+                                                      JvSpinButtonExtensionLength, imgExtensionAngle,
+                                                      lblInfoExtensionAngle, lblGrad1, JvSpinButtonExtensionAngle})
+        klapp->addWidget(w);
+    extension->addWidget(pnlKlappBewegen, 1, 0, 2, 8);
+
+    QGridLayout* angles = group(pnlAngels, "pnlAngels", Panel46, "Panel46");
+    Panel20 = MakeLabel(pnlAngels, "Panel20");
+    angles->removeWidget(Panel46);
+    angles->addWidget(Panel46, 0, 0, 1, 3);
+    angles->addWidget(Panel20, 0, 3, 1, 3);
+    imgChassis = MakeLabel(pnlAngels, "imgChassis");
+    lblChassisAngle = MakeLabel(pnlAngels, "lblChassisAngle", "0", true);
+    JvSpinButtonChassis = Make<TSpinButton>(pnlAngels, "JvSpinButtonChassis");
+    imgSuperstructure = MakeLabel(pnlAngels, "imgSuperstructure");
+    lblSuperstructureAngle = MakeLabel(pnlAngels, "lblSuperstructureAngle", "0", true);
+    JvSpinButtonSuperstructure = Make<TSpinButton>(pnlAngels, "JvSpinButtonSuperstructure");
+    angles->addWidget(imgChassis, 1, 0);
+    angles->addWidget(lblChassisAngle, 1, 1);
+    angles->addWidget(JvSpinButtonChassis, 1, 2);
+    angles->addWidget(imgSuperstructure, 1, 3);
+    angles->addWidget(lblSuperstructureAngle, 1, 4);
+    angles->addWidget(JvSpinButtonSuperstructure, 1, 5);
+
+    QGridLayout* load = group(pnlLastfalls, "pnlLastfalls", Panel44, "Panel44");
+    imgLoadUpDown = MakeLabel(pnlLastfalls, "imgLoadUpDown");
+    JvSpinButtonLoadUpDown = Make<TSpinButton>(pnlLastfalls, "JvSpinButtonLoadUpDown");
+    pnlMobilkran = Make<QWidget>(pnlLastfalls, "pnlMobilkran");
+    auto* mobil = new QHBoxLayout(pnlMobilkran);
+    mobil->setContentsMargins(0, 0, 0, 0);
+    Image19 = MakeLabel(pnlMobilkran, "Image19");
+    JvUpDownLoadCat = Make<QWidget>(pnlMobilkran, "JvUpDownLoadCat");
+    auto* cat = new QHBoxLayout(JvUpDownLoadCat);
+    cat->setContentsMargins(0, 0, 0, 0);
+    cat->setSpacing(0);
+    JvUpDownLoadCatPrevious = Make<QToolButton>(JvUpDownLoadCat, "JvUpDownLoadCatPrevious");
+    JvUpDownLoadCatPrevious->setArrowType(Qt::LeftArrow);
+    JvUpDownLoadCatNext = Make<QToolButton>(JvUpDownLoadCat, "JvUpDownLoadCatNext");
+    JvUpDownLoadCatNext->setArrowType(Qt::RightArrow);
+    cat->addWidget(JvUpDownLoadCatPrevious);
+    cat->addWidget(JvUpDownLoadCatNext);
+    pnlSelfErectingMobilCraneRopePosition = MakeLabel(pnlMobilkran, "pnlSelfErectingMobilCraneRopePosition", "0");
+    mobil->addWidget(Image19);
+    mobil->addWidget(JvUpDownLoadCat);
+    mobil->addWidget(pnlSelfErectingMobilCraneRopePosition);
+    load->addWidget(imgLoadUpDown, 1, 0);
+    load->addWidget(JvSpinButtonLoadUpDown, 1, 1);
+    load->addWidget(pnlMobilkran, 1, 2);
+    strip->addStretch(1);
+    JvPageScroller2->setWidget(Panel40);
+
+    // Info strip.
+    JvPageScroller1 = Make<QScrollArea>(this, "JvPageScroller1");
+    JvPageScroller1->setWidgetResizable(true);
+    JvPageScroller1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    PanelInfo = Make<QWidget>(nullptr, "PanelInfo");
+    auto* info = new QHBoxLayout(PanelInfo);
+    auto infoPanel = [&](QWidget*& panel, const char* name) {
+        panel = Make<QWidget>(PanelInfo, name);
+        auto* row = new QHBoxLayout(panel);
+        info->addWidget(panel);
+        return row;
+    };
+    QHBoxLayout* boom = infoPanel(pnlInfoBoom, "pnlInfoBoom");
+    imgBoomHeight = MakeLabel(pnlInfoBoom, "imgBoomHeight");
+    lblInfoRadiusHeight = MakeLabel(pnlInfoBoom, "lblInfoRadiusHeight", "0.0", true);
+    lblM4 = MakeLabel(pnlInfoBoom, "lblM4");
+    imgRadius = MakeLabel(pnlInfoBoom, "imgRadius");
+    lblInfoRadius = MakeLabel(pnlInfoBoom, "lblInfoRadius", "0.0", true);
+    lblM5 = MakeLabel(pnlInfoBoom, "lblM5");
+    for (QWidget* w : std::initializer_list<QWidget*>{imgBoomHeight, lblInfoRadiusHeight, lblM4, imgRadius,
+                                                      lblInfoRadius, lblM5})
+        boom->addWidget(w);
+    QHBoxLayout* loadInfo = infoPanel(pnlInfoLoad, "pnlInfoLoad");
+    imgLoad = MakeLabel(pnlInfoLoad, "imgLoad");
+    lblInfoLoadMax = MakeLabel(pnlInfoLoad, "lblInfoLoadMax", "0.0", true);
+    lblTo2 = MakeLabel(pnlInfoLoad, "lblTo2");
+    loadInfo->addWidget(imgLoad);
+    loadInfo->addWidget(lblInfoLoadMax);
+    loadInfo->addWidget(lblTo2);
+    QHBoxLayout* pressure = infoPanel(pnlInfoPressure, "pnlInfoPressure");
+    imgPressure = MakeLabel(pnlInfoPressure, "imgPressure");
+    lblInfoPressure = MakeLabel(pnlInfoPressure, "lblInfoPressure", "0.0", true);
+    lblPressureToken = MakeLabel(pnlInfoPressure, "lblPressureToken");
+    pressure->addWidget(imgPressure);
+    pressure->addWidget(lblInfoPressure);
+    pressure->addWidget(lblPressureToken);
+    info->addStretch(1);
+    JvPageScroller1->setWidget(PanelInfo);
+    whole->addWidget(JvPageScroller1);
+
+    // Views and the crane pane.
+    auto* body = new QHBoxLayout;
+    whole->addLayout(body, 1);
+    pnlPlaner = Make<QWidget>(this, "pnlPlaner");
     FillBackground(pnlPlaner, Qt::white);
-    auto* views = new QGridLayout(pnlPlaner);
-    views->setContentsMargins(0, 0, 0, 0);
-    views->setSpacing(0);
-    KranView3DFront = NewView(pnlPlaner, "KranView3DFront");
-    KranView3DFromLeft = NewView(pnlPlaner, "KranView3DFromLeft");
-    KranView3DTop = NewView(pnlPlaner, "KranView3DTop");
-    views->addWidget(KranView3DFront, 0, 0);
-    views->addWidget(KranView3DFromLeft, 0, 1);
-    views->addWidget(KranView3DTop, 1, 0);
-    row->addWidget(pnlPlaner, 1);
+    auto* planer = new QVBoxLayout(pnlPlaner);
+    planer->setContentsMargins(0, 0, 0, 0);
+    pgViews = Make<QTabWidget>(pnlPlaner, "pgViews");
+    pgViews->setTabPosition(QTabWidget::South);
+    planer->addWidget(pgViews);
+    TabSheet3D = Make<QWidget>(nullptr, "TabSheet3D");
+    KranView3DFront = Make<TKranView>(TabSheet3D, "KranView3DFront");
+    KranView3DFromLeft = Make<TKranView>(TabSheet3D, "KranView3DFromLeft");
+    KranView3DTop = Make<TKranView>(TabSheet3D, "KranView3DTop");
+    pc3DHelpView = Make<QTabWidget>(TabSheet3D, "pc3DHelpView");
+    TabSheetHelpView = Make<QWidget>(nullptr, "TabSheetHelpView");
+    TabSheetRotate = Make<QWidget>(nullptr, "TabSheetRotate");
+    pc3DHelpView->addTab(TabSheetHelpView, QString());
+    pc3DHelpView->addTab(TabSheetRotate, QString());
+    pc3DHelpView->setTabVisible(0, false);
+    pc3DHelpView->setCurrentIndex(1);
+    auto* rotate = new QVBoxLayout(TabSheetRotate);
+    rotate->setContentsMargins(0, 0, 0, 0);
+    KranViewRotate = Make<TKranView>(TabSheetRotate, "KranViewRotate");
+    PanelRotateTool = Make<QWidget>(TabSheetRotate, "PanelRotateTool");
+    auto* rotateTools = new QHBoxLayout(PanelRotateTool);
+    rotateTools->setContentsMargins(0, 0, 0, 0);
+    TrackBarRotating = Make<QSlider>(PanelRotateTool, "TrackBarRotating");
+    TrackBarRotating->setOrientation(Qt::Horizontal);
+    TrackBarRotating->setRange(0, 360);
+    TrackBarRotating->setPageStep(10);
+    UpDownRotate = Make<QSpinBox>(PanelRotateTool, "UpDownRotate");
+    UpDownRotate->setRange(-1, 361);
+    rotateTools->addWidget(TrackBarRotating, 1);
+    rotateTools->addWidget(UpDownRotate);
+    rotate->addWidget(KranViewRotate, 1);
+    rotate->addWidget(PanelRotateTool);
+    for (TKranView* view : {KranView3DFront, KranView3DFromLeft, KranView3DTop, KranViewRotate})
+        view->setFocusPolicy(Qt::StrongFocus);
+    pgViews->addTab(TabSheet3D, QString());
 
-    cpCranedata = new QWidget(this);
-    cpCranedata->setObjectName("cpCranedata");
-    cpCranedata->setMinimumWidth(220);
+    TabSheetTraglasttabelle = Make<QWidget>(nullptr, "TabSheetTraglasttabelle");
+    auto* table = new QVBoxLayout(TabSheetTraglasttabelle);
+    auto* tableTools = new QHBoxLayout;
+    ToolButtonViewTraglast = Make<QToolButton>(TabSheetTraglasttabelle, "ToolButtonViewTraglast");
+    ToolButtonViewStuetzkraft = Make<QToolButton>(TabSheetTraglasttabelle, "ToolButtonViewStuetzkraft");
+    for (QToolButton* button : {ToolButtonViewTraglast, ToolButtonViewStuetzkraft}) {
+        button->setCheckable(true);
+        button->setAutoExclusive(true);
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        tableTools->addWidget(button);
+    }
+    ToolButtonViewTraglast->setChecked(true);
+    tableTools->addStretch(1);
+    table->addLayout(tableTools);
+    sgTable = Make<TStringGrid>(TabSheetTraglasttabelle, "sgTable");
+    sgTable->SetColCount(2);
+    sgTable->SetRowCount(2);
+    sgTable->SetFixedCols(1);
+    sgTable->SetFixedRows(1);
+    sgTable->setFocusPolicy(Qt::NoFocus);
+    table->addWidget(sgTable, 1);
+    lblWarningTabelle = MakeLabel(TabSheetTraglasttabelle, "lblWarningTabelle");
+    lblWarningTabelle->setWordWrap(true);
+    table->addWidget(lblWarningTabelle);
+    pgViews->addTab(TabSheetTraglasttabelle, QString());
+    body->addWidget(pnlPlaner, 1);
+
+    cpgCrane = Make<QWidget>(this, "cpgCrane");
+    cpgCrane->setFixedWidth(270);
+    auto* pane = new QVBoxLayout(cpgCrane);
+    pane->setContentsMargins(2, 2, 2, 2);
+    cpCranedata = Make<QGroupBox>(cpgCrane, "cpCranedata");
+    pane->addWidget(cpCranedata);
+    pane->addStretch(1);
     auto* data = new QVBoxLayout(cpCranedata);
-    lblManufacturer = NewLabel(cpCranedata, "lblManufacturer", false);
-    lblCraneManufacturer = NewLabel(cpCranedata, "lblCraneManufacturer", true);
-    lblTitle = NewLabel(cpCranedata, "lblTitle", false);
-    lblCraneTitle = NewLabel(cpCranedata, "lblCraneTitle", true);
-    for (QLabel* label : {lblManufacturer, lblCraneManufacturer, lblTitle, lblCraneTitle})
-        data->addWidget(label);
-    data->addStretch(1);
-    row->addWidget(cpCranedata);
+    NotebookMain = Make<QStackedWidget>(cpCranedata, "NotebookMain");
+    data->addWidget(NotebookMain);
+    auto* page = new QWidget;
+    NotebookMain->addWidget(page);
+    auto* form = new QGridLayout(page);
+    form->setContentsMargins(0, 0, 0, 0);
+    int row = 0;
+    auto line = [&](QLabel*& caption, const char* captionName, QWidget* value) {
+        caption = MakeLabel(page, captionName);
+        form->addWidget(caption, row, 0);
+        form->addWidget(value, row, 1);
+        ++row;
+    };
+    lblCraneManufacturer = MakeLabel(page, "lblCraneManufacturer", QString(), true);
+    lblCraneTitle = MakeLabel(page, "lblCraneTitle", QString(), true);
+    lblCraneRegistrationNumber = MakeLabel(page, "lblCraneRegistrationNumber", QString(), true);
+    line(lblManufacturer, "lblManufacturer", lblCraneManufacturer);
+    line(lblTitle, "lblTitle", lblCraneTitle);
+    line(lblRegistrationNo, "lblRegistrationNo", lblCraneRegistrationNumber);
+    cbBoomType = MakeCombo(page, "cbBoomType");
+    cbAddOn = MakeCombo(page, "cbAddOn");
+    cboOperationMode = MakeCombo(page, "cboOperationMode");
+    cbCounterweight = MakeCombo(page, "cbCounterweight");
+    cbCentralCounterweight = MakeCombo(page, "cbCentralCounterweight");
+    cbSuspendCounterweight = MakeCombo(page, "cbSuspendCounterweight");
+    cboWorkingArea = MakeCombo(page, "cboWorkingArea");
+    cboOutriggerBase = MakeCombo(page, "cboOutriggerBase");
+    cboTippingLoad = MakeCombo(page, "cboTippingLoad");
+    line(lblBoomType, "lblBoomType", cbBoomType);
+    line(lblAddOn, "lblAddOn", cbAddOn);
+    line(lblOperationMode, "lblOperationMode", cboOperationMode);
+    line(lblCounterWeight, "lblCounterWeight", cbCounterweight);
+    line(lblCentralCounterWeight, "lblCentralCounterWeight", cbCentralCounterweight);
+    line(lblSuspendCounterWeight, "lblSuspendCounterWeight", cbSuspendCounterweight);
+    line(lblWorkingArea, "lblWorkingArea", cboWorkingArea);
+    line(lblOutriggerBase, "lblOutriggerBase", cboOutriggerBase);
+    line(lblTippingLoad, "lblTippingLoad", cboTippingLoad);
 
-    Kran = new cKran;
+    pnlBoomTypes = Make<QWidget>(page, "pnlBoomTypes");
+    auto* types = new QVBoxLayout(pnlBoomTypes);
+    types->setContentsMargins(0, 0, 0, 0);
+    nbTypen = Make<QStackedWidget>(pnlBoomTypes, "nbTypen");
+    types->addWidget(nbTypen);
+    form->addWidget(pnlBoomTypes, row++, 0, 1, 2);
+    // One notebook page: its heading, then caption and combo lines.
+    auto typePage = [&](QLabel*& heading, const char* headingName) {
+        auto* typePage = new QWidget;
+        auto* grid = new QGridLayout(typePage);
+        grid->setContentsMargins(0, 0, 0, 0);
+        if (headingName) {
+            heading = MakeLabel(typePage, headingName);
+            grid->addWidget(heading, 0, 0, 1, 2);
+        }
+        grid->setRowStretch(20, 1);
+        nbTypen->addWidget(typePage);
+        return std::pair{typePage, grid};
+    };
+    auto pageLine = [](std::pair<QWidget*, QGridLayout*> p, QLabel*& caption, const char* captionName,
+                       QComboBox*& combo, const char* comboName) {
+        const int at = p.second->rowCount();
+        caption = MakeLabel(p.first, captionName);
+        combo = MakeCombo(p.first, comboName);
+        p.second->addWidget(caption, at, 0);
+        p.second->addWidget(combo, at, 1);
+    };
+    typePage(Panel7, "Panel7");
+    auto page1 = typePage(Panel9, "Panel9");
+    pageLine(page1, StaticText7, "StaticText7", cbMainBoomLengthExtension, "cbMainBoomLengthExtension");
+    pageLine(page1, StaticText6, "StaticText6", cbBoomExtensionAngle, "cbBoomExtensionAngle");
+    auto page2 = typePage(Panel10, "Panel10");
+    pageLine(page2, StaticText9, "StaticText9", cbHydMainBoomLength, "cbHydMainBoomLength");
+    pageLine(page2, StaticText5, "StaticText5", cbMainBoomExtensionLength, "cbMainBoomExtensionLength");
+    pageLine(page2, StaticText8, "StaticText8", cbHyraulicJibAngle, "cbHyraulicJibAngle");
+    cboHydrauKlappWinkel = Make<QComboBox>(page2.first, "cboHydrauKlappWinkel");
+    cboHydrauKlappWinkel->hide();
+    auto page3 = typePage(Panel11, "Panel11");
+    pageLine(page3, StaticText10, "StaticText10", cbStarrHALaenge, "cbStarrHALaenge");
+    pageLine(page3, StaticText3, "StaticText3", cbStarrHAVerlaengerung, "cbStarrHAVerlaengerung");
+    pageLine(page3, StaticText12, "StaticText12", cbStarrAbgewinkelt, "cbStarrAbgewinkelt");
+    auto page4 = typePage(Panel13, "Panel13");
+    pageLine(page4, StaticText11, "StaticText11", cbWippHALaenge, "cbWippHALaenge");
+    pageLine(page4, StaticText4, "StaticText4", cbWippHAVerlaengerung, "cbWippHAVerlaengerung");
+    pageLine(page4, StaticText13, "StaticText13", cbWippHAWinkel, "cbWippHAWinkel");
+    pageLine(page4, StaticText14, "StaticText14", cbWippWippeWinkel, "cbWippWippeWinkel");
+    auto page5 = typePage(Panel12, "Panel12");
+    pageLine(page5, stxtShortJib, "stxtShortJib", cbSpitzlaenge, "cbSpitzlaenge");
+    pageLine(page5, StaticText2, "StaticText2", cbMontagewinkel, "cbMontagewinkel");
+    auto page6 = typePage(Panel73, "Panel73");
+    pageLine(page6, Label51, "Label51", cboMobilbaukranWinkel, "cboMobilbaukranWinkel");
+    pageLine(page6, Label52, "Label52", cboMobilbaukranAuslegerUK, "cboMobilbaukranAuslegerUK");
+    lblminHakenhoehe = MakeLabel(page6.first, "lblminHakenhoehe", "1");
+    lblminHakenhoehe->hide();
+    QLabel* noHeading = nullptr;
+    typePage(noHeading, nullptr);
+
+    cboBoomLength = MakeCombo(page, "cboBoomLength");
+    cboBoomLength->setEnabled(false);
+    line(lblBoomLength, "lblBoomLength", cboBoomLength);
+    cboRadius = Make<QComboBox>(page, "cboRadius");
+    cboRadius->hide();
+    cboTelescope = MakeCombo(page, "cboTelescope");
+    SetComboTag(cboTelescope, -1);
+    line(lblTelescope, "lblTelescope", cboTelescope);
+    cbAutoTelescop = Make<QCheckBox>(page, "cbAutoTelescop");
+    cbAutoTelescop->setChecked(true);
+    form->addWidget(cbAutoTelescop, row++, 0, 1, 2);
+    edtAngledAfter = Make<QLineEdit>(page, "edtAngledAfter");
+    edtAngledAfter->setEnabled(false);
+    line(lblAngledAfter, "lblAngledAfter", edtAngledAfter);
+    body->addWidget(cpgCrane);
+
+    for (QComboBox* combo : ConfigurationCombos())
+        connect(combo, &QComboBox::currentIndexChanged, this, [this, combo] { cbBoomTypeChange(combo); });
+    connect(cboBoomLength, &QComboBox::currentIndexChanged, this, [this] { cboBoomLengthChange(); });
+    connect(cbAutoTelescop, &QCheckBox::clicked, this, [this] { cbAutoTelescopClick(); });
+    TabSheet3D->installEventFilter(this);
+
+    DragStart = QPoint(0, 0);
+    DragPan = cVector3D();
+    Planer = new cPlaner;
+    Planer->SetOwner(this);
+    Planer->Busy = true;
+    Dragging = false;
     ApplyLanguage();
+    HotView = nullptr;
+    NotebookMain->setCurrentIndex(0);
+    lblCraneManufacturer->setText(QString());
+    lblCraneTitle->setText(QString());
+    lblCraneRegistrationNumber->setText(QString());
+    nbTypen->setCurrentIndex(6);
+    pgViews->setCurrentIndex(0);
+    VisibleRange = 30.0;
+
     // The whole screen also where no window manager maximizes.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         setGeometry(screen->availableGeometry());
     setWindowState(Qt::WindowMaximized);
 }
 
-TFormPlaner::~TFormPlaner() { delete Kran; }
+TFormPlaner::~TFormPlaner() { delete Planer; }
+
+QList<QComboBox*> TFormPlaner::ConfigurationCombos() const
+{
+    return {cbBoomType,           cbAddOn,           cboOperationMode,        cbCounterweight,
+            cbCentralCounterweight, cbSuspendCounterweight, cboWorkingArea,  cboOutriggerBase,
+            cboTippingLoad,       cbMainBoomLengthExtension, cbBoomExtensionAngle, cbHydMainBoomLength,
+            cbMainBoomExtensionLength, cbHyraulicJibAngle, cbStarrHALaenge, cbStarrHAVerlaengerung,
+            cbStarrAbgewinkelt,   cbWippHALaenge,    cbWippHAVerlaengerung,   cbWippHAWinkel,
+            cbWippWippeWinkel,    cbSpitzlaenge,     cbMontagewinkel,         cboMobilbaukranWinkel,
+            cboMobilbaukranAuslegerUK, cboTelescope};
+}
 
 void TFormPlaner::ApplyLanguage()
 {
@@ -96,38 +475,66 @@ void TFormPlaner::showEvent(QShowEvent* event)
         FormShow();
 }
 
-void TFormPlaner::resizeEvent(QResizeEvent* event)
-{
-    QDialog::resizeEvent(event);
-    RedrawViews();
-}
-
 void TFormPlaner::FormShow()
 {
-    // The planner's own copy: what it does to the record never reaches the working database.
-    Kran->LoadCrane(1);
-    lblCraneManufacturer->setText(Kran->Hersteller);
-    lblCraneTitle->setText(Kran->Bezeichnung);
+    Planer->Start(1);
+    pnlPlanerResize();
+}
+
+void TFormPlaner::pnlPlanerResize()
+{
+    const int w = TabSheet3D->width() / 2;
+    const int h = TabSheet3D->height() / 2;
+    KranView3DFront->setGeometry(0, 0, w, h);
+    KranView3DFromLeft->setGeometry(w, 0, w, h);
+    KranView3DTop->setGeometry(0, h, w, h);
+    pc3DHelpView->setGeometry(w, h, w, h);
     RedrawViews();
 }
 
 void TFormPlaner::RedrawViews()
 {
-    for (TKranView* view : {KranView3DFront, KranView3DFromLeft, KranView3DTop}) {
-        TCanvas* canvas = view->Bitmap->Canvas();
-        const int width = view->Bitmap->Width();
-        const int height = view->Bitmap->Height();
-        canvas->Brush.SetColor(0xFFFFFF);
-        canvas->FillRect(0, 0, width, height);
-        if (Kran->Id != -1) {
-            // The crane stands at the view's centre, on a ground line near its bottom.
-            const double scale = width / (2.0 * VisibleRange);
-            const double ox = width / 2;
-            if (view == KranView3DTop)
-                Kran->DrawTop(canvas, scale, ox, height / 2, -1, 0.0);
-            else
-                Kran->DrawSide(canvas, scale, ox, height - 40, -1, view == KranView3DFront ? 0.0 : 90.0);
+    if (Planer->Busy)
+        return;
+    const cKran* kran = Planer->Cranes->SelectedKran();
+    if (!kran || Planer->Cranes->CraneId() == -1)
+        return;
+    Planer->Cranes->UpdateInfoPanel();
+    Planer->UpdateTelescopeState();
+    try {
+        auto draw = [this](TKranView* view, int viewType) {
+            TBitmap* bitmap = view->Bitmap;
+            Planer->DrawView(bitmap->Canvas(), viewType, 0, 0, view->width(), view->height());
+        };
+        if (pgViews->currentIndex() == 0) {
+            if (pc3DHelpView->currentIndex() == 1) {
+                draw(KranViewRotate, 4);
+                KranViewRotate->Refresh();
+            }
+            draw(KranView3DTop, 1);
+            KranView3DTop->Refresh();
+            draw(KranView3DFront, 0);
+            KranView3DFront->Refresh();
+            draw(KranView3DFromLeft, 2);
+            KranView3DFromLeft->Refresh();
         }
-        view->Refresh();
+    } catch (...) {
+        // The next redraw starts afresh.
     }
+}
+
+void TFormPlaner::cbBoomTypeChange(QComboBox*) {}
+void TFormPlaner::cboBoomLengthChange() { Planer->BoomLengthChanged(); }
+void TFormPlaner::cbAutoTelescopClick()
+{
+    if (!Planer->Busy)
+        Planer->FillCascade(100);
+}
+QString TFormPlaner::ComboDisplayText(const QComboBox*, const QString& s) const { return s; }
+
+bool TFormPlaner::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == TabSheet3D && event->type() == QEvent::Resize)
+        pnlPlanerResize();
+    return QDialog::eventFilter(watched, event);
 }

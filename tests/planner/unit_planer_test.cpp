@@ -3,6 +3,8 @@
 #include "controls/tbitmap.h"
 #include "crane/ckran.h"
 #include "db/sqlite_db.h"
+#include "planner/ccranes.h"
+#include "planner/cplaner.h"
 #include "planner/unit_planer.h"
 #include "support/main_window_fixture.h"
 
@@ -41,7 +43,7 @@ TEST_F(Planner, ShowsCraneOneAndWritesNothing)
         EXPECT_EQ(planer.lblTitle->text(), "Title:");
         planer.resize(800, 600);
         planer.show();
-        EXPECT_EQ(planer.Kran->Id, 1);
+        EXPECT_EQ(planer.Planer->Cranes->CraneId(), 1);
         EXPECT_EQ(planer.lblCraneManufacturer->text(), "Liebherr");
         EXPECT_EQ(planer.lblCraneTitle->text(), QString::fromUtf8("LTM 1050 \"Süd\""));
         planer.close();
@@ -58,7 +60,7 @@ TEST_F(Planner, WithoutACraneShowsEmptyWhiteViewsInGerman)
     planer.show();
     EXPECT_EQ(planer.windowTitle(), "Darstellung");
     EXPECT_EQ(planer.lblManufacturer->text(), "Kranhersteller:");
-    EXPECT_EQ(planer.Kran->Id, -1);
+    EXPECT_EQ(planer.Planer->Cranes->CraneId(), -1);
     EXPECT_EQ(planer.lblCraneTitle->text(), "");
     const QImage& front = planer.KranView3DFront->Bitmap->Image();
     ASSERT_GT(front.width(), 10);

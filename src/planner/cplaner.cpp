@@ -1,0 +1,110 @@
+#include "planner/cplaner.h"
+
+#include "app/clanguage.h"
+#include "app/hourglass.h"
+#include "app/unit_main.h"
+#include "boom/ckranload.h"
+#include "controls/tcanvas.h"
+#include "crane/ckran.h"
+#include "planner/ccranes.h"
+#include "planner/cdraw.h"
+#include "planner/unit_planer.h"
+
+#include <QRect>
+
+cPlaner::cPlaner() : Cranes(new cCranes), Draw(new cDraw) {}
+
+cPlaner::~cPlaner()
+{
+    delete Draw;
+    delete Cranes;
+}
+
+void cPlaner::SetOwner(QObject* owner)
+{
+    Owner = qobject_cast<TFormPlaner*>(owner);
+    if (Owner)
+        Cranes->SetOwner(owner);
+}
+
+void cPlaner::Start(int craneId)
+{
+    if (!Owner)
+        return;
+    Busy = true;
+    try {
+        Cranes->AddPosition(craneId);
+        Draw->SetKran(Cranes->SelectedKran());
+    } catch (...) {
+        // The views then show no crane.
+    }
+    {
+        const HourglassCursor hourglass;
+        Busy = false;
+        try {
+            FillCascade(0);
+        } catch (...) {
+        }
+    }
+    Busy = false;
+}
+
+int cPlaner::CurrentChart() const
+{
+    const cKran* kran = Cranes->SelectedKran();
+    return kran ? kran->Load->Id : -1;
+}
+
+QRect cPlaner::SetViewTransform(TCanvas* canvas, int viewType, int left, int top, int right, int bottom)
+{
+    if (!Owner || !canvas)
+        return {};
+    const int lh = cDraw::LabelHeight(canvas);
+    double range = Owner->VisibleRange;
+    if (QelMain && QelMain->GetUnitSetting() == 1)
+        range *= 3.28084;
+    const double scale = (right - lh - left) / (2 * range);
+    const double px = (right - left - lh) * 0.01;
+    const double py = (bottom - top - lh) * 0.01;
+    const double cx = left + lh + range * scale;
+    double x = 0;
+    double y = 0;
+    switch (viewType) {
+    case 0:
+    case 4:
+        x = cx + px * PanOffset.x;
+        y = bottom - lh + py * PanOffset.y;
+        break;
+    case 1:
+        x = cx + px * PanOffset.x;
+        y = top + (bottom - lh - top) * 0.5 + py * PanOffset.z;
+        break;
+    case 2:
+        x = cx + px * PanOffset.z;
+        y = bottom - lh + py * PanOffset.y;
+        break;
+    default:
+        break;
+    }
+    Draw->Scale = scale;
+    const int ox = int(x);
+    const int oy = int(y);
+    canvas->SetViewportOrgEx(ox, oy);
+    return QRect(QPoint(left - ox, top - oy), QPoint(right - ox - 1, bottom - oy - 1));
+}
+
+void cPlaner::DrawView(TCanvas* canvas, int viewType, int left, int top, int right, int bottom)
+{
+    if (!Owner || !canvas)
+        return;
+    Draw->UnitLabel = LangText(QelMain && QelMain->GetUnitSetting() == 1 ? "_ft" : "_m");
+    canvas->Pen = TPen{};
+    canvas->Brush.SetColor(clWhite);
+    const QRect rect = SetViewTransform(canvas, viewType, left, top, right, bottom);
+    canvas->FillRect(rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1);
+    const cKran* kran = Cranes->SelectedKran();
+    if (kran && kran->Id != -1 && (viewType == 0 || viewType == 1 || viewType == 2 || viewType == 4)) {
+        const double angle = viewType == 2 ? 90.0 : viewType == 4 ? Draw->Rotation : 0.0;
+        Cranes->Draw(Draw, canvas, viewType, angle);
+    }
+}

@@ -1,0 +1,3 @@
+#include "planner/ccranes.h"
+
+void cCranes::UpdateInfoPanel() {}

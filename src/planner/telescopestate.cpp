@@ -1,0 +1,3 @@
+#include "planner/cplaner.h"
+
+void cPlaner::UpdateTelescopeState() {}
