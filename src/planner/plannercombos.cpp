@@ -86,3 +86,12 @@ QString cChartFilter::Sql(const QString& select, const QString& tail) const
         return {};
     return QStringLiteral("SELECT %1 FROM kranlast WHERE idkran=?%2%3").arg(select, where_, tail);
 }
+
+QString TelescopeStateCaption(const QString& state)
+{
+    QString text = state;
+    text.replace(QChar(';'), QChar('\n'));
+    text = text.trimmed();
+    text.replace(QChar('\n'), QChar('-'));
+    return text + QStringLiteral(" %");
+}

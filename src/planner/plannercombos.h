@@ -42,3 +42,6 @@ private:
     QVariantList params_;
     bool empty_ = false;
 };
+
+// A telescope state ("100;100;50;0;;") as the planner shows it: "100-100-50-0 %".
+QString TelescopeStateCaption(const QString& state);
