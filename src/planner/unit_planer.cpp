@@ -1,12 +1,17 @@
 #include "planner/unit_planer.h"
 
 #include "app/clanguage.h"
+#include "app/myutils.h"
+#include "app/unit_main.h"
+#include "carrier/ckranoutriggerbase.h"
 #include "controls/kranimage.h"
 #include "controls/tbitmap.h"
 #include "controls/tcolors.h"
 #include "controls/tspinbutton.h"
 #include "controls/tstringgrid.h"
 #include "crane/ckran.h"
+#include "loadchart/codecombo.h"
+#include "loadchart/loadchartvocabulary.h"
 #include "planner/ccranes.h"
 #include "planner/cplaner.h"
 #include "planner/plannercombos.h"
@@ -22,6 +27,7 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QSlider>
 #include <QSpinBox>
@@ -29,6 +35,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -59,6 +67,37 @@ QComboBox* MakeCombo(QWidget* parent, const char* name)
     combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     combo->setMinimumContentsLength(8);
     return combo;
+}
+
+// A group heading: bold on its colour, so the four groups of the control strip stand apart.
+void Heading(QLabel* label, const QColor& colour)
+{
+    FillBackground(label, colour);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+}
+
+// A picture beside a value: a glyph in a larger font.
+void Glyph(QLabel* label, const QString& glyph)
+{
+    label->setText(glyph);
+    QFont font = label->font();
+    font.setPointSizeF(font.pointSizeF() * 1.5);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignCenter);
+}
+
+// A spin button or control and the picture beside it explain themselves with one text.
+void SetHint(const QString& hint, std::initializer_list<QWidget*> widgets)
+{
+    for (QWidget* widget : widgets)
+        widget->setToolTip(hint);
+}
+
+bool IsOneOf(const QComboBox* combo, std::initializer_list<const QComboBox*> combos)
+{
+    return std::find(combos.begin(), combos.end(), combo) != combos.end();
 }
 
 } // namespace
@@ -199,9 +238,11 @@ TFormPlaner::TFormPlaner(QWidget* owner) : QDialog(owner)
     JvPageScroller1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     PanelInfo = Make<QWidget>(nullptr, "PanelInfo");
     auto* info = new QHBoxLayout(PanelInfo);
+    info->setContentsMargins(4, 2, 4, 2);
     auto infoPanel = [&](QWidget*& panel, const char* name) {
         panel = Make<QWidget>(PanelInfo, name);
         auto* row = new QHBoxLayout(panel);
+        row->setContentsMargins(4, 2, 4, 2);
         info->addWidget(panel);
         return row;
     };
@@ -231,6 +272,10 @@ TFormPlaner::TFormPlaner(QWidget* owner) : QDialog(owner)
     pressure->addWidget(lblPressureToken);
     info->addStretch(1);
     JvPageScroller1->setWidget(PanelInfo);
+    // Only as high as its values, with room for the scroll bar of a narrow window.
+    JvPageScroller1->setFixedHeight(PanelInfo->sizeHint().height() +
+                                    JvPageScroller1->horizontalScrollBar()->sizeHint().height() +
+                                    2 * JvPageScroller1->frameWidth());
     whole->addWidget(JvPageScroller1);
 
     // Views and the crane pane.
@@ -302,7 +347,7 @@ TFormPlaner::TFormPlaner(QWidget* owner) : QDialog(owner)
     body->addWidget(pnlPlaner, 1);
 
     cpgCrane = Make<QWidget>(this, "cpgCrane");
-    cpgCrane->setFixedWidth(270);
+    cpgCrane->setFixedWidth(300);
     auto* pane = new QVBoxLayout(cpgCrane);
     pane->setContentsMargins(2, 2, 2, 2);
     cpCranedata = Make<QGroupBox>(cpgCrane, "cpCranedata");
@@ -318,6 +363,7 @@ TFormPlaner::TFormPlaner(QWidget* owner) : QDialog(owner)
     int row = 0;
     auto line = [&](QLabel*& caption, const char* captionName, QWidget* value) {
         caption = MakeLabel(page, captionName);
+        caption->setWordWrap(true);
         form->addWidget(caption, row, 0);
         form->addWidget(value, row, 1);
         ++row;
@@ -356,13 +402,15 @@ TFormPlaner::TFormPlaner(QWidget* owner) : QDialog(owner)
     // One notebook page: its heading, then caption and combo lines.
     auto typePage = [&](QLabel*& heading, const char* headingName) {
         auto* typePage = new QWidget;
-        auto* grid = new QGridLayout(typePage);
-        grid->setContentsMargins(0, 0, 0, 0);
+        auto* column = new QVBoxLayout(typePage);
+        column->setContentsMargins(0, 0, 0, 0);
         if (headingName) {
             heading = MakeLabel(typePage, headingName);
-            grid->addWidget(heading, 0, 0, 1, 2);
+            column->addWidget(heading);
         }
-        grid->setRowStretch(20, 1);
+        auto* grid = new QGridLayout;
+        column->addLayout(grid);
+        column->addStretch(1); // the space left over stays below the last line
         nbTypen->addWidget(typePage);
         return std::pair{typePage, grid};
     };
@@ -370,6 +418,7 @@ TFormPlaner::TFormPlaner(QWidget* owner) : QDialog(owner)
                        QComboBox*& combo, const char* comboName) {
         const int at = p.second->rowCount();
         caption = MakeLabel(p.first, captionName);
+        caption->setWordWrap(true);
         combo = MakeCombo(p.first, comboName);
         p.second->addWidget(caption, at, 0);
         p.second->addWidget(combo, at, 1);
@@ -420,6 +469,30 @@ TFormPlaner::TFormPlaner(QWidget* owner) : QDialog(owner)
     line(lblAngledAfter, "lblAngledAfter", edtAngledAfter);
     body->addWidget(cpgCrane);
 
+    Heading(Panel14, QColor(192, 192, 192));
+    Heading(Panel39, QColor(192, 192, 192));
+    Heading(Panel42, QColor(204, 255, 204));
+    Heading(Panel44, QColor(128, 224, 128));
+    Heading(Panel46, QColor(255, 200, 128));
+    Heading(Panel20, QColor(255, 200, 128));
+    for (QLabel* heading : {Panel7, Panel9, Panel10, Panel11, Panel13, Panel12, Panel73})
+        Heading(heading, QColor(192, 192, 192));
+    Glyph(imgMainBoomLength, QString(QChar(0x2194)));
+    Glyph(imgMainBoomAngle, QString(QChar(0x2220)));
+    Glyph(imgExtensionLength, QString(QChar(0x2194)));
+    Glyph(imgExtensionAngle, QString(QChar(0x2220)));
+    Glyph(imgChassis, QString(QChar(0x21BB)));
+    Glyph(imgSuperstructure, QString(QChar(0x21BB)));
+    Glyph(imgLoadUpDown, QString(QChar(0x2195)));
+    Glyph(Image19, QString(QChar(0x2194)));
+    Glyph(imgBoomHeight, QString(QChar(0x2195)));
+    Glyph(imgRadius, QString(QChar(0x2194)));
+    Glyph(imgLoad, QString(QChar(0x25BC)));
+    Glyph(imgPressure, QString(QChar(0x21E9)));
+
+    // The combos hold stored values; they show them as texts with units, tinted when they offer a choice.
+    for (QComboBox* combo : ConfigurationCombos())
+        InstallCodeTextCombo(combo, [this, combo](const QString& s) { return ComboDisplayText(combo, s); });
     for (QComboBox* combo : ConfigurationCombos())
         connect(combo, &QComboBox::currentIndexChanged, this, [this, combo] { cbBoomTypeChange(combo); });
     connect(cboBoomLength, &QComboBox::currentIndexChanged, this, [this] { cboBoomLengthChange(); });
@@ -463,9 +536,92 @@ QList<QComboBox*> TFormPlaner::ConfigurationCombos() const
 
 void TFormPlaner::ApplyLanguage()
 {
+    const QString length = QelMain ? QelMain->LengthUnitText() : QString();
+    const QString weight = QelMain ? QelMain->WeightUnitText() : QString();
+    const QString force = QelMain ? QelMain->ForceUnitText() : QString();
+
     setWindowTitle(LangText("View"));
+    lblWarningTabelle->setText(LangText("WARNWarning"));
+    Panel20->setText(LangText("superstructure"));
+    pgViews->setTabText(pgViews->indexOf(TabSheet3D), LangText("Planer.rb3Views.Caption"));
+    pgViews->setTabText(pgViews->indexOf(TabSheetTraglasttabelle), LangText("Planer.rbChart.Caption"));
+    pc3DHelpView->setTabText(pc3DHelpView->indexOf(TabSheetHelpView), LangText("Planer.pnlHelpingview.Caption"));
+    pc3DHelpView->setTabText(pc3DHelpView->indexOf(TabSheetRotate), LangText("Planer.rbRotationView.Caption"));
+    lblGrad1->setText(LangText("_angle"));
+    cpCranedata->setTitle(LangText("cranedata"));
+    cbAutoTelescop->setText(LangText("Planer.cbAutoTelescop.Caption"));
+
+    Panel14->setText(" " + LangText("view"));
+    Panel39->setText(" " + LangText("mainboom"));
+    Panel42->setText(" " + LangText("extension"));
+    Panel44->setText(" " + LangText("load"));
+    Panel46->setText(" " + LangText("chassis"));
+
+    const QString pageIndent(5, QLatin1Char(' '));
+    Panel7->setText(pageIndent + LangText("mainboom"));
+    Panel9->setText(pageIndent + LangText("boomextension"));
+    Panel10->setText(pageIndent + LangText("hydraulicjibunderload"));
+    Panel11->setText(pageIndent + LangText("jib"));
+    Panel13->setText(pageIndent + LangText("luffingjib"));
+    Panel12->setText(pageIndent + LangText("shortjib"));
+    Panel73->setText(pageIndent + LangText("selferectingmobilecranes"));
+
     lblManufacturer->setText(LangText("manufacturer") + ":");
     lblTitle->setText(LangText("title") + ":");
+    lblRegistrationNo->setText(LangText("registrationno") + ":");
+    lblBoomType->setText(LangText("boomtype") + ":");
+    lblAddOn->setText(LangText("additonal") + ":");
+    lblOperationMode->setText(LangText("operatingmode") + ":");
+    lblCounterWeight->setText(LangText("counterweight") + ":");
+    lblCentralCounterWeight->setText(LangText("centralcounterweight") + ":");
+    lblSuspendCounterWeight->setText(LangText("suspendcounterweight") + ":");
+    lblWorkingArea->setText(LangText("workingarea") + ":");
+    lblOutriggerBase->setText(LangText("outriggerbase") + ":");
+    lblTippingLoad->setText(LangText("tippingload") + ":");
+    lblAngledAfter->setText(LangText("Planer.lblOffSetAngleOfExtensionTo.Caption") + ":");
+    lblBoomLength->setText(LangText("boomlength") + ":");
+    lblTelescope->setText(LangText("telescope") + ":");
+    const QString mainBoomLength = LangText("mainboomlength") + ":";
+    for (QLabel* label : {StaticText7, StaticText9, StaticText10, StaticText11})
+        label->setText(mainBoomLength);
+    const QString angled = LangText("angled") + ":";
+    for (QLabel* label : {StaticText6, StaticText12, StaticText2})
+        label->setText(angled);
+    const QString boomExtension = LangText("boomextension") + ":";
+    for (QLabel* label : {StaticText5, StaticText3, StaticText4})
+        label->setText(boomExtension);
+    StaticText8->setText(LangText("Planer.HydraulicOffSetable.Caption") + ":");
+    StaticText13->setText(LangText("mainboomangle") + ":");
+    StaticText14->setText(LangText("lufferangled") + ":");
+    stxtShortJib->setText(LangText("jiblength") + ":");
+    Label51->setText(LangText("boomangle") + ":");
+    Label52->setText(LangText("mindistanceboombottom") + ":");
+
+    ToolButtonViewTraglast->setText(LangText("LoadData.LoadCapacityChart.Caption") + " (" + weight + ")");
+    ToolButtonViewStuetzkraft->setText(LangText("LoadData.PressureChart.Caption") + " (" + force + ")");
+    lblTo2->setText(LangText("max") + " " + weight);
+    lblPressureToken->setText(force);
+    for (QLabel* label : {lblM2, lblM3, lblM4, lblM5, lblVerlerM})
+        label->setText(length);
+
+    SetHint(LangText("Planer.JvSpinButtonSuperstructure.Hint"), {JvSpinButtonSuperstructure, imgSuperstructure});
+    SetHint(LangText("Planer.JvSpinButtonChassis.Hint"), {JvSpinButtonChassis, imgChassis});
+    SetHint(LangText("Planer.JvUpDownLoadCat.Hint"), {JvUpDownLoadCat, Image19});
+    SetHint(LangText("Planer.JvSpinButtonLoadUpDown.Hint"), {JvSpinButtonLoadUpDown, imgLoadUpDown});
+    SetHint(LangText("Planer.JvSpinButtonExtensionAngle.Hint"), {JvSpinButtonExtensionAngle, imgExtensionAngle});
+    SetHint(LangText("Planer.JvSpinButtonExtensionLength.Hint"), {JvSpinButtonExtensionLength, imgExtensionLength});
+    SetHint(LangText("Planer.JvSpinButtonMainBoomAngle.Hint"), {JvSpinButtonMainBoomAngle, imgMainBoomAngle});
+    SetHint(LangText("Planer.JvSpinButtonMainBoomLength.Hint"), {JvSpinButtonMainBoomLength, imgMainBoomLength});
+    SetHint(LangText("Planer.tbZoomAll.Hint"), {tbZoomAll});
+    SetHint(LangText("Planer.tbEnlargeGrid.Hint"), {tbRastervergroessern});
+    SetHint(LangText("Planer.tbReduceGrid.Hint"), {tbRasterverkleinern});
+    SetHint(LangText("Planer.cbAutoTelescop.Hint"), {cbAutoTelescop});
+    SetHint(LangText("load"), {imgLoad});
+    SetHint(LangText("outriggerpressure"), {imgPressure});
+    SetHint(LangText("boomradius"), {imgRadius});
+    SetHint(LangText("boomheight"), {imgBoomHeight});
+    SetHint(LangText("extensionlength"), {lblInfoExtensionLength});
+    SetHint(LangText("extensionangle"), {lblInfoExtensionAngle});
 }
 
 void TFormPlaner::showEvent(QShowEvent* event)
@@ -523,14 +679,96 @@ void TFormPlaner::RedrawViews()
     }
 }
 
-void TFormPlaner::cbBoomTypeChange(QComboBox*) {}
+int TFormPlaner::CascadeLevelOf(const QComboBox* combo) const
+{
+    const std::pair<const QComboBox*, int> levels[] = {
+        {cbBoomType, 1},
+        {cbAddOn, 2},
+        {cboOperationMode, 3},
+        {cbCounterweight, 4},
+        {cbCentralCounterweight, 5},
+        {cbSuspendCounterweight, 6},
+        {cboWorkingArea, 7},
+        {cboOutriggerBase, 8},
+        {cboTippingLoad, 9},
+        {cbMainBoomLengthExtension, 10},
+        {cbBoomExtensionAngle, 100},
+        {cbHydMainBoomLength, 20},
+        {cbMainBoomExtensionLength, 21},
+        {cbHyraulicJibAngle, 22},
+        {cbStarrHALaenge, 30},
+        {cbStarrHAVerlaengerung, 31},
+        {cbStarrAbgewinkelt, 100},
+        {cbWippHALaenge, 40},
+        {cbWippHAVerlaengerung, 41},
+        {cbWippHAWinkel, 42},
+        {cbWippWippeWinkel, 43},
+        {cbSpitzlaenge, 50},
+        {cbMontagewinkel, 100},
+        {cboMobilbaukranWinkel, 61},
+        {cboMobilbaukranAuslegerUK, 100},
+        {cboTelescope, 100},
+    };
+    for (const auto& [candidate, level] : levels)
+        if (candidate == combo)
+            return level;
+    return -1;
+}
+
+void TFormPlaner::cbBoomTypeChange(QComboBox* sender)
+{
+    if (sender == cboTelescope) {
+        // A telescope state chosen by hand ends the automatic choice; the box's click runs the cascade.
+        if (cbAutoTelescop->isChecked()) {
+            cbAutoTelescop->setChecked(false);
+            cbAutoTelescopClick();
+        } else {
+            Planer->FillCascade(100);
+        }
+        return;
+    }
+    const int level = CascadeLevelOf(sender);
+    if (level >= 0)
+        Planer->FillCascade(level);
+}
+
 void TFormPlaner::cboBoomLengthChange() { Planer->BoomLengthChanged(); }
+
 void TFormPlaner::cbAutoTelescopClick()
 {
     if (!Planer->Busy)
         Planer->FillCascade(100);
 }
-QString TFormPlaner::ComboDisplayText(const QComboBox*, const QString& s) const { return s; }
+
+QString TFormPlaner::ComboDisplayText(const QComboBox* combo, const QString& s) const
+{
+    if (combo == cbBoomType)
+        return BoomTypeText(StrToIntDef(s, -1));
+    if (combo == cbAddOn)
+        return BoomAdditionText(StrToIntDef(s, -1));
+    if (combo == cboWorkingArea)
+        return WorkingRangeText(StrToIntDef(s, -1));
+    if (combo == cboOperationMode)
+        return OperatingModeText(s);
+    const QString length = QelMain ? QelMain->LengthUnitText() : QString();
+    if (combo == cboOutriggerBase) {
+        // Codes for work without outriggers are no width and carry no unit.
+        const QString text = OutriggerBaseText(s);
+        return StrToFloatDef(s, 0) > 0.01 ? text + " " + length : text;
+    }
+    if (combo == cboTelescope)
+        return combo->currentIndex() >= 0 ? TelescopeStateCaption(s) : QStringLiteral(" %");
+    if (IsOneOf(combo, {cbBoomExtensionAngle, cbHyraulicJibAngle, cbStarrAbgewinkelt, cbWippHAWinkel,
+                        cbWippWippeWinkel, cbMontagewinkel, cboMobilbaukranWinkel}))
+        return s + " " + LangText("_angle");
+    if (IsOneOf(combo, {cbMainBoomLengthExtension, cbHydMainBoomLength, cbMainBoomExtensionLength, cbStarrHALaenge,
+                        cbStarrHAVerlaengerung, cbWippHALaenge, cbWippHAVerlaengerung, cbSpitzlaenge,
+                        cboMobilbaukranAuslegerUK}))
+        return s + " " + length;
+    if (IsOneOf(combo, {cbCounterweight, cbCentralCounterweight, cbSuspendCounterweight}))
+        return s + " " + (QelMain ? QelMain->WeightUnitText() : QString());
+    return s;
+}
 
 bool TFormPlaner::eventFilter(QObject* watched, QEvent* event)
 {

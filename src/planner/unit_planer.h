@@ -40,6 +40,8 @@ public:
     void cbBoomTypeChange(QComboBox* sender);
     void cboBoomLengthChange();
     void cbAutoTelescopClick();
+    // The cascade level a change of the configuration combo starts from; -1 for any other combo.
+    int CascadeLevelOf(const QComboBox* combo) const;
     // The display text a configuration combo shows for one of its stored values.
     QString ComboDisplayText(const QComboBox* combo, const QString& s) const;
 
