@@ -8,7 +8,7 @@
 #include <QSignalBlocker>
 
 namespace {
-constexpr int kStoredRole = Qt::UserRole + 1;
+constexpr int kStoredRole = Qt::UserRole;
 constexpr const char* kTag = "Tag";
 } // namespace
 
