@@ -149,3 +149,20 @@ TEST_F(PlannerRoad, TheJibPageListsItsChoicesAndFindsItsChart)
     EXPECT_EQ(planer->cboBoomLength->currentText(), "9.5");
     Save(*planer, "planner-jib-en.png");
 }
+
+// A counterweight stored as a word cannot be shown as a number: the cascade stops there, the
+// planner stays usable and shows the load as unknown.
+TEST_F(PlannerRoad, ABrokenStoredValueStopsTheCascadeWithoutFreezingThePlanner)
+{
+    InsertChart(*main->Database, {{"ballast", "schwer"}});
+    TFormPlaner planer;
+    planer.setWindowState(Qt::WindowNoState);
+    planer.resize(1000, 700);
+    planer.show();
+    EXPECT_FALSE(planer.Planer->Busy);
+    EXPECT_EQ(planer.cbCounterweight->currentIndex(), -1);
+    EXPECT_EQ(planer.Planer->CurrentChart(), -1);
+    EXPECT_EQ(planer.lblInfoLoadMax->text(), "-.-");
+    EXPECT_EQ(planer.lblInfoRadius->text(), "-.-");
+    EXPECT_TRUE(prompt.shown.isEmpty());
+}
