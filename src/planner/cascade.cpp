@@ -12,6 +12,7 @@
 #include "db/sqlite_db.h"
 #include "loadchart/loadchartvocabulary.h"
 #include "planner/ccranes.h"
+#include "planner/commonchoices.h"
 #include "planner/plannercombos.h"
 #include "planner/unit_planer.h"
 
@@ -34,26 +35,6 @@ constexpr int kEmptyPage = 7;
 using ComboField = QComboBox* TFormPlaner::*;
 using CraneSetter = void (cCranes::*)(const QString&);
 
-// Levels 0 to 9: the combo each level fills, by the column it is filled from. The combo a level
-// reads is the one the level above filled, so the conditions of level n are the first n rows.
-struct CommonLevel {
-    ComboField fills;
-    const char* column;
-    bool descending;
-    const char* format;
-};
-
-const std::array<CommonLevel, 9> kCommonLevels = {{
-    {&TFormPlaner::cbBoomType, "auslegertyp", false, "0"},
-    {&TFormPlaner::cbAddOn, "auslegerzusatz", false, "0"},
-    {&TFormPlaner::cboOperationMode, "betriebsart", false, ""},
-    {&TFormPlaner::cbCounterweight, "ballast", true, "0.0##"},
-    {&TFormPlaner::cbCentralCounterweight, "zentralballast", true, "0.0##"},
-    {&TFormPlaner::cbSuspendCounterweight, "schwebeballast", true, "0.0##"},
-    {&TFormPlaner::cboWorkingArea, "arbeitsbereich", false, "0"},
-    {&TFormPlaner::cboOutriggerBase, "abstuetzbasis", true, "0.00#"},
-    {&TFormPlaner::cboTippingLoad, "kipplast", false, ""},
-}};
 
 // How a page level fills the combo below it.
 enum class Build { Column, ColumnThenHookHeight, AngleRanges, WholeDegrees, MountingAngles, Nothing };
@@ -113,31 +94,11 @@ const PageLevel kPageLevels[] = {
      "auslegerhoehe", {{{kAngle, &TFormPlaner::cboMobilbaukranWinkel}}}, "0.00#", Build::ColumnThenHookHeight, kFinal},
 };
 
-// The conditions of the first `count` common settings, on the stored values of their choices.
-cChartFilter CommonFilter(const TFormPlaner& window, int craneId, int count)
-{
-    cChartFilter filter(craneId);
-    for (int i = 0; i < count; ++i)
-        filter.Add(kCommonLevels[i].column, ComboStoredValue(window.*kCommonLevels[i].fills));
-    return filter;
-}
-
 QString OrderTail(const QString& columns, bool descending = false)
 {
     return " ORDER BY " + columns + (descending ? " DESC;" : ";");
 }
 
-int BoomTypeCode(const TFormPlaner& window) { return StrToIntDef(window.cbBoomType->currentText(), -1); }
-
-// Rows of a filter's query; none when a condition has no value or the query fails.
-sqlite_result FilteredRows(const cChartFilter& filter, const QString& select, const QString& tail)
-{
-    sqlite_db* db = WorkingDatabase();
-    const QString sql = filter.Sql(select, tail);
-    if (!db || sql.isEmpty())
-        return {};
-    return db->query(sql, filter.Params());
-}
 
 // The text shown before a list is rebuilt; "" without a choice.
 QString ClearRemembering(QComboBox* combo)
@@ -154,16 +115,14 @@ void SelectRemembered(QComboBox* combo, const QString& remembered, bool lastByDe
     combo->setCurrentIndex(found >= 0 ? found : fallback);
 }
 
-QString RangeSeparator() { return " " + LangText("to") + " "; }
-
 void FillAngleRanges(QComboBox* combo, const cChartFilter& filter)
 {
     const QSignalBlocker blocker(combo);
     const QString remembered = ClearRemembering(combo);
     const QString columns = "abgewinkelt, abgewinkeltbis";
     try {
-        for (const sqlite_fields& row : FilteredRows(filter, "DISTINCT " + columns, OrderTail(columns)))
-            combo->addItem(StorageToDisplay(FieldText(row, "abgewinkelt"), "0.0##") + RangeSeparator() +
+        for (const sqlite_fields& row : filter.Rows("DISTINCT " + columns, OrderTail(columns)))
+            combo->addItem(StorageToDisplay(FieldText(row, "abgewinkelt"), "0.0##") + AngleRangeSeparator() +
                            StorageToDisplay(FieldText(row, "abgewinkeltbis"), "0.0##"));
     } catch (const EConvertError&) {
         // The ranges listed so far stay, without a choice.
@@ -179,7 +138,7 @@ void FillWholeDegrees(QComboBox* combo, const QComboBox* range)
     const QSignalBlocker blocker(combo);
     const QString remembered = ClearRemembering(combo);
     if (range->currentIndex() >= 0) {
-        const QStringList ends = range->currentText().split(RangeSeparator());
+        const QStringList ends = range->currentText().split(AngleRangeSeparator());
         const double from = ends.size() > 0 ? StrToFloatDef(ends[0], 0) : -1.0;
         const double to = ends.size() > 1 ? StrToFloatDef(ends[1], 0) : -1.0;
         if (from != -1.0 && to != -1.0)
@@ -195,13 +154,10 @@ void FillMountingAngles(QComboBox* combo, const cChartFilter& filter, const char
 {
     const QSignalBlocker blocker(combo);
     const QString remembered = ClearRemembering(combo);
-    const QString separator(LocaleDecimalSeparator());
-    for (const sqlite_fields& row : FilteredRows(filter, column, QStringLiteral(";")))
-        for (QString entry : FieldText(row, column).split(';')) {
-            entry = entry.replace('.', separator).trimmed();
-            if (!entry.isEmpty() && combo->findText(entry, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
-                combo->addItem(entry);
-        }
+    for (const sqlite_fields& row : filter.Rows(column, QStringLiteral(";")))
+        for (const QString& angle : MountingAngles(FieldText(row, column)))
+            if (combo->findText(angle, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+                combo->addItem(angle);
     SelectRemembered(combo, remembered, false);
 }
 
@@ -210,7 +166,7 @@ void RaiseHookToMinimum(TFormPlaner& window, cChartFilter filter, cKran* kran)
 {
     try {
         filter.Add("auslegerhoehe", ComboStoredValue(window.cboMobilbaukranAuslegerUK));
-        for (const sqlite_fields& row : FilteredRows(filter, "minhaken", QStringLiteral(";")))
+        for (const sqlite_fields& row : filter.Rows("minhaken", QStringLiteral(";")))
             window.lblminHakenhoehe->setText(StorageToDisplay(FieldText(row, "minhaken"), "0.00"));
         const double minimum = StrToFloatDef(window.lblminHakenhoehe->text(), 0);
         if (kran && StrToFloatDef(kran->Load->HookHeight, 0) < minimum)
@@ -248,9 +204,9 @@ int cPlaner::RunLevel(int level)
     const int craneId = Cranes->CraneId();
     cKran* kran = Cranes->SelectedKran();
     if (level >= 1) {
-        if (level == 1 ? craneId == -1 : (w.*kCommonLevels[level - 1].fills)->currentIndex() < 0)
+        if (level == 1 ? craneId == -1 : (w.*kCommonChoices[level - 1].combo)->currentIndex() < 0)
             return kStop;
-        const QString text = (w.*kCommonLevels[level - 1].fills)->currentText();
+        const QString text = (w.*kCommonChoices[level - 1].combo)->currentText();
         switch (level) {
         case 1:
             if (kran)
@@ -300,10 +256,10 @@ int cPlaner::RunLevel(int level)
         }
     }
 
-    const cChartFilter filter = CommonFilter(w, craneId, level);
+    const cChartFilter filter = CommonChartFilter(w, craneId, level);
     if (level < 9) {
-        const CommonLevel& fill = kCommonLevels[level];
-        FillPlannerCombo(w.*fill.fills, filter.Sql(QStringLiteral("DISTINCT ") + fill.column,
+        const TCommonChoice& fill = kCommonChoices[level];
+        FillPlannerCombo(w.*fill.combo, filter.Sql(QStringLiteral("DISTINCT ") + fill.column,
                                                    OrderTail(fill.column, fill.descending)),
                          filter.Params(), fill.column, fill.format);
         if (level > 0 || w.cbBoomType->count() > 0)
@@ -405,7 +361,7 @@ int cPlaner::RunPageLevel(int level)
     if (page.reads)
         (Cranes->*page.store)((w.*page.reads)->currentText());
 
-    cChartFilter filter = CommonFilter(w, craneId, int(kCommonLevels.size()));
+    cChartFilter filter = CommonChartFilter(w, craneId);
     for (const PageCondition& condition : page.conditions)
         if (condition.column)
             filter.Add(condition.column, ComboStoredValue(w.*condition.combo));

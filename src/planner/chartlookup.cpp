@@ -5,6 +5,7 @@
 #include "crane/ckran.h"
 #include "db/sqlite_db.h"
 #include "planner/ccranes.h"
+#include "planner/commonchoices.h"
 #include "planner/cplaner.h"
 #include "planner/plannercombos.h"
 #include "planner/unit_planer.h"
@@ -21,15 +22,7 @@ namespace {
 bool AngleListHas(const QString& list, const QString& angle)
 {
     const QString wanted = angle.trimmed();
-    if (wanted.isEmpty())
-        return false;
-    const QChar separator = LocaleDecimalSeparator();
-    for (QString entry : list.split(';')) {
-        entry.replace(QChar('.'), separator);
-        if (entry.trimmed() == wanted)
-            return true;
-    }
-    return false;
+    return !wanted.isEmpty() && MountingAngles(list).contains(wanted);
 }
 
 // The boom-type conditions beyond the common ones; false when the boom type has no chart.
@@ -45,7 +38,7 @@ bool AddBoomTypeConditions(cChartFilter& filter, const TFormPlaner* form, int co
     case 20: {
         // The jib's angle range is one item, "from to until" in the current language.
         const QStringList angles =
-            form->cbHyraulicJibAngle->currentText().split(QStringLiteral(" ") + LangText("to") + QStringLiteral(" "));
+            form->cbHyraulicJibAngle->currentText().split(AngleRangeSeparator());
         if (angles.size() < 2)
             return false;
         filter.Add("hauptauslegerlaenge", ComboStoredValue(form->cbHydMainBoomLength));
@@ -78,8 +71,6 @@ bool AddBoomTypeConditions(cChartFilter& filter, const TFormPlaner* form, int co
     }
 }
 
-int BoomTypeCode(const TFormPlaner* form) { return StrToIntDef(ComboStoredValue(form->cbBoomType), -1); }
-
 } // namespace
 
 void cPlaner::FindLoadChart()
@@ -89,28 +80,14 @@ void cPlaner::FindLoadChart()
     if (!form || !kran)
         return;
     kran->Load->Id = -1;
-    sqlite_db* db = WorkingDatabase();
-    if (!db)
-        return;
-    const int code = BoomTypeCode(form);
-    cChartFilter filter(kran->Id);
-    filter.Add("auslegertyp", ComboStoredValue(form->cbBoomType));
-    filter.Add("auslegerzusatz", ComboStoredValue(form->cbAddOn));
-    filter.Add("betriebsart", ComboStoredValue(form->cboOperationMode));
-    filter.Add("ballast", ComboStoredValue(form->cbCounterweight));
-    filter.Add("zentralballast", ComboStoredValue(form->cbCentralCounterweight));
-    filter.Add("schwebeballast", ComboStoredValue(form->cbSuspendCounterweight));
-    filter.Add("arbeitsbereich", ComboStoredValue(form->cboWorkingArea));
-    filter.Add("abstuetzbasis", ComboStoredValue(form->cboOutriggerBase));
-    filter.Add("kipplast", ComboStoredValue(form->cboTippingLoad));
+    const int code = BoomTypeCode(*form);
+    cChartFilter filter = CommonChartFilter(*form, kran->Id);
     if (!AddBoomTypeConditions(filter, form, code))
         return;
-    const QString sql = filter.Sql(code == 50 ? QStringLiteral("id, montagespitzenwinkel") : QStringLiteral("id"),
-                                   QStringLiteral(" ORDER BY id;"));
-    if (sql.isEmpty())
-        return;
     const QString angle = code == 50 ? form->cbMontagewinkel->currentText() : QString();
-    for (const sqlite_fields& row : db->query(sql, filter.Params())) {
+    for (const sqlite_fields& row : filter.Rows(code == 50 ? QStringLiteral("id, montagespitzenwinkel")
+                                                           : QStringLiteral("id"),
+                                                QStringLiteral(" ORDER BY id;"))) {
         if (code == 50 && !AngleListHas(FieldText(row, "montagespitzenwinkel"), angle))
             continue;
         kran->Load->Id = StrToIntDef(FieldText(row, "id"), -1);
@@ -147,7 +124,7 @@ void cPlaner::BoomLengthChanged()
     if (!db)
         return;
     const int chart = CurrentChart();
-    const int code = BoomTypeCode(form);
+    const int code = BoomTypeCode(*form);
     if (code == 20 || code == 30 || code == 31 || code == 40) {
         const QChar separator = LocaleDecimalSeparator();
         for (const sqlite_fields& row :

@@ -90,6 +90,17 @@ void cCranes::UpdateInfoPanel()
         boom->AngledAfter = text.isEmpty() ? 0 : Number(text);
         return boom->AngledAfter;
     };
+    // An extension or a short jib of that length on the main boom's head, angled down by angle: the
+    // boom angle is held below the one at which that piece's head stands at the smallest radius.
+    auto holdPieceOnHead = [&](double mainBoom, double angle, double length) {
+        boom->SetMainBoomLengthValue(mainBoom);
+        boom->SetJibAngleValue(angle);
+        boom->SetJibLengthValue(length);
+        const double s = SinDeg(angle) * length;
+        const double c = CosDeg(angle) * length;
+        const double d = SafeSqrt((c + mainBoom) * (c + mainBoom) + s * s);
+        HoldAngle(boomAngle, setBoomAngle, 0, HighestBoomAngle(d, r0 + p, ArcTanDeg(Div(s, c + mainBoom))));
+    };
     try {
         switch (boom->BoomType) {
         case 0: {
@@ -100,19 +111,10 @@ void cCranes::UpdateInfoPanel()
             HoldAngle(boomAngle, setBoomAngle, 0, hi);
             break;
         }
-        case 10: case 11: case 12: case 15: case 21: {
-            const double m = ComboNumber(form->cbMainBoomLengthExtension);
-            const double angle = ComboNumber(form->cbBoomExtensionAngle);
-            const double e = ComboNumber(form->cboBoomLength);
-            boom->SetMainBoomLengthValue(m);
-            boom->SetJibAngleValue(angle);
-            boom->SetJibLengthValue(e);
-            const double s = SinDeg(angle) * e;
-            const double c = CosDeg(angle) * e;
-            const double d = SafeSqrt((c + m) * (c + m) + s * s);
-            HoldAngle(boomAngle, setBoomAngle, 0, HighestBoomAngle(d, r0 + p, ArcTanDeg(Div(s, c + m))));
+        case 10: case 11: case 12: case 15: case 21:
+            holdPieceOnHead(ComboNumber(form->cbMainBoomLengthExtension), ComboNumber(form->cbBoomExtensionAngle),
+                            ComboNumber(form->cboBoomLength));
             break;
-        }
         case 20: case 30: case 31: {
             const bool hydraulic = boom->BoomType == 20;
             const double m = ComboNumber(hydraulic ? form->cbHydMainBoomLength : form->cbStarrHALaenge);
@@ -158,19 +160,10 @@ void cCranes::UpdateInfoPanel()
             }
             break;
         }
-        case 50: {
-            const double x = ComboNumber(form->cboBoomLength);
-            const double angle = ComboNumber(form->cbMontagewinkel);
-            const double length = ComboNumber(form->cbSpitzlaenge);
-            boom->SetMainBoomLengthValue(x);
-            boom->SetJibAngleValue(angle);
-            boom->SetJibLengthValue(length);
-            const double s = SinDeg(angle) * length;
-            const double c = CosDeg(angle) * length;
-            const double d = SafeSqrt((c + x) * (c + x) + s * s);
-            HoldAngle(boomAngle, setBoomAngle, 0, HighestBoomAngle(d, r0 + p, ArcTanDeg(Div(s, c + x))));
+        case 50:
+            holdPieceOnHead(ComboNumber(form->cboBoomLength), ComboNumber(form->cbMontagewinkel),
+                            ComboNumber(form->cbSpitzlaenge));
             break;
-        }
         case 60:
             boom->SetMainBoomLengthValue(ComboNumber(form->cboMobilbaukranAuslegerUK));
             boom->SetJibAngleValue(ComboNumber(form->cboMobilbaukranWinkel));
@@ -200,6 +193,5 @@ void cCranes::UpdateInfoPanel()
     form->lblInfoRadiusHeight->setText(FormatFloat("0.0#", boom->BoomHead.y));
     form->lblInfoExtensionLength->setText(boom->JibLength);
     form->lblInfoExtensionAngle->setText(boom->JibAngle);
-    form->lblInfoTelescope->setText(
-        TelescopeStateCaption(form->cboTelescope->currentIndex() >= 0 ? form->cboTelescope->currentText() : QString()));
+    form->lblInfoTelescope->setText(TelescopeStateCaption(form->cboTelescope));
 }

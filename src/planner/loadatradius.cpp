@@ -5,6 +5,7 @@
 #include "crane/ckran.h"
 #include "db/sqlite_db.h"
 #include "planner/ccranes.h"
+#include "planner/commonchoices.h"
 #include "planner/plannercombos.h"
 #include "planner/unit_planer.h"
 
@@ -63,7 +64,7 @@ void cCranes::LoadAtRadius(double& load, double& pressure, double radius, int co
     if (!kran || !db || kran->Load->Id == -1)
         return;
     const double r = StrToFloatDef(FormatFloat("0.0", radius), 0);
-    const int code = StrToIntDef(ComboStoredValue(form->cbBoomType), -1);
+    const int code = BoomTypeCode(*form);
     const double pivot = kran->Boom->Pivot.x;
     const bool anyColumn = column == -1;
     // Without the column's affinity a length bound as text would never equal the stored number.

@@ -80,6 +80,15 @@ void cChartFilter::Add(const char* column, const QString& storedValue)
     params_ << storedValue;
 }
 
+sqlite_result cChartFilter::Rows(const QString& select, const QString& tail) const
+{
+    sqlite_db* db = WorkingDatabase();
+    const QString sql = Sql(select, tail);
+    if (!db || sql.isEmpty())
+        return {};
+    return db->query(sql, params_);
+}
+
 QString cChartFilter::Sql(const QString& select, const QString& tail) const
 {
     if (empty_)
@@ -94,4 +103,9 @@ QString TelescopeStateCaption(const QString& state)
     text = text.trimmed();
     text.replace(QChar('\n'), QChar('-'));
     return text + QStringLiteral(" %");
+}
+
+QString TelescopeStateCaption(const QComboBox* combo)
+{
+    return TelescopeStateCaption(combo && combo->currentIndex() >= 0 ? combo->currentText() : QString());
 }

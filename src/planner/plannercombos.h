@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/sqlite_db.h"
+
 #include <QString>
 #include <QVariantList>
 
@@ -35,6 +37,8 @@ public:
     // "SELECT <select> FROM kranlast WHERE idkran=? AND ..." + tail.
     QString Sql(const QString& select, const QString& tail) const;
     const QVariantList& Params() const { return params_; }
+    // The query's rows; none when a condition has no value or the query fails.
+    sqlite_result Rows(const QString& select, const QString& tail) const;
     bool Empty() const { return empty_; }
 
 private:
@@ -45,3 +49,5 @@ private:
 
 // A telescope state ("100;100;50;0;;") as the planner shows it: "100-100-50-0 %".
 QString TelescopeStateCaption(const QString& state);
+// The chosen state of a telescope combo so shown; " %" without a choice.
+QString TelescopeStateCaption(const QComboBox* combo);

@@ -2,8 +2,6 @@
 
 #include "app/myutils.h"
 #include "app/qeltools.h"
-#include "boom/ckranboom.h"
-#include "crane/ckran.h"
 #include "db/sqlite_db.h"
 #include "planner/ccranes.h"
 #include "planner/plannercombos.h"
@@ -27,10 +25,9 @@ void cPlaner::UpdateTelescopeState()
         return;
     double load = -1.0;
     double pressure = -1.0;
-    const cKran* kran = Cranes->SelectedKran();
     const double radius = StrToFloatDef(form->lblInfoRadius->text(), 0);
     const double mainBoomLength = StrToFloatDef(Cranes->MainBoomLength(), 0);
-    const double jibAngle = kran ? StrToFloatDef(kran->Boom->JibAngle, 0) : 0;
+    const double jibAngle = Cranes->JibAngleValue();
     const double jibLength = StrToFloatDef(Cranes->JibLength(), 0);
     sqlite_db* db = WorkingDatabase();
     if (form->cbAutoTelescop->isChecked() && form->cboTelescope->count() > 0 && db) {
@@ -54,8 +51,7 @@ void cPlaner::UpdateTelescopeState()
         if (load != -1.0) {
             SetComboTag(form->cboTelescope, bestColumn);
             SelectComboText(form->cboTelescope, best);
-            form->lblInfoTelescope->setText(TelescopeStateCaption(
-                form->cboTelescope->currentIndex() >= 0 ? form->cboTelescope->currentText() : QString()));
+            form->lblInfoTelescope->setText(TelescopeStateCaption(form->cboTelescope));
         }
     } else {
         Cranes->LoadAtRadius(load, pressure, radius, ComboTag(form->cboTelescope), mainBoomLength, jibAngle,
