@@ -108,3 +108,5 @@ void cPlaner::DrawView(TCanvas* canvas, int viewType, int left, int top, int rig
         Cranes->Draw(Draw, canvas, viewType, angle);
     }
 }
+
+void cPlaner::DrawViewArrow(TCanvas*, double, double, double, double) {}

@@ -38,6 +38,12 @@ public:
     // One whole view: background, grid, the placed cranes and the rulers.
     void DrawView(TCanvas* canvas, int viewType, int left, int top, int right, int bottom);
 
+    // The direction of the rotation view as an arrow in the plan, pointing at (cx, cy).
+    void DrawViewArrow(TCanvas* canvas, double height, double width, double cx, double cy);
+    // The current chart as a table: loads or pressures by boom length and radius, then the
+    // chart's telescope states.
+    void FillLoadTableGrid(TStringGrid* grid);
+
     // The current chart of the selected crane; -1 none.
     int CurrentChart() const;
 

@@ -498,6 +498,8 @@ TFormPlaner::TFormPlaner(QWidget* owner) : QDialog(owner)
     connect(cboBoomLength, &QComboBox::currentIndexChanged, this, [this] { cboBoomLengthChange(); });
     connect(cbAutoTelescop, &QCheckBox::clicked, this, [this] { cbAutoTelescopClick(); });
     TabSheet3D->installEventFilter(this);
+    ConnectControls();
+    ConnectNavigation();
 
     DragStart = QPoint(0, 0);
     DragPan = cVector3D();
@@ -668,11 +670,16 @@ void TFormPlaner::RedrawViews()
                 KranViewRotate->Refresh();
             }
             draw(KranView3DTop, 1);
+            if (pc3DHelpView->currentIndex() == 1)
+                Planer->DrawViewArrow(KranView3DTop->Bitmap->Canvas(), KranView3DTop->height(),
+                                      KranView3DTop->width(), 0, 0);
             KranView3DTop->Refresh();
             draw(KranView3DFront, 0);
             KranView3DFront->Refresh();
             draw(KranView3DFromLeft, 2);
             KranView3DFromLeft->Refresh();
+        } else if (pgViews->currentIndex() == 1) {
+            Planer->FillLoadTableGrid(sgTable);
         }
     } catch (...) {
         // The next redraw starts afresh.

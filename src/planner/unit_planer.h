@@ -16,6 +16,8 @@ class QSpinBox;
 class QStackedWidget;
 class QTabWidget;
 class QToolButton;
+class QPainter;
+class QRect;
 class QWidget;
 class TKranView;
 class TSpinButton;
@@ -47,6 +49,49 @@ public:
 
     // The 26 configuration combos, in cascade order (cbBoomType first, cboTelescope last).
     QList<QComboBox*> ConfigurationCombos() const;
+    // Height of a telescope state's line in the open list.
+    int cboTelescopeMeasureItem(int index) const;
+
+    // Spin buttons, the trolley, the angle resets and the arrow keys of the views.
+    void JvSpinButtonMainBoomLengthTopClick();
+    void JvSpinButtonMainBoomLengthBottomClick();
+    void JvSpinButtonMainBoomAngleTopClick();
+    void JvSpinButtonMainBoomAngleBottomClick();
+    void JvSpinButtonExtensionLengthTopClick();
+    void JvSpinButtonExtensionLengthBottomClick();
+    void JvSpinButtonExtensionAngleTopClick();
+    void JvSpinButtonExtensionAngleBottomClick();
+    void JvSpinButtonLoadUpDownTopClick();
+    void JvSpinButtonLoadUpDownBottomClick();
+    enum TUDBtnType { btNext, btPrev };
+    void JvUpDownLoadCatClick(TUDBtnType button);
+    void JvSpinButtonChassisTopClick();
+    void JvSpinButtonChassisBottomClick();
+    void JvSpinButtonSuperstructureTopClick();
+    void JvSpinButtonSuperstructureBottomClick();
+    void imgChassisClick();
+    void imgSuperstructureClick();
+    void KranViewFrontKeyDown(TKranView* sender, int key, Qt::KeyboardModifiers shift);
+
+    // Panning on the rulers, zoom, centre, the rotation view's direction, pages and the chart table.
+    void KranViewFrontMouseDown(TKranView* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void KranViewFrontMouseMove(TKranView* sender, Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int x, int y);
+    void KranViewFrontMouseUp(TKranView* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    // Returns whether the wheel was handled.
+    bool KranViewFrontMouseWheel(TKranView* sender, Qt::KeyboardModifiers shift, int delta, QPoint pos);
+    void KranViewFrontExit(TKranView* sender);
+    void tbRasterverkleinernClick();
+    void tbRastervergroessernClick();
+    void tbZoomAllClick();
+    void UpDownRotateClick(TUDBtnType button);
+    void TrackBarRotatingChange();
+    void pc3DHelpViewChange();
+    void TabSheetRotateResize();
+    void pgViewsChange();
+    void ToolButtonViewTraglastClick();
+    void ToolButtonViewStuetzkraftClick();
+    // Draws the marks over a chart table cell after the grid's own drawing; returns whether it drew.
+    bool sgTableDrawCell(QPainter& painter, int col, int row, const QRect& rect, bool selected);
 
     cPlaner* Planer = nullptr;
     TKranView* HotView = nullptr;
@@ -229,6 +274,10 @@ public:
     QLineEdit* edtAngledAfter = nullptr;
 
 protected:
+    // Wiring of the handlers above to their controls, one per group of handlers.
+    void ConnectControls();
+    void ConnectNavigation();
+
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
