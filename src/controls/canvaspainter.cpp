@@ -475,6 +475,12 @@ void TPainterBackend::FillRect(const TCanvas& canvas, const QRectF& rect)
     if (p) p->fillRect(rect, ColorToQColor(canvas.Brush.Color()));
 }
 
+void TPainterBackend::Pixel(const TCanvas& canvas, QPoint at, int color)
+{
+    Session p(*this, canvas);
+    if (p) p->fillRect(QRect(at, QSize(1, 1)), ColorToQColor(color));
+}
+
 void TPainterBackend::Text(const TCanvas& canvas, QPoint at, const QString& text)
 {
     Session p(*this, canvas);

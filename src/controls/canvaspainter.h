@@ -26,6 +26,7 @@ public:
     void Arc(const TCanvas& canvas, const TArcGeometry& arc, bool leadIn, QPoint from) override;
     void FillRect(const TCanvas& canvas, const QRectF& rect) override;
     void Text(const TCanvas& canvas, QPoint at, const QString& text) override;
+    void Pixel(const TCanvas& canvas, QPoint at, int color) override;
     void Image(const TCanvas& canvas, QPoint at, const QImage& image) override;
     void BeginPath(const TCanvas& canvas) override;
     void MoveTo(const TCanvas& canvas, QPoint to) override;

@@ -182,6 +182,12 @@ void TCanvas::TextOut(int x, int y, const QString& text)
     penPos_ = QPoint(int(std::min<qint64>(qint64(x) + TextWidth(text), INT_MAX)), y);
 }
 
+void TCanvas::SetPixel(int x, int y, int color)
+{
+    Record("SetPixel", {x, y, color});
+    backend_->Pixel(*this, QPoint(x, y), color);
+}
+
 int TCanvas::TextWidth(const QString& text) const
 {
     return QFontMetrics(ToQFont(Font)).horizontalAdvance(text);

@@ -106,6 +106,7 @@ public:
     virtual void Arc(const TCanvas&, const TArcGeometry&, bool leadIn, QPoint from) { (void)leadIn, (void)from; }
     virtual void FillRect(const TCanvas&, const QRectF&) {}
     virtual void Text(const TCanvas&, QPoint, const QString&) {}
+    virtual void Pixel(const TCanvas&, QPoint, int color) { (void)color; }
     virtual void Image(const TCanvas&, QPoint, const QImage&) {}
     virtual void BeginPath(const TCanvas&) {}
     virtual void MoveTo(const TCanvas&, QPoint) {}
@@ -157,6 +158,8 @@ public:
     int TextHeight(const QString& text) const;
     QSize TextExtent(const QString& text) const;
     void Draw(int x, int y, const QImage& image);
+    // One pixel in the colour, whatever the pen and brush.
+    void SetPixel(int x, int y, int color);
 
     // Previous direction, or 0 (and nothing changes) for a value other than 1 or 2.
     int SetArcDirection(int direction);

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <vector>
+
+class QRect;
 class TCanvas;
 class cKran;
 
@@ -18,8 +21,23 @@ public:
     // Height of the ruler strips: sets the canvas font to the ruler font.
     static int LabelHeight(TCanvas* canvas);
 
+    // The dot grid with half-step dots and the two rulers of one view; rect is the view in shifted
+    // coordinates, range half the width it shows. Nothing is drawn where no scale can be worked out.
+    void DrawGrid(TCanvas* canvas, int viewType, const QRect& rect, double range) const;
+    void DrawRulers(TCanvas* canvas, int viewType, const QRect& rect, double range) const;
+
     cKran* Kran = nullptr;
     double Rotation = 0;
     QString UnitLabel = QStringLiteral("m");
     double Scale = 1.0;
+
+private:
+    // The grid's row and column values, in grid steps; empty when the view has no usable scale.
+    struct TGridLines {
+        double Step = 0;
+        std::vector<double> Rows;
+        std::vector<double> Columns;
+    };
+    TGridLines GridLines(int viewType, const QRect& rect, double range, int lh) const;
+    int V(int viewType, double value) const;
 };

@@ -2,15 +2,20 @@
 
 #include "app/clanguage.h"
 #include "app/hourglass.h"
+#include "app/myutils.h"
 #include "app/unit_main.h"
 #include "boom/ckranload.h"
 #include "controls/tcanvas.h"
+#include "controls/truncpixel.h"
 #include "crane/ckran.h"
 #include "planner/ccranes.h"
 #include "planner/cdraw.h"
 #include "planner/unit_planer.h"
 
 #include <QRect>
+
+#include <algorithm>
+#include <span>
 
 cPlaner::cPlaner() : Cranes(new cCranes), Draw(new cDraw) {}
 
@@ -55,14 +60,19 @@ int cPlaner::CurrentChart() const
     return kran ? kran->Load->Id : -1;
 }
 
+double cPlaner::VisibleRangeInUnits() const
+{
+    if (!Owner)
+        return 0;
+    return QelMain && QelMain->GetUnitSetting() == 1 ? Owner->VisibleRange * 3.28084 : Owner->VisibleRange;
+}
+
 QRect cPlaner::SetViewTransform(TCanvas* canvas, int viewType, int left, int top, int right, int bottom)
 {
     if (!Owner || !canvas)
         return {};
     const int lh = cDraw::LabelHeight(canvas);
-    double range = Owner->VisibleRange;
-    if (QelMain && QelMain->GetUnitSetting() == 1)
-        range *= 3.28084;
+    const double range = VisibleRangeInUnits();
     const double scale = (right - lh - left) / (2 * range);
     const double px = (right - left - lh) * 0.01;
     const double py = (bottom - top - lh) * 0.01;
@@ -87,8 +97,8 @@ QRect cPlaner::SetViewTransform(TCanvas* canvas, int viewType, int left, int top
         break;
     }
     Draw->Scale = scale;
-    const int ox = int(x);
-    const int oy = int(y);
+    const int ox = TruncPixel(x);
+    const int oy = TruncPixel(y);
     canvas->SetViewportOrgEx(ox, oy);
     return QRect(QPoint(left - ox, top - oy), QPoint(right - ox - 1, bottom - oy - 1));
 }
@@ -102,11 +112,37 @@ void cPlaner::DrawView(TCanvas* canvas, int viewType, int left, int top, int rig
     canvas->Brush.SetColor(clWhite);
     const QRect rect = SetViewTransform(canvas, viewType, left, top, right, bottom);
     canvas->FillRect(rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1);
+    const double range = VisibleRangeInUnits();
+    Draw->DrawGrid(canvas, viewType, rect, range);
     const cKran* kran = Cranes->SelectedKran();
     if (kran && kran->Id != -1 && (viewType == 0 || viewType == 1 || viewType == 2 || viewType == 4)) {
         const double angle = viewType == 2 ? 90.0 : viewType == 4 ? Draw->Rotation : 0.0;
         Cranes->Draw(Draw, canvas, viewType, angle);
     }
+    Draw->DrawRulers(canvas, viewType, rect, range);
 }
 
-void cPlaner::DrawViewArrow(TCanvas*, double, double, double, double) {}
+void cPlaner::DrawViewArrow(TCanvas* canvas, double height, double width, double cx, double cy)
+{
+    if (!Owner || !canvas)
+        return;
+    canvas->Pen = TPen{};
+    canvas->Brush.SetColor(0x008000); // green 128
+    const int lh = cDraw::LabelHeight(canvas);
+    const double r = (std::min(width / 2, height / 2) - lh) * 0.5;
+    const double s = r * 0.2;
+    const double tip[8][2] = {{cx - s / 6, cy + r},         {cx - s / 6, cy + r - s / 2}, {cx - s / 2, cy + r - s / 2},
+                              {cx, cy + r - s},             {cx + s / 2, cy + r - s / 2}, {cx + s / 6, cy + r - s / 2},
+                              {cx + s / 6, cy + r},         {cx - s / 6, cy + r}};
+    const double a = 360 - Draw->Rotation;
+    const double cosA = CosDeg(a);
+    const double sinA = SinDeg(a);
+    QPoint points[8];
+    for (int i = 0; i < 8; ++i) {
+        const double x = TruncPixel(tip[i][0]);
+        const double y = TruncPixel(tip[i][1]);
+        points[i] = QPoint(TruncPixel(cosA * x + sinA * y + (1 - cosA) * cx - sinA * cy),
+                           TruncPixel(cosA * y - sinA * x + (1 - cosA) * cy + sinA * cx));
+    }
+    canvas->Polygon(std::span<const QPoint>(points, 8));
+}

@@ -55,6 +55,8 @@ public:
     bool AutoTelescopePending = true;
 
 private:
+    // The window's visible range in the working database's length unit.
+    double VisibleRangeInUnits() const;
     // One level of the cascade; returns the next level, or a negative value: kStop ends the run at
     // once, kClose goes to the closing steps.
     int RunLevel(int level);
