@@ -63,7 +63,12 @@ void Replay(const std::vector<TCanvasCall>& calls, QImage& image)
     QPainterPath path;
     QPoint current;
     bool inPath = false;
+    QPoint origin;
     for (const TCanvasCall& call : calls) {
+        if (call.ViewportOrg != origin) {
+            origin = call.ViewportOrg;
+            p.setTransform(QTransform::fromTranslate(origin.x(), origin.y()));
+        }
         p.setPen(PenOf(call));
         p.setBrush(BrushOf(call));
         const QString& name = call.Name;
@@ -100,8 +105,19 @@ void Replay(const std::vector<TCanvasCall>& calls, QImage& image)
                 path.arcTo(Box(call), start / 16.0, sweep / 16.0);
             else
                 p.drawArc(Box(call), start, sweep);
+        } else if (name == "SetPixel") {
+            p.fillRect(call.Args[0], call.Args[1], 1, 1, Colour(call.Args[2]));
         } else if (name == "TextOut") {
-            p.drawText(call.Args[0], call.Args[1], call.Text);
+            p.setFont(ToQFont(call.Font));
+            if (call.Font.Orientation != 0) {
+                p.save();
+                p.translate(call.Args[0], call.Args[1]);
+                p.rotate(-call.Font.Orientation / 10.0);
+                p.drawText(0, 0, call.Text);
+                p.restore();
+            } else {
+                p.drawText(call.Args[0], call.Args[1], call.Text);
+            }
         } else if (name == "BeginPath") {
             path = QPainterPath();
             inPath = true;
