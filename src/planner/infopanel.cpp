@@ -169,6 +169,8 @@ void cCranes::UpdateInfoPanel()
             boom->SetJibAngleValue(ComboNumber(form->cboMobilbaukranWinkel));
             boom->SetJibLength(form->cboBoomLength->currentText());
             boom->RopePosition = Number(form->pnlSelfErectingMobilCraneRopePosition->text());
+            // The line model hangs the hook at the trolley's distance kept in the head's z.
+            boom->BoomHead.z = boom->RopePosition;
             break;
         default:
             break;

@@ -1,5 +1,6 @@
 #include "support/chart_lookup_fixture.h"
 #include "support/locale_guard.h"
+#include "support/planner_screenshot.h"
 
 #include "controls/kranimage.h"
 #include "controls/tbitmap.h"
@@ -72,16 +73,7 @@ protected:
         return planer;
     }
 
-    void Save(TFormPlaner& planer, const QString& name)
-    {
-        const QString folder = qEnvironmentVariable("PELVANO_SCREENSHOTS");
-        if (folder.isEmpty())
-            return;
-        // The labels' new widths are laid out by the event loop, as on the screen.
-        for (int i = 0; i < 3; ++i)
-            QCoreApplication::processEvents();
-        planer.grab().save(QDir(folder).filePath(name));
-    }
+    void Save(TFormPlaner& planer, const QString& name) { SavePlannerScreenshot(planer, name); }
 
     int mainChart = -1;
 };
