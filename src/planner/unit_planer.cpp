@@ -28,6 +28,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QSlider>
 #include <QSpinBox>
@@ -498,6 +499,8 @@ TFormPlaner::TFormPlaner(QWidget* owner) : QDialog(owner)
     connect(cboBoomLength, &QComboBox::currentIndexChanged, this, [this] { cboBoomLengthChange(); });
     connect(cbAutoTelescop, &QCheckBox::clicked, this, [this] { cbAutoTelescopClick(); });
     TabSheet3D->installEventFilter(this);
+    // The views keep every key for themselves; Esc still closes the planner from anywhere in it.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QDialog::reject);
     ConnectControls();
     ConnectNavigation();
 

@@ -561,6 +561,24 @@ TEST_F(CraneCommands, ViewHidesTheMainWindowWhileThePlannerShowsCraneOne)
     EXPECT_TRUE(main->CraneForm->Modified);
 }
 
+TEST_F(CraneCommands, EscOnAViewOfThePlannerClosesItAndTheMainWindowReturns)
+{
+    ModifiedCrane();
+    bool closedByEsc = false;
+    WhileModal([&] { main->tbView->click(); },
+               [&](QWidget* planner) {
+                   auto* view = planner->findChild<QWidget*>("KranView3DFront");
+                   ASSERT_NE(view, nullptr);
+                   planner->activateWindow();
+                   EXPECT_TRUE(QTest::qWaitForWindowActive(planner));
+                   view->setFocus();
+                   QTest::keyClick(view, Qt::Key_Escape);
+                   closedByEsc = !planner->isVisible();
+               });
+    EXPECT_TRUE(closedByEsc);
+    EXPECT_TRUE(main->isVisible());
+}
+
 TEST_F(CraneCommands, InfoShowsTheAboutBoxModally)
 {
     QString caption;
