@@ -1,23 +1,525 @@
 #include "planner/unit_planer.h"
 
-// Stubs until the spin buttons, keys and trolley are wired.
-void TFormPlaner::JvSpinButtonMainBoomLengthTopClick() {}
-void TFormPlaner::JvSpinButtonMainBoomLengthBottomClick() {}
-void TFormPlaner::JvSpinButtonMainBoomAngleTopClick() {}
-void TFormPlaner::JvSpinButtonMainBoomAngleBottomClick() {}
-void TFormPlaner::JvSpinButtonExtensionLengthTopClick() {}
-void TFormPlaner::JvSpinButtonExtensionLengthBottomClick() {}
-void TFormPlaner::JvSpinButtonExtensionAngleTopClick() {}
-void TFormPlaner::JvSpinButtonExtensionAngleBottomClick() {}
-void TFormPlaner::JvSpinButtonLoadUpDownTopClick() {}
-void TFormPlaner::JvSpinButtonLoadUpDownBottomClick() {}
-void TFormPlaner::JvSpinButtonChassisTopClick() {}
-void TFormPlaner::JvSpinButtonChassisBottomClick() {}
-void TFormPlaner::JvSpinButtonSuperstructureTopClick() {}
-void TFormPlaner::JvSpinButtonSuperstructureBottomClick() {}
-void TFormPlaner::imgChassisClick() {}
-void TFormPlaner::imgSuperstructureClick() {}
-void TFormPlaner::ConnectControls() {}
-void TFormPlaner::JvUpDownLoadCatClick(TUDBtnType) {}
-void TFormPlaner::KranViewFrontKeyDown(TKranView*, int, Qt::KeyboardModifiers) {}
-int TFormPlaner::cboTelescopeMeasureItem(int) const { return 16; }
+#include "app/beep.h"
+#include "app/myutils.h"
+#include "boom/ckranboom.h"
+#include "boom/ckranload.h"
+#include "carrier/ckranchassis.h"
+#include "carrier/ckransuperstructure.h"
+#include "controls/kranimage.h"
+#include "controls/tspinbutton.h"
+#include "crane/ckran.h"
+#include "planner/ccranes.h"
+#include "planner/cplaner.h"
+#include "planner/plannercombos.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QSignalBlocker>
+#include <QToolButton>
+
+#include <functional>
+#include <utility>
+
+namespace {
+
+// A picture that acts on a click: the left button pressed and released over it.
+class TClickFilter : public QObject {
+public:
+    TClickFilter(QWidget* target, std::function<void()> click) : QObject(target), click_(std::move(click))
+    {
+        target->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::MouseButtonPress) {
+            pressed_ = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            const bool click =
+                pressed_ && mouse->button() == Qt::LeftButton && widget->rect().contains(mouse->position().toPoint());
+            pressed_ = false;
+            if (click)
+                click_();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> click_;
+    bool pressed_ = false;
+};
+
+double Number(const QString& text)
+{
+    return StrToFloatDef(text, 0);
+}
+
+// The codes are read afresh on every click: the cascade may have changed them since.
+int Code(const QComboBox* combo)
+{
+    return StrToIntDef(ComboStoredValue(combo), -1);
+}
+
+bool CanStepNext(const QComboBox* combo)
+{
+    return combo->currentIndex() < combo->count() - 1;
+}
+bool CanStepPrevious(const QComboBox* combo)
+{
+    return combo->currentIndex() > 0;
+}
+
+// Selected without the change signal: the caller runs the change handling once itself.
+void StepBy(QComboBox* combo, int delta)
+{
+    const QSignalBlocker blocker(combo);
+    combo->setCurrentIndex(combo->currentIndex() + delta);
+}
+
+bool StepNext(QComboBox* combo)
+{
+    if (!CanStepNext(combo))
+        return false;
+    StepBy(combo, 1);
+    return true;
+}
+
+bool StepPrevious(QComboBox* combo)
+{
+    if (!CanStepPrevious(combo))
+        return false;
+    StepBy(combo, -1);
+    return true;
+}
+
+// Tries the combos in order, the next one only when the one before is at its end; the beep only
+// when the last one cannot step either. Returns the combo stepped.
+QComboBox* StepFirstOf(std::initializer_list<QComboBox*> combos, bool next)
+{
+    for (QComboBox* combo : combos)
+        if (next ? StepNext(combo) : StepPrevious(combo))
+            return combo;
+    Beep();
+    return nullptr;
+}
+
+// The main boom length of the chosen boom type; a two-piece boom steps its other piece when the
+// first is at its end.
+void StepMainBoomLength(TFormPlaner& w, bool longer)
+{
+    QComboBox* stepped = nullptr;
+    switch (Code(w.cbBoomType)) {
+    case 0:
+    case 50:
+        if (StepFirstOf({w.cboBoomLength}, longer)) {
+            w.cboBoomLengthChange();
+            w.Planer->AutoTelescopePending = true;
+            w.RedrawViews();
+        }
+        return;
+    case 10:
+    case 11:
+    case 12:
+    case 15:
+    case 21: stepped = StepFirstOf({w.cbMainBoomLengthExtension}, longer); break;
+    case 20: stepped = StepFirstOf({w.cbHydMainBoomLength, w.cbMainBoomExtensionLength}, longer); break;
+    case 30:
+    case 31:
+        // A jib is shortened at its extension first, the reverse of lengthening it.
+        stepped = longer ? StepFirstOf({w.cbStarrHALaenge, w.cbStarrHAVerlaengerung}, true)
+                         : StepFirstOf({w.cbStarrHAVerlaengerung, w.cbStarrHALaenge}, false);
+        break;
+    case 40: stepped = StepFirstOf({w.cbWippHALaenge, w.cbWippHAVerlaengerung}, longer); break;
+    case 60: stepped = StepFirstOf({w.cboMobilbaukranAuslegerUK}, longer); break;
+    default: return;
+    }
+    if (stepped) {
+        w.Planer->AutoTelescopePending = true;
+        w.cbBoomTypeChange(stepped);
+    }
+}
+
+} // namespace
+
+void TFormPlaner::ConnectControls()
+{
+    const std::pair<TSpinButton*, std::pair<void (TFormPlaner::*)(), void (TFormPlaner::*)()>> spins[] = {
+        {JvSpinButtonMainBoomLength,
+         {&TFormPlaner::JvSpinButtonMainBoomLengthTopClick, &TFormPlaner::JvSpinButtonMainBoomLengthBottomClick}},
+        {JvSpinButtonMainBoomAngle,
+         {&TFormPlaner::JvSpinButtonMainBoomAngleTopClick, &TFormPlaner::JvSpinButtonMainBoomAngleBottomClick}},
+        {JvSpinButtonExtensionLength,
+         {&TFormPlaner::JvSpinButtonExtensionLengthTopClick, &TFormPlaner::JvSpinButtonExtensionLengthBottomClick}},
+        {JvSpinButtonExtensionAngle,
+         {&TFormPlaner::JvSpinButtonExtensionAngleTopClick, &TFormPlaner::JvSpinButtonExtensionAngleBottomClick}},
+        {JvSpinButtonLoadUpDown,
+         {&TFormPlaner::JvSpinButtonLoadUpDownTopClick, &TFormPlaner::JvSpinButtonLoadUpDownBottomClick}},
+        {JvSpinButtonChassis,
+         {&TFormPlaner::JvSpinButtonChassisTopClick, &TFormPlaner::JvSpinButtonChassisBottomClick}},
+        {JvSpinButtonSuperstructure,
+         {&TFormPlaner::JvSpinButtonSuperstructureTopClick, &TFormPlaner::JvSpinButtonSuperstructureBottomClick}},
+    };
+    for (const auto& [spin, halves] : spins) {
+        connect(spin, &TSpinButton::topClick, this, halves.first);
+        connect(spin, &TSpinButton::bottomClick, this, halves.second);
+    }
+
+    // Held down, the trolley keeps moving like the spin buttons.
+    JvUpDownLoadCatPrevious->setAutoRepeat(true);
+    JvUpDownLoadCatNext->setAutoRepeat(true);
+    connect(JvUpDownLoadCatPrevious, &QToolButton::clicked, this, [this] { JvUpDownLoadCatClick(btPrev); });
+    connect(JvUpDownLoadCatNext, &QToolButton::clicked, this, [this] { JvUpDownLoadCatClick(btNext); });
+
+    for (TKranView* view : {KranView3DFront, KranView3DFromLeft, KranView3DTop, KranViewRotate})
+        connect(view, &TKranView::keyDown, this, &TFormPlaner::KranViewFrontKeyDown);
+
+    new TClickFilter(imgChassis, [this] { imgChassisClick(); });
+    new TClickFilter(imgSuperstructure, [this] { imgSuperstructureClick(); });
+}
+
+int TFormPlaner::cboTelescopeMeasureItem(int index) const
+{
+    // One line of the state as the list shows it.
+    return QFontMetrics(cboTelescope->font()).size(Qt::TextSingleLine, cboTelescope->itemText(index)).height();
+}
+
+// Main boom length: top = longer, bottom = shorter.
+void TFormPlaner::JvSpinButtonMainBoomLengthTopClick()
+{
+    Planer->AutoTelescopePending = true;
+    StepMainBoomLength(*this, true);
+}
+
+void TFormPlaner::JvSpinButtonMainBoomLengthBottomClick()
+{
+    StepMainBoomLength(*this, false);
+}
+
+// Main boom angle: a chart choice for the luffing jib, else a free degree that the info panel
+// holds inside the chart's radii.
+void TFormPlaner::JvSpinButtonMainBoomAngleTopClick()
+{
+    if (Code(cbBoomType) == 40) {
+        if (QComboBox* stepped = StepFirstOf({cbWippHAWinkel}, true)) {
+            Planer->AutoTelescopePending = true;
+            cbBoomTypeChange(stepped);
+        }
+        return;
+    }
+    if (cKran* kran = Planer->Cranes->SelectedKran())
+        kran->Boom->SetBoomAngleValue(Planer->Cranes->BoomAngleValue() + 1.0);
+    Planer->AutoTelescopePending = true;
+    RedrawViews();
+}
+
+void TFormPlaner::JvSpinButtonMainBoomAngleBottomClick()
+{
+    if (Code(cbBoomType) == 40) {
+        if (QComboBox* stepped = StepFirstOf({cbWippHAWinkel}, false)) {
+            Planer->AutoTelescopePending = true;
+            cbBoomTypeChange(stepped);
+        }
+        return;
+    }
+    if (cKran* kran = Planer->Cranes->SelectedKran())
+        kran->Boom->SetBoomAngleValue(Planer->Cranes->BoomAngleValue() - 1.0);
+    Planer->AutoTelescopePending = true;
+    RedrawViews();
+}
+
+// Extension length: the short jib's own list, else the chart's boom lengths.
+void TFormPlaner::JvSpinButtonExtensionLengthTopClick()
+{
+    if (Code(cbBoomType) == 50) {
+        if (QComboBox* stepped = StepFirstOf({cbSpitzlaenge}, true))
+            cbBoomTypeChange(stepped);
+    } else if (StepFirstOf({cboBoomLength}, true)) {
+        cboBoomLengthChange();
+    }
+    Planer->AutoTelescopePending = true;
+    RedrawViews();
+}
+
+void TFormPlaner::JvSpinButtonExtensionLengthBottomClick()
+{
+    if (Code(cbBoomType) == 50) {
+        if (QComboBox* stepped = StepFirstOf({cbSpitzlaenge}, false))
+            cbBoomTypeChange(stepped);
+    } else if (StepFirstOf({cboBoomLength}, false)) {
+        cboBoomLengthChange();
+    }
+    Planer->AutoTelescopePending = true;
+    RedrawViews();
+}
+
+// Extension and jib angle: top raises the piece, which is the smaller angle down from the boom,
+// except on a self-erecting crane whose list runs the other way.
+void TFormPlaner::JvSpinButtonExtensionAngleTopClick()
+{
+    Planer->AutoTelescopePending = true;
+    QComboBox* stepped = nullptr;
+    switch (Code(cbBoomType)) {
+    case 10:
+    case 11:
+    case 12:
+    case 15:
+    case 21: stepped = StepFirstOf({cbBoomExtensionAngle}, false); break;
+    case 20:
+        // The whole degree first, then the range below; either way the range's level refills the degrees.
+        if (StepFirstOf({cboHydrauKlappWinkel, cbHyraulicJibAngle}, false))
+            stepped = cbHyraulicJibAngle;
+        break;
+    case 30:
+    case 31: stepped = StepFirstOf({cbStarrAbgewinkelt}, false); break;
+    case 40:
+        if (cKran* kran = Planer->Cranes->SelectedKran())
+            kran->Boom->SetJibAngleValue(Planer->Cranes->JibAngleValue() + 1.0);
+        RedrawViews();
+        return;
+    case 50: stepped = StepFirstOf({cbMontagewinkel}, false); break;
+    case 60: stepped = StepFirstOf({cboMobilbaukranWinkel}, true); break;
+    default: return;
+    }
+    if (stepped)
+        cbBoomTypeChange(stepped);
+}
+
+void TFormPlaner::JvSpinButtonExtensionAngleBottomClick()
+{
+    Planer->AutoTelescopePending = true;
+    QComboBox* stepped = nullptr;
+    switch (Code(cbBoomType)) {
+    case 10:
+    case 11:
+    case 12:
+    case 15:
+    case 21: stepped = StepFirstOf({cbBoomExtensionAngle}, true); break;
+    case 20:
+        if (StepFirstOf({cboHydrauKlappWinkel, cbHyraulicJibAngle}, true))
+            stepped = cbHyraulicJibAngle;
+        break;
+    case 30:
+    case 31: stepped = StepFirstOf({cbStarrAbgewinkelt}, true); break;
+    case 40:
+        if (cKran* kran = Planer->Cranes->SelectedKran())
+            kran->Boom->SetJibAngleValue(Planer->Cranes->JibAngleValue() - 1.0);
+        RedrawViews();
+        return;
+    case 50: stepped = StepFirstOf({cbMontagewinkel}, true); break;
+    case 60: stepped = StepFirstOf({cboMobilbaukranWinkel}, false); break;
+    default: return;
+    }
+    if (stepped)
+        cbBoomTypeChange(stepped);
+}
+
+// Hook height counts downwards from the load point: the bottom half lowers the hook.
+void TFormPlaner::JvSpinButtonLoadUpDownTopClick()
+{
+    if (cKran* kran = Planer->Cranes->SelectedKran())
+        kran->Load->SetHookHeight(Number(kran->Load->HookHeight) - 0.5);
+    RedrawViews();
+}
+
+void TFormPlaner::JvSpinButtonLoadUpDownBottomClick()
+{
+    if (cKran* kran = Planer->Cranes->SelectedKran())
+        kran->Load->SetHookHeight(Number(kran->Load->HookHeight) + 0.5);
+    RedrawViews();
+}
+
+// The trolley stays between the smallest and the largest radius of the chosen column.
+void TFormPlaner::JvUpDownLoadCatClick(TUDBtnType button)
+{
+    QLabel* rope = pnlSelfErectingMobilCraneRopePosition;
+    const int count = cboRadius->count();
+    if (button == btNext) {
+        const double value = Number(rope->text()) + 0.5;
+        rope->setText(FormatFloat("0.00", value));
+        const QString last = cboRadius->itemText(count - 1);
+        if (Number(last) < value)
+            rope->setText(last);
+    } else {
+        const double value = Number(rope->text()) - 0.5;
+        rope->setText(FormatFloat("0.00", value));
+        const QString first = cboRadius->itemText(0);
+        if (Number(first) > value)
+            rope->setText(first);
+    }
+    Planer->AutoTelescopePending = true;
+    RedrawViews();
+}
+
+// Carrier heading in steps of 5 degrees, turning over at a full circle.
+void TFormPlaner::JvSpinButtonChassisTopClick()
+{
+    lblChassisAngle->setText(FormatFloat("0.0", Number(lblChassisAngle->text()) - 5));
+    if (Number(lblChassisAngle->text()) < 0)
+        lblChassisAngle->setText(FormatFloat("0.0", 355));
+    if (cKran* kran = Planer->Cranes->SelectedKran())
+        kran->Chassis->Angle = Number(lblChassisAngle->text());
+    RedrawViews();
+}
+
+void TFormPlaner::JvSpinButtonChassisBottomClick()
+{
+    lblChassisAngle->setText(FormatFloat("0.0", Number(lblChassisAngle->text()) + 5));
+    if (Number(lblChassisAngle->text()) >= 360)
+        lblChassisAngle->setText(QStringLiteral("0"));
+    if (cKran* kran = Planer->Cranes->SelectedKran())
+        kran->Chassis->Angle = Number(lblChassisAngle->text());
+    RedrawViews();
+}
+
+// Slewing in steps of 2 degrees; the working range stops the superstructure at the border it was
+// moving towards (0 points over the rear, 180 over the front).
+void TFormPlaner::JvSpinButtonSuperstructureTopClick()
+{
+    QLabel* caption = lblSuperstructureAngle;
+    const int w = Code(cboWorkingArea);
+    if (w == 3) {
+        caption->setText(Number(caption->text()) == 0 ? QStringLiteral("180") : QStringLiteral("0"));
+    } else {
+        caption->setText(FormatFloat("0.0", Number(caption->text()) - 2));
+        if (Number(caption->text()) < 0)
+            caption->setText(FormatFloat("0.0", 358));
+        const double a = Number(caption->text());
+        QString stop;
+        if (w == 4 && a > 135 && a < 225)
+            stop = QStringLiteral("225");
+        else if (w == 5 && (a < 135 || a > 225))
+            stop = QStringLiteral("135");
+        else if (w == 6 && a > 90 && a < 270)
+            stop = QStringLiteral("270");
+        if (!stop.isEmpty()) {
+            caption->setText(stop);
+            Beep();
+        }
+    }
+    if (cKran* kran = Planer->Cranes->SelectedKran())
+        kran->Superstructure->SlewAngle = Number(caption->text());
+    RedrawViews();
+}
+
+void TFormPlaner::JvSpinButtonSuperstructureBottomClick()
+{
+    QLabel* caption = lblSuperstructureAngle;
+    const int w = Code(cboWorkingArea);
+    if (w == 3) {
+        caption->setText(Number(caption->text()) == 0 ? QStringLiteral("180") : QStringLiteral("0"));
+    } else {
+        caption->setText(FormatFloat("0.0", Number(caption->text()) + 2));
+        if (Number(caption->text()) >= 360)
+            caption->setText(QStringLiteral("0"));
+        const double a = Number(caption->text());
+        QString stop;
+        if (w == 4 && a > 135 && a < 225)
+            stop = QStringLiteral("135");
+        else if (w == 5 && (a > 225 || a < 135))
+            stop = QStringLiteral("225");
+        else if (w == 6 && a > 90 && a < 270)
+            stop = QStringLiteral("90");
+        if (!stop.isEmpty()) {
+            caption->setText(stop);
+            Beep();
+        }
+    }
+    if (cKran* kran = Planer->Cranes->SelectedKran())
+        kran->Superstructure->SlewAngle = Number(caption->text());
+    RedrawViews();
+}
+
+void TFormPlaner::imgChassisClick()
+{
+    if (lblChassisAngle->text() == QLatin1String("0") || !JvSpinButtonChassis->isEnabled())
+        return;
+    lblChassisAngle->setText(QStringLiteral("0"));
+    if (cKran* kran = Planer->Cranes->SelectedKran())
+        kran->Chassis->Angle = 0;
+    RedrawViews();
+}
+
+void TFormPlaner::imgSuperstructureClick()
+{
+    if (lblSuperstructureAngle->text() == QLatin1String("0") || !JvSpinButtonSuperstructure->isEnabled())
+        return;
+    lblSuperstructureAngle->setText(QStringLiteral("0"));
+    if (cKran* kran = Planer->Cranes->SelectedKran())
+        kran->Superstructure->SlewAngle = 0;
+    RedrawViews();
+}
+
+// Arrows alone move the main boom, with Shift the extension, with Ctrl the load and the slewing.
+void TFormPlaner::KranViewFrontKeyDown(TKranView*, int key, Qt::KeyboardModifiers shift)
+{
+    const bool withShift = shift.testFlag(Qt::ShiftModifier);
+    const bool withCtrl = shift.testFlag(Qt::ControlModifier);
+    try {
+        switch (key) {
+        case Qt::Key_Up:
+            if (withShift) {
+                if (JvSpinButtonExtensionLength->isEnabled())
+                    JvSpinButtonExtensionLengthTopClick();
+            } else if (withCtrl) {
+                if (JvSpinButtonLoadUpDown->isEnabled())
+                    JvSpinButtonLoadUpDownTopClick();
+            } else {
+                JvSpinButtonMainBoomLengthTopClick();
+            }
+            break;
+        case Qt::Key_Down:
+            if (withShift) {
+                if (JvSpinButtonExtensionLength->isEnabled())
+                    JvSpinButtonExtensionLengthBottomClick();
+            } else if (withCtrl) {
+                if (JvSpinButtonLoadUpDown->isEnabled())
+                    JvSpinButtonLoadUpDownBottomClick();
+            } else {
+                JvSpinButtonMainBoomLengthBottomClick();
+            }
+            break;
+        case Qt::Key_Left:
+            if (withShift) {
+                if (JvSpinButtonExtensionAngle->isEnabled())
+                    JvSpinButtonExtensionAngleTopClick();
+            } else if (withCtrl) {
+                if (Code(cboWorkingArea) != 1 && JvSpinButtonSuperstructure->isEnabled())
+                    JvSpinButtonSuperstructureTopClick();
+            } else if (Code(cbBoomType) == 60) {
+                JvUpDownLoadCatClick(btPrev);
+            } else {
+                JvSpinButtonMainBoomAngleTopClick();
+            }
+            break;
+        case Qt::Key_Right:
+            if (withShift) {
+                if (JvSpinButtonExtensionAngle->isEnabled())
+                    JvSpinButtonExtensionAngleBottomClick();
+            } else if (withCtrl) {
+                if (Code(cboWorkingArea) != 1 && JvSpinButtonSuperstructure->isEnabled())
+                    JvSpinButtonSuperstructureBottomClick();
+            } else if (Code(cbBoomType) == 60) {
+                JvUpDownLoadCatClick(btNext);
+            } else {
+                JvSpinButtonMainBoomAngleBottomClick();
+            }
+            break;
+        default: break;
+        }
+    } catch (...) {
+        // A failed step leaves what it reached; the panels below still show it.
+    }
+    // Each step is shown at once, also while the key repeats.
+    for (QWidget* panel :
+         {pnlInfoBoom, pnlInfoLoad, pnlInfoPressure, pnlLastfalls, pnlMainBoom, pnlExtension, pnlAngels})
+        panel->repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
