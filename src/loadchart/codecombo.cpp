@@ -21,11 +21,11 @@ void DrawCodeTextItem(TCanvas* canvas, const QComboBox& combo, int index, const 
     canvas->TextOut(rect.x() + 2, rect.y(), text(combo.itemText(index)));
 }
 
-void InstallCodeTextCombo(QComboBox* combo, const TCodeText& text)
+void InstallCodeTextCombo(QComboBox* combo, const TCodeText& text, int itemHeight)
 {
     if (!combo)
         return;
-    const int height = QFontMetrics(combo->font()).height() + 2;
+    const int height = itemHeight > 0 ? itemHeight : QFontMetrics(combo->font()).height() + 2;
     InstallPicturePicker(combo, height, 0, [combo, text](TCanvas* canvas, int index, const QRect& rect, bool selected) {
         DrawCodeTextItem(canvas, *combo, index, rect, selected, text);
     });

@@ -15,7 +15,8 @@ class TCanvas;
 using TCodeText = std::function<QString(const QString& item)>;
 void DrawCodeTextItem(TCanvas* canvas, const QComboBox& combo, int index, const QRect& rect, bool selected,
                       const TCodeText& text);
-void InstallCodeTextCombo(QComboBox* combo, const TCodeText& text);
+// Items are itemHeight pixels high; 0 gives the height of a line of the combo's font.
+void InstallCodeTextCombo(QComboBox* combo, const TCodeText& text, int itemHeight = 0);
 // The text a boom type item shows for its code.
 QString BoomTypeItemText(const QString& item);
 

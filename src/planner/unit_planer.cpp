@@ -493,7 +493,7 @@ TFormPlaner::TFormPlaner(QWidget* owner) : QDialog(owner)
 
     // The combos hold stored values; they show them as texts with units, tinted when they offer a choice.
     for (QComboBox* combo : ConfigurationCombos())
-        InstallCodeTextCombo(combo, [this, combo](const QString& s) { return ComboDisplayText(combo, s); });
+        InstallCodeTextCombo(combo, [this, combo](const QString& s) { return ComboDisplayText(combo, s); }, 16);
     for (QComboBox* combo : ConfigurationCombos())
         connect(combo, &QComboBox::currentIndexChanged, this, [this, combo] { cbBoomTypeChange(combo); });
     connect(cboBoomLength, &QComboBox::currentIndexChanged, this, [this] { cboBoomLengthChange(); });
@@ -526,7 +526,14 @@ TFormPlaner::TFormPlaner(QWidget* owner) : QDialog(owner)
     setWindowState(Qt::WindowMaximized);
 }
 
-TFormPlaner::~TFormPlaner() { delete Planer; }
+TFormPlaner::~TFormPlaner()
+{
+    // The window hides only after this body: what its views report then must not reach the planner.
+    for (TKranView* view : {KranView3DFront, KranView3DFromLeft, KranView3DTop, KranViewRotate})
+        view->disconnect(this);
+    delete Planer;
+    Planer = nullptr;
+}
 
 QList<QComboBox*> TFormPlaner::ConfigurationCombos() const
 {

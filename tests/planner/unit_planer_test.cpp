@@ -365,5 +365,12 @@ TEST_F(Planner, ComboWithAChoiceIsTintedYellow)
                                                                         QStyle::SC_ComboBoxEditField,
                                                                         planer.cbCounterweight);
     EXPECT_EQ(PixelColor(closed, field.right() - 3, field.center().y()), clLightYellow);
+
+    // The open list's lines are 16 pixels high in every configuration combo.
+    for (QComboBox* combo : planer.ConfigurationCombos()) {
+        const QStyleOptionViewItem itemOption;
+        EXPECT_EQ(combo->itemDelegate()->sizeHint(itemOption, combo->model()->index(0, 0)).height(), 16)
+            << combo->objectName().toStdString();
+    }
 }
 
