@@ -4,6 +4,8 @@
 
 #include "controls/kranimage.h"
 #include "controls/tbitmap.h"
+#include "controls/tspinbutton.h"
+#include "controls/tstringgrid.h"
 #include "support/image_probe.h"
 
 #include <QCheckBox>
@@ -11,6 +13,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -106,6 +109,18 @@ TEST_F(PlannerRoad, OpensOnTheHeaviestSetupAndShowsTheLoadBetweenTwoRows)
     EXPECT_GT(front.width(), 100);
     EXPECT_LT(PaintedCount(front, 0xFFFFFF), front.width() * front.height() - 100);
     Save(*planer, "planner-en.png");
+
+    // The chart as a table: boom lengths across, the rows of the radii down (5 m is the third),
+    // then the telescope states.
+    planer->pgViews->setCurrentIndex(1);
+    EXPECT_EQ(planer->sgTable->Cells(2, 0), "15.6");
+    EXPECT_EQ(planer->sgTable->Cells(1, 3), "35.0");
+    EXPECT_EQ(planer->sgTable->Cells(2, 3), "28.5");
+    EXPECT_EQ(planer->sgTable->Cells(0, 9), "gray");
+    EXPECT_EQ(planer->sgTable->Cells(3, 11), "92");
+    EXPECT_FALSE(planer->JvSpinButtonChassis->isEnabled());
+    Save(*planer, "planner-table-en.png");
+    planer->pgViews->setCurrentIndex(0);
 
     // A lighter counterweight: the same boom length stays chosen, the chart of 6 t answers.
     planer->cbCounterweight->setCurrentIndex(1);
