@@ -147,6 +147,128 @@ void StepMainBoomLength(TFormPlaner& w, bool longer)
     }
 }
 
+void StepMainBoomAngle(TFormPlaner& w, bool up)
+{
+    if (Code(w.cbBoomType) == 40) {
+        if (QComboBox* stepped = StepFirstOf({w.cbWippHAWinkel}, up)) {
+            w.Planer->AutoTelescopePending = true;
+            w.cbBoomTypeChange(stepped);
+        }
+        return;
+    }
+    if (cKran* kran = w.Planer->Cranes->SelectedKran())
+        kran->Boom->SetBoomAngleValue(w.Planer->Cranes->BoomAngleValue() + (up ? 1.0 : -1.0));
+    w.Planer->AutoTelescopePending = true;
+    w.RedrawViews();
+}
+
+void StepExtensionLength(TFormPlaner& w, bool next)
+{
+    if (Code(w.cbBoomType) == 50) {
+        if (QComboBox* stepped = StepFirstOf({w.cbSpitzlaenge}, next))
+            w.cbBoomTypeChange(stepped);
+    } else if (StepFirstOf({w.cboBoomLength}, next)) {
+        w.cboBoomLengthChange();
+    }
+    w.Planer->AutoTelescopePending = true;
+    w.RedrawViews();
+}
+
+// Extension and jib angle: top raises the piece, which is the smaller angle down from the boom,
+// except on a self-erecting crane whose list runs the other way.
+void StepExtensionAngle(TFormPlaner& w, bool top)
+{
+    w.Planer->AutoTelescopePending = true;
+    QComboBox* stepped = nullptr;
+    switch (Code(w.cbBoomType)) {
+    case 10:
+    case 11:
+    case 12:
+    case 15:
+    case 21: stepped = StepFirstOf({w.cbBoomExtensionAngle}, !top); break;
+    case 20:
+        // The whole degree first, then the range beside it; either way the range's level refills the degrees.
+        if (StepFirstOf({w.cboHydrauKlappWinkel, w.cbHyraulicJibAngle}, !top))
+            stepped = w.cbHyraulicJibAngle;
+        break;
+    case 30:
+    case 31: stepped = StepFirstOf({w.cbStarrAbgewinkelt}, !top); break;
+    case 40:
+        if (cKran* kran = w.Planer->Cranes->SelectedKran())
+            kran->Boom->SetJibAngleValue(w.Planer->Cranes->JibAngleValue() + (top ? 1.0 : -1.0));
+        w.RedrawViews();
+        return;
+    case 50: stepped = StepFirstOf({w.cbMontagewinkel}, !top); break;
+    case 60: stepped = StepFirstOf({w.cboMobilbaukranWinkel}, top); break;
+    default: return;
+    }
+    if (stepped)
+        w.cbBoomTypeChange(stepped);
+}
+
+void StepHookHeight(TFormPlaner& w, double delta)
+{
+    if (cKran* kran = w.Planer->Cranes->SelectedKran())
+        kran->Load->SetHookHeight(Number(kran->Load->HookHeight) + delta);
+    w.RedrawViews();
+}
+
+void StepChassis(TFormPlaner& w, bool rising)
+{
+    QLabel* caption = w.lblChassisAngle;
+    caption->setText(FormatFloat("0.0", Number(caption->text()) + (rising ? 5 : -5)));
+    if (rising && Number(caption->text()) >= 360)
+        caption->setText(QStringLiteral("0"));
+    else if (!rising && Number(caption->text()) < 0)
+        caption->setText(FormatFloat("0.0", 355));
+    if (cKran* kran = w.Planer->Cranes->SelectedKran())
+        kran->Chassis->Angle = Number(caption->text());
+    w.RedrawViews();
+}
+
+// Slewing in steps of 2 degrees; the working range stops the superstructure at the border it was
+// moving towards (0 points over the rear, 180 over the front).
+void StepSlewing(TFormPlaner& w, bool rising)
+{
+    QLabel* caption = w.lblSuperstructureAngle;
+    const int range = Code(w.cboWorkingArea);
+    if (range == 3) {
+        caption->setText(Number(caption->text()) == 0 ? QStringLiteral("180") : QStringLiteral("0"));
+    } else {
+        caption->setText(FormatFloat("0.0", Number(caption->text()) + (rising ? 2 : -2)));
+        if (rising && Number(caption->text()) >= 360)
+            caption->setText(QStringLiteral("0"));
+        else if (!rising && Number(caption->text()) < 0)
+            caption->setText(FormatFloat("0.0", 358));
+        const double a = Number(caption->text());
+        QString stop;
+        if (range == 4 && a > 135 && a < 225)
+            stop = rising ? QStringLiteral("135") : QStringLiteral("225");
+        else if (range == 5 && (a < 135 || a > 225))
+            stop = rising ? QStringLiteral("225") : QStringLiteral("135");
+        else if (range == 6 && a > 90 && a < 270)
+            stop = rising ? QStringLiteral("90") : QStringLiteral("270");
+        if (!stop.isEmpty()) {
+            caption->setText(stop);
+            Beep();
+        }
+    }
+    if (cKran* kran = w.Planer->Cranes->SelectedKran())
+        kran->Superstructure->SlewAngle = Number(caption->text());
+    w.RedrawViews();
+}
+
+// A picture's reset: the angle back to 0 unless it is there already or its spin button is off.
+void ResetAngle(TFormPlaner& w, QLabel* caption, const QWidget* spin, const std::function<void(cKran&)>& reset)
+{
+    if (caption->text() == QLatin1String("0") || !spin->isEnabled())
+        return;
+    caption->setText(QStringLiteral("0"));
+    if (cKran* kran = w.Planer->Cranes->SelectedKran())
+        reset(*kran);
+    w.RedrawViews();
+}
+
 } // namespace
 
 void TFormPlaner::ConnectControls()
@@ -205,256 +327,50 @@ void TFormPlaner::JvSpinButtonMainBoomLengthBottomClick()
 
 // Main boom angle: a chart choice for the luffing jib, else a free degree that the info panel
 // holds inside the chart's radii.
-void TFormPlaner::JvSpinButtonMainBoomAngleTopClick()
-{
-    if (Code(cbBoomType) == 40) {
-        if (QComboBox* stepped = StepFirstOf({cbWippHAWinkel}, true)) {
-            Planer->AutoTelescopePending = true;
-            cbBoomTypeChange(stepped);
-        }
-        return;
-    }
-    if (cKran* kran = Planer->Cranes->SelectedKran())
-        kran->Boom->SetBoomAngleValue(Planer->Cranes->BoomAngleValue() + 1.0);
-    Planer->AutoTelescopePending = true;
-    RedrawViews();
-}
-
-void TFormPlaner::JvSpinButtonMainBoomAngleBottomClick()
-{
-    if (Code(cbBoomType) == 40) {
-        if (QComboBox* stepped = StepFirstOf({cbWippHAWinkel}, false)) {
-            Planer->AutoTelescopePending = true;
-            cbBoomTypeChange(stepped);
-        }
-        return;
-    }
-    if (cKran* kran = Planer->Cranes->SelectedKran())
-        kran->Boom->SetBoomAngleValue(Planer->Cranes->BoomAngleValue() - 1.0);
-    Planer->AutoTelescopePending = true;
-    RedrawViews();
-}
+void TFormPlaner::JvSpinButtonMainBoomAngleTopClick() { StepMainBoomAngle(*this, true); }
+void TFormPlaner::JvSpinButtonMainBoomAngleBottomClick() { StepMainBoomAngle(*this, false); }
 
 // Extension length: the short jib's own list, else the chart's boom lengths.
-void TFormPlaner::JvSpinButtonExtensionLengthTopClick()
-{
-    if (Code(cbBoomType) == 50) {
-        if (QComboBox* stepped = StepFirstOf({cbSpitzlaenge}, true))
-            cbBoomTypeChange(stepped);
-    } else if (StepFirstOf({cboBoomLength}, true)) {
-        cboBoomLengthChange();
-    }
-    Planer->AutoTelescopePending = true;
-    RedrawViews();
-}
+void TFormPlaner::JvSpinButtonExtensionLengthTopClick() { StepExtensionLength(*this, true); }
+void TFormPlaner::JvSpinButtonExtensionLengthBottomClick() { StepExtensionLength(*this, false); }
 
-void TFormPlaner::JvSpinButtonExtensionLengthBottomClick()
-{
-    if (Code(cbBoomType) == 50) {
-        if (QComboBox* stepped = StepFirstOf({cbSpitzlaenge}, false))
-            cbBoomTypeChange(stepped);
-    } else if (StepFirstOf({cboBoomLength}, false)) {
-        cboBoomLengthChange();
-    }
-    Planer->AutoTelescopePending = true;
-    RedrawViews();
-}
-
-// Extension and jib angle: top raises the piece, which is the smaller angle down from the boom,
-// except on a self-erecting crane whose list runs the other way.
-void TFormPlaner::JvSpinButtonExtensionAngleTopClick()
-{
-    Planer->AutoTelescopePending = true;
-    QComboBox* stepped = nullptr;
-    switch (Code(cbBoomType)) {
-    case 10:
-    case 11:
-    case 12:
-    case 15:
-    case 21: stepped = StepFirstOf({cbBoomExtensionAngle}, false); break;
-    case 20:
-        // The whole degree first, then the range below; either way the range's level refills the degrees.
-        if (StepFirstOf({cboHydrauKlappWinkel, cbHyraulicJibAngle}, false))
-            stepped = cbHyraulicJibAngle;
-        break;
-    case 30:
-    case 31: stepped = StepFirstOf({cbStarrAbgewinkelt}, false); break;
-    case 40:
-        if (cKran* kran = Planer->Cranes->SelectedKran())
-            kran->Boom->SetJibAngleValue(Planer->Cranes->JibAngleValue() + 1.0);
-        RedrawViews();
-        return;
-    case 50: stepped = StepFirstOf({cbMontagewinkel}, false); break;
-    case 60: stepped = StepFirstOf({cboMobilbaukranWinkel}, true); break;
-    default: return;
-    }
-    if (stepped)
-        cbBoomTypeChange(stepped);
-}
-
-void TFormPlaner::JvSpinButtonExtensionAngleBottomClick()
-{
-    Planer->AutoTelescopePending = true;
-    QComboBox* stepped = nullptr;
-    switch (Code(cbBoomType)) {
-    case 10:
-    case 11:
-    case 12:
-    case 15:
-    case 21: stepped = StepFirstOf({cbBoomExtensionAngle}, true); break;
-    case 20:
-        if (StepFirstOf({cboHydrauKlappWinkel, cbHyraulicJibAngle}, true))
-            stepped = cbHyraulicJibAngle;
-        break;
-    case 30:
-    case 31: stepped = StepFirstOf({cbStarrAbgewinkelt}, true); break;
-    case 40:
-        if (cKran* kran = Planer->Cranes->SelectedKran())
-            kran->Boom->SetJibAngleValue(Planer->Cranes->JibAngleValue() - 1.0);
-        RedrawViews();
-        return;
-    case 50: stepped = StepFirstOf({cbMontagewinkel}, true); break;
-    case 60: stepped = StepFirstOf({cboMobilbaukranWinkel}, false); break;
-    default: return;
-    }
-    if (stepped)
-        cbBoomTypeChange(stepped);
-}
+void TFormPlaner::JvSpinButtonExtensionAngleTopClick() { StepExtensionAngle(*this, true); }
+void TFormPlaner::JvSpinButtonExtensionAngleBottomClick() { StepExtensionAngle(*this, false); }
 
 // Hook height counts downwards from the load point: the bottom half lowers the hook.
-void TFormPlaner::JvSpinButtonLoadUpDownTopClick()
-{
-    if (cKran* kran = Planer->Cranes->SelectedKran())
-        kran->Load->SetHookHeight(Number(kran->Load->HookHeight) - 0.5);
-    RedrawViews();
-}
-
-void TFormPlaner::JvSpinButtonLoadUpDownBottomClick()
-{
-    if (cKran* kran = Planer->Cranes->SelectedKran())
-        kran->Load->SetHookHeight(Number(kran->Load->HookHeight) + 0.5);
-    RedrawViews();
-}
+void TFormPlaner::JvSpinButtonLoadUpDownTopClick() { StepHookHeight(*this, -0.5); }
+void TFormPlaner::JvSpinButtonLoadUpDownBottomClick() { StepHookHeight(*this, 0.5); }
 
 // The trolley stays between the smallest and the largest radius of the chosen column.
 void TFormPlaner::JvUpDownLoadCatClick(TUDBtnType button)
 {
     QLabel* rope = pnlSelfErectingMobilCraneRopePosition;
-    const int count = cboRadius->count();
-    if (button == btNext) {
-        const double value = Number(rope->text()) + 0.5;
-        rope->setText(FormatFloat("0.00", value));
-        const QString last = cboRadius->itemText(count - 1);
-        if (Number(last) < value)
-            rope->setText(last);
-    } else {
-        const double value = Number(rope->text()) - 0.5;
-        rope->setText(FormatFloat("0.00", value));
-        const QString first = cboRadius->itemText(0);
-        if (Number(first) > value)
-            rope->setText(first);
-    }
+    const bool next = button == btNext;
+    const double value = Number(rope->text()) + (next ? 0.5 : -0.5);
+    rope->setText(FormatFloat("0.00", value));
+    const QString end = cboRadius->itemText(next ? cboRadius->count() - 1 : 0);
+    if (next ? Number(end) < value : Number(end) > value)
+        rope->setText(end);
     Planer->AutoTelescopePending = true;
     RedrawViews();
 }
 
 // Carrier heading in steps of 5 degrees, turning over at a full circle.
-void TFormPlaner::JvSpinButtonChassisTopClick()
-{
-    lblChassisAngle->setText(FormatFloat("0.0", Number(lblChassisAngle->text()) - 5));
-    if (Number(lblChassisAngle->text()) < 0)
-        lblChassisAngle->setText(FormatFloat("0.0", 355));
-    if (cKran* kran = Planer->Cranes->SelectedKran())
-        kran->Chassis->Angle = Number(lblChassisAngle->text());
-    RedrawViews();
-}
+void TFormPlaner::JvSpinButtonChassisTopClick() { StepChassis(*this, false); }
+void TFormPlaner::JvSpinButtonChassisBottomClick() { StepChassis(*this, true); }
 
-void TFormPlaner::JvSpinButtonChassisBottomClick()
-{
-    lblChassisAngle->setText(FormatFloat("0.0", Number(lblChassisAngle->text()) + 5));
-    if (Number(lblChassisAngle->text()) >= 360)
-        lblChassisAngle->setText(QStringLiteral("0"));
-    if (cKran* kran = Planer->Cranes->SelectedKran())
-        kran->Chassis->Angle = Number(lblChassisAngle->text());
-    RedrawViews();
-}
-
-// Slewing in steps of 2 degrees; the working range stops the superstructure at the border it was
-// moving towards (0 points over the rear, 180 over the front).
-void TFormPlaner::JvSpinButtonSuperstructureTopClick()
-{
-    QLabel* caption = lblSuperstructureAngle;
-    const int w = Code(cboWorkingArea);
-    if (w == 3) {
-        caption->setText(Number(caption->text()) == 0 ? QStringLiteral("180") : QStringLiteral("0"));
-    } else {
-        caption->setText(FormatFloat("0.0", Number(caption->text()) - 2));
-        if (Number(caption->text()) < 0)
-            caption->setText(FormatFloat("0.0", 358));
-        const double a = Number(caption->text());
-        QString stop;
-        if (w == 4 && a > 135 && a < 225)
-            stop = QStringLiteral("225");
-        else if (w == 5 && (a < 135 || a > 225))
-            stop = QStringLiteral("135");
-        else if (w == 6 && a > 90 && a < 270)
-            stop = QStringLiteral("270");
-        if (!stop.isEmpty()) {
-            caption->setText(stop);
-            Beep();
-        }
-    }
-    if (cKran* kran = Planer->Cranes->SelectedKran())
-        kran->Superstructure->SlewAngle = Number(caption->text());
-    RedrawViews();
-}
-
-void TFormPlaner::JvSpinButtonSuperstructureBottomClick()
-{
-    QLabel* caption = lblSuperstructureAngle;
-    const int w = Code(cboWorkingArea);
-    if (w == 3) {
-        caption->setText(Number(caption->text()) == 0 ? QStringLiteral("180") : QStringLiteral("0"));
-    } else {
-        caption->setText(FormatFloat("0.0", Number(caption->text()) + 2));
-        if (Number(caption->text()) >= 360)
-            caption->setText(QStringLiteral("0"));
-        const double a = Number(caption->text());
-        QString stop;
-        if (w == 4 && a > 135 && a < 225)
-            stop = QStringLiteral("135");
-        else if (w == 5 && (a > 225 || a < 135))
-            stop = QStringLiteral("225");
-        else if (w == 6 && a > 90 && a < 270)
-            stop = QStringLiteral("90");
-        if (!stop.isEmpty()) {
-            caption->setText(stop);
-            Beep();
-        }
-    }
-    if (cKran* kran = Planer->Cranes->SelectedKran())
-        kran->Superstructure->SlewAngle = Number(caption->text());
-    RedrawViews();
-}
+void TFormPlaner::JvSpinButtonSuperstructureTopClick() { StepSlewing(*this, false); }
+void TFormPlaner::JvSpinButtonSuperstructureBottomClick() { StepSlewing(*this, true); }
 
 void TFormPlaner::imgChassisClick()
 {
-    if (lblChassisAngle->text() == QLatin1String("0") || !JvSpinButtonChassis->isEnabled())
-        return;
-    lblChassisAngle->setText(QStringLiteral("0"));
-    if (cKran* kran = Planer->Cranes->SelectedKran())
-        kran->Chassis->Angle = 0;
-    RedrawViews();
+    ResetAngle(*this, lblChassisAngle, JvSpinButtonChassis, [](cKran& kran) { kran.Chassis->Angle = 0; });
 }
 
 void TFormPlaner::imgSuperstructureClick()
 {
-    if (lblSuperstructureAngle->text() == QLatin1String("0") || !JvSpinButtonSuperstructure->isEnabled())
-        return;
-    lblSuperstructureAngle->setText(QStringLiteral("0"));
-    if (cKran* kran = Planer->Cranes->SelectedKran())
-        kran->Superstructure->SlewAngle = 0;
-    RedrawViews();
+    ResetAngle(*this, lblSuperstructureAngle, JvSpinButtonSuperstructure,
+               [](cKran& kran) { kran.Superstructure->SlewAngle = 0; });
 }
 
 // Arrows alone move the main boom, with Shift the extension, with Ctrl the load and the slewing.
@@ -463,56 +379,32 @@ void TFormPlaner::KranViewFrontKeyDown(TKranView*, int key, Qt::KeyboardModifier
     const bool withShift = shift.testFlag(Qt::ShiftModifier);
     const bool withCtrl = shift.testFlag(Qt::ControlModifier);
     try {
-        switch (key) {
-        case Qt::Key_Up:
+        // Up and Left are the spin buttons' top halves, Down and Right their bottom halves.
+        const bool top = key == Qt::Key_Up || key == Qt::Key_Left;
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
             if (withShift) {
                 if (JvSpinButtonExtensionLength->isEnabled())
-                    JvSpinButtonExtensionLengthTopClick();
+                    StepExtensionLength(*this, top);
             } else if (withCtrl) {
                 if (JvSpinButtonLoadUpDown->isEnabled())
-                    JvSpinButtonLoadUpDownTopClick();
-            } else {
+                    StepHookHeight(*this, top ? -0.5 : 0.5);
+            } else if (top) {
                 JvSpinButtonMainBoomLengthTopClick();
-            }
-            break;
-        case Qt::Key_Down:
-            if (withShift) {
-                if (JvSpinButtonExtensionLength->isEnabled())
-                    JvSpinButtonExtensionLengthBottomClick();
-            } else if (withCtrl) {
-                if (JvSpinButtonLoadUpDown->isEnabled())
-                    JvSpinButtonLoadUpDownBottomClick();
             } else {
                 JvSpinButtonMainBoomLengthBottomClick();
             }
-            break;
-        case Qt::Key_Left:
+        } else if (key == Qt::Key_Left || key == Qt::Key_Right) {
             if (withShift) {
                 if (JvSpinButtonExtensionAngle->isEnabled())
-                    JvSpinButtonExtensionAngleTopClick();
+                    StepExtensionAngle(*this, top);
             } else if (withCtrl) {
                 if (Code(cboWorkingArea) != 1 && JvSpinButtonSuperstructure->isEnabled())
-                    JvSpinButtonSuperstructureTopClick();
+                    StepSlewing(*this, !top);
             } else if (Code(cbBoomType) == 60) {
-                JvUpDownLoadCatClick(btPrev);
+                JvUpDownLoadCatClick(top ? btPrev : btNext);
             } else {
-                JvSpinButtonMainBoomAngleTopClick();
+                StepMainBoomAngle(*this, top);
             }
-            break;
-        case Qt::Key_Right:
-            if (withShift) {
-                if (JvSpinButtonExtensionAngle->isEnabled())
-                    JvSpinButtonExtensionAngleBottomClick();
-            } else if (withCtrl) {
-                if (Code(cboWorkingArea) != 1 && JvSpinButtonSuperstructure->isEnabled())
-                    JvSpinButtonSuperstructureBottomClick();
-            } else if (Code(cbBoomType) == 60) {
-                JvUpDownLoadCatClick(btNext);
-            } else {
-                JvSpinButtonMainBoomAngleBottomClick();
-            }
-            break;
-        default: break;
         }
     } catch (...) {
         // A failed step leaves what it reached; the panels below still show it.
