@@ -242,6 +242,23 @@ void TStringGrid::ClearCells()
     model_->AllChanged();
 }
 
+void TStringGrid::RemoveFromCells(const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    for (auto it = cells_.begin(); it != cells_.end(); ++it)
+        it.value().remove(text, Qt::CaseSensitive);
+    model_->AllChanged();
+}
+
+void DrawCellText(QPainter& painter, const QRect& rect, const QColor& background, const QColor& text,
+                  const QString& value)
+{
+    painter.fillRect(rect, background);
+    painter.setPen(text);
+    painter.drawText(rect.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, value);
+}
+
 int TStringGrid::ColCount() const { return model_->cols_; }
 int TStringGrid::RowCount() const { return model_->rows_; }
 

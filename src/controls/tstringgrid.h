@@ -7,10 +7,15 @@
 
 #include <functional>
 
+class QColor;
 class QLineEdit;
 class QPainter;
 class TStringGridDelegate;
 class TStringGridModel;
+
+// A text 2 pixels right of and below the cell's corner, over a background of its own.
+void DrawCellText(QPainter& painter, const QRect& rect, const QColor& background, const QColor& text,
+                  const QString& value);
 
 // A grid of text cells addressed (column, row), column first. The counts only bound what is shown
 // and edited: a cell beyond them keeps its text when the grid shrinks and shows it again when it
@@ -27,6 +32,8 @@ public:
     void SetCells(int col, int row, const QString& text);
     // Drops every cell's text, also those beyond the counts.
     void ClearCells();
+    // Removes every occurrence of the text from every cell, also those beyond the counts.
+    void RemoveFromCells(const QString& text);
     // Many cells written between these are shown once at the end, not one by one.
     void BeginUpdate();
     void EndUpdate();

@@ -26,15 +26,6 @@ const QColor kYellow(255, 255, 0);
 
 double CellNumber(const TStringGrid* grid, int col, int row) { return StrToFloatDef(grid->Cells(col, row), 0); }
 
-// A text 2 pixels right of and below the cell's corner, over its background.
-void DrawCellText(QPainter& painter, const QRect& rect, const QColor& background, const QColor& text,
-                  const QString& value)
-{
-    painter.fillRect(rect, background);
-    painter.setPen(text);
-    painter.drawText(rect.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, value);
-}
-
 // Copies one cell of a grid into another place of the same grid.
 void CopyCell(TStringGrid* grid, int fromCol, int fromRow, int toCol, int toRow)
 {
