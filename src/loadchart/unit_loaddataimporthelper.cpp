@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QFontDatabase>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -243,8 +244,8 @@ bool TFormLoadDataImportHelper::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonRelease && (watched == Memo1->viewport() || watched == Memo2->viewport()))
         Guarded([this] { Memo1Click(); })();
-    else if (event->type() == QEvent::KeyPress && watched == Memo1)
-        Guarded([this] { Memo1KeyPress(); })(); // before the text box takes the key
+    else if (event->type() == QEvent::KeyPress && watched == Memo1 && !static_cast<QKeyEvent*>(event)->text().isEmpty())
+        Guarded([this] { Memo1KeyPress(); })(); // a typed character, before the text box takes it
     return QWidget::eventFilter(watched, event);
 }
 

@@ -191,6 +191,12 @@ TEST_F(LoadDataImportHelperTest, AKeyInTheFirstTextBoxShowsTheColumnBeforeIt)
     EXPECT_EQ(form->pnlX->text(), "3");
     QTest::keyClick(form->Memo1, Qt::Key_Y);
     EXPECT_EQ(form->pnlX->text(), "4");
+    // A key that types nothing is no key press of the text.
+    QTest::keyClick(form->Memo1, Qt::Key_Home);
+    EXPECT_EQ(form->pnlX->text(), "4");
+    QTest::keyClick(form->Memo1, Qt::Key_Z);
+    EXPECT_EQ(form->pnlX->text(), "0");
+    EXPECT_EQ(form->Memo1->toPlainText(), "abc\nzdefxygh");
     EXPECT_EQ(form->edtFillSpace->text(), "3"); // only the click writes it
 }
 
