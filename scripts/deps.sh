@@ -2,7 +2,7 @@
 # Installs the Debian packages that building, running and testing need, only when one is missing.
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
-          libsqlite3-dev googletest libgtest-dev libgmock-dev libbenchmark-dev
+          libsqlite3-dev libzip-dev libreoffice-calc-nogui googletest libgtest-dev libgmock-dev libbenchmark-dev
           qt6-translations-l10n xvfb xauth fonts-dejavu-core)
 missing=()
 for p in "${packages[@]}"; do

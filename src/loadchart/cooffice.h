@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <vector>
 
+class QTemporaryDir;
+
 // A document that cannot be opened or read; the message says why, for the user.
 class EOfficeError : public std::runtime_error {
 public:
@@ -81,5 +83,9 @@ public:
     int ConversionTimeoutMs = 120000;
 
 private:
+    // Converts path into a .ods file inside outDir and returns that file; throws EOfficeError.
+    QString ConvertToOds(const QString& path, const QString& outDir);
+
     QString lastError_;
+    std::unique_ptr<QTemporaryDir> profile_; // the suite's private profile, made at the first conversion
 };
