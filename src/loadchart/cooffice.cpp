@@ -41,23 +41,24 @@ const QString kTextNs = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:te
 const QString kDrawNs = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:drawing:1.0");
 const QString kConfigNs = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:config:1.0");
 
-[[noreturn]] void Fail(const QString& message) { throw EOfficeError(message.toStdString()); }
+[[noreturn]] void Fail(const QString& message) {
+    throw EOfficeError(message.toStdString());
+}
 
-bool Is(const QXmlStreamReader& xml, const QString& ns, QLatin1StringView name)
-{
+bool Is(const QXmlStreamReader& xml, const QString& ns, QLatin1StringView name) {
     return xml.name() == name && xml.namespaceUri() == ns;
 }
 
 // A repeat attribute as a count of at least 1, clamped so that sums of indices stay small.
-qint64 RepeatCount(const QXmlStreamReader& xml, QLatin1StringView attribute)
-{
+qint64 RepeatCount(const QXmlStreamReader& xml, QLatin1StringView attribute) {
     const QStringView value = xml.attributes().value(kTableNs, attribute);
     if (value.isEmpty())
         return 1;
     bool ok = false;
     const qint64 count = value.toLongLong(&ok);
     if (!ok) // digits beyond 64 bits are still a huge count
-        return value.size() > 18 && std::all_of(value.begin(), value.end(), [](QChar c) { return c.isDigit(); })
+        return value.size() > 18 &&
+                       std::all_of(value.begin(), value.end(), [](QChar c) { return c.isDigit(); })
                    ? kIndexLimit
                    : 1;
     return std::clamp<qint64>(count, 1, kIndexLimit);
@@ -68,15 +69,13 @@ qint64 RepeatCount(const QXmlStreamReader& xml, QLatin1StringView attribute)
 // as written. The text is capped so that no markup makes it grow without bound.
 class TCellText {
 public:
-    void StartParagraph()
-    {
+    void StartParagraph() {
         if (paragraphs_++ > 0)
             Append(u'\n');
         collapse_ = true;
     }
     bool HasParagraph() const { return paragraphs_ > 0; }
-    void Characters(QStringView chars)
-    {
+    void Characters(QStringView chars) {
         if (collapse_ || chars.contains(u'\n') || chars.contains(u'\t') || chars.contains(u'\r') ||
             chars.contains(QLatin1StringView("  "))) {
             for (QChar c : chars) {
@@ -95,8 +94,7 @@ public:
             collapse_ = chars.back() == u' ';
         }
     }
-    void Literal(QChar c, qint64 count = 1)
-    {
+    void Literal(QChar c, qint64 count = 1) {
         count = std::min<qint64>(count, std::max<qsizetype>(0, kMaxCellChars - text_.size()));
         if (count > 0)
             text_.append(QString(qsizetype(count), c));
@@ -105,8 +103,7 @@ public:
     QString Take() { return std::move(text_); }
 
 private:
-    void Append(QChar c)
-    {
+    void Append(QChar c) {
         if (text_.size() < kMaxCellChars)
             text_.append(c);
     }
@@ -118,13 +115,9 @@ private:
 
 class TContentParser {
 public:
-    explicit TContentParser(const QByteArray& content)
-        : xml_(content)
-    {
-    }
+    explicit TContentParser(const QByteArray& content) : xml_(content) {}
 
-    std::vector<TOSheetDocument::Sheet> Run()
-    {
+    std::vector<TOSheetDocument::Sheet> Run() {
         int bodyDepth = 0;
         while (!xml_.atEnd()) {
             const QXmlStreamReader::TokenType token = xml_.readNext();
@@ -150,8 +143,7 @@ public:
 
 private:
     // At a table's start element; returns after its end element.
-    void ReadTable()
-    {
+    void ReadTable() {
         TOSheetDocument::Sheet sheet;
         sheet.name = xml_.attributes().value(kTableNs, QLatin1StringView("name")).toString();
         qint64 row = 0;
@@ -171,8 +163,7 @@ private:
     }
 
     // At a row's start element; returns after its end element.
-    void ReadRow(TOSheetDocument::Sheet& sheet, qint64& row)
-    {
+    void ReadRow(TOSheetDocument::Sheet& sheet, qint64& row) {
         const qint64 rows = RepeatCount(xml_, QLatin1StringView("number-rows-repeated"));
         TOSheetDocument::RowRun run;
         qint64 column = 0;
@@ -208,8 +199,7 @@ private:
     }
 
     // At a cell's start element; returns after its end element with the cell's displayed text.
-    QString ReadCell()
-    {
+    QString ReadCell() {
         const QXmlStreamAttributes attributes = xml_.attributes();
         TCellText text;
         int depth = 1;
@@ -220,7 +210,8 @@ private:
                 const QStringView ns = xml_.namespaceUri();
                 const QStringView name = xml_.name();
                 if (ns == kTextNs) {
-                    if (paragraphDepth == 0 && (name == QLatin1StringView("p") || name == QLatin1StringView("h"))) {
+                    if (paragraphDepth == 0 &&
+                        (name == QLatin1StringView("p") || name == QLatin1StringView("h"))) {
                         text.StartParagraph();
                         paragraphDepth = depth + 1;
                     } else if (paragraphDepth > 0 && name == QLatin1StringView("s")) {
@@ -265,8 +256,7 @@ private:
 };
 
 // The view settings' active table; "" when not given or when the settings cannot be read.
-QString ActiveTableName(const QByteArray& settings)
-{
+QString ActiveTableName(const QByteArray& settings) {
     if (settings.isEmpty())
         return {};
     QXmlStreamReader xml(settings);
@@ -276,7 +266,8 @@ QString ActiveTableName(const QByteArray& settings)
         if (token == QXmlStreamReader::StartElement) {
             if (viewDepth > 0) {
                 if (Is(xml, kConfigNs, QLatin1StringView("config-item")) &&
-                    xml.attributes().value(kConfigNs, QLatin1StringView("name")) == QLatin1StringView("ActiveTable"))
+                    xml.attributes().value(kConfigNs, QLatin1StringView("name")) ==
+                        QLatin1StringView("ActiveTable"))
                     return xml.readElementText(QXmlStreamReader::SkipChildElements);
                 ++viewDepth;
             } else if (Is(xml, kConfigNs, QLatin1StringView("config-item-set")) &&
@@ -292,8 +283,7 @@ QString ActiveTableName(const QByteArray& settings)
 }
 
 // Reads one part of an open package, refusing it when it would exceed limit; null when absent.
-QByteArray ReadEntry(zip_t* archive, const char* name, qint64 limit, const QString& shown, bool* tooLarge)
-{
+QByteArray ReadEntry(zip_t* archive, const char* name, qint64 limit, const QString& shown, bool* tooLarge) {
     *tooLarge = false;
     zip_stat_t stat;
     zip_stat_init(&stat);
@@ -334,8 +324,7 @@ QByteArray ReadEntry(zip_t* archive, const char* name, qint64 limit, const QStri
     return data;
 }
 
-std::shared_ptr<const TOSheetDocument> ReadPackage(const QString& path, const QString& shown)
-{
+std::shared_ptr<const TOSheetDocument> ReadPackage(const QString& path, const QString& shown) {
     int error = 0;
     zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error);
     if (!archive) {
@@ -369,8 +358,7 @@ std::shared_ptr<const TOSheetDocument> ReadPackage(const QString& path, const QS
 
 // The active sheet of an Office Open XML workbook, which the headless suite drops on conversion
 // since it opens no view; -1 when not found.
-int ActiveTabOfWorkbook(const QString& path)
-{
+int ActiveTabOfWorkbook(const QString& path) {
     zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, nullptr);
     if (!archive)
         return -1;
@@ -383,7 +371,8 @@ int ActiveTabOfWorkbook(const QString& path)
     zip_discard(archive);
     QXmlStreamReader xml(workbook);
     while (!workbook.isEmpty() && !xml.atEnd())
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1StringView("workbookView")) {
+        if (xml.readNext() == QXmlStreamReader::StartElement &&
+            xml.name() == QLatin1StringView("workbookView")) {
             bool ok = false;
             const int tab = xml.attributes().value(QLatin1StringView("activeTab")).toInt(&ok);
             return ok ? tab : 0;
@@ -391,8 +380,7 @@ int ActiveTabOfWorkbook(const QString& path)
     return -1;
 }
 
-bool IsOpenDocument(const QString& path)
-{
+bool IsOpenDocument(const QString& path) {
     const QString suffix = QFileInfo(path).suffix().toLower();
     return suffix == QLatin1StringView("ods") || suffix == QLatin1StringView("odt") ||
            suffix == QLatin1StringView("ots") || suffix == QLatin1StringView("ott");
@@ -400,11 +388,12 @@ bool IsOpenDocument(const QString& path)
 
 } // namespace
 
-std::shared_ptr<const TOSheetDocument> TOSheetDocument::Read(const QString& path) { return ReadPackage(path, path); }
+std::shared_ptr<const TOSheetDocument> TOSheetDocument::Read(const QString& path) {
+    return ReadPackage(path, path);
+}
 
 std::shared_ptr<const TOSheetDocument> TOSheetDocument::Parse(const QByteArray& contentXml,
-                                                              const QByteArray& settingsXml)
-{
+                                                              const QByteArray& settingsXml) {
     auto document = std::make_shared<TOSheetDocument>();
     document->sheets = TContentParser(contentXml).Run();
     if (!document->sheets.empty()) {
@@ -419,17 +408,19 @@ std::shared_ptr<const TOSheetDocument> TOSheetDocument::Parse(const QByteArray& 
     return document;
 }
 
-int TOSheetDocument::SheetCount() const { return int(sheets.size()); }
+int TOSheetDocument::SheetCount() const {
+    return int(sheets.size());
+}
 
-QString TOSheetDocument::SheetName(int sheet) const
-{
+QString TOSheetDocument::SheetName(int sheet) const {
     return sheet >= 0 && sheet < SheetCount() ? sheets[size_t(sheet)].name : QString();
 }
 
-int TOSheetDocument::ActiveSheet() const { return activeSheet; }
+int TOSheetDocument::ActiveSheet() const {
+    return activeSheet;
+}
 
-QString TOSheetDocument::CellText(int sheet, int column, int row) const
-{
+QString TOSheetDocument::CellText(int sheet, int column, int row) const {
     if (sheet < 0 || sheet >= SheetCount() || column < 0 || row < 0)
         return {};
     const std::vector<RowRun>& rows = sheets[size_t(sheet)].rows;
@@ -440,7 +431,8 @@ QString TOSheetDocument::CellText(int sheet, int column, int row) const
     const RowRun& rowRun = *(rowAfter - 1);
     if (row >= rowRun.first + rowRun.count)
         return {};
-    const auto cellAfter = std::upper_bound(rowRun.cells.begin(), rowRun.cells.end(), qint64(column), byFirst);
+    const auto cellAfter =
+        std::upper_bound(rowRun.cells.begin(), rowRun.cells.end(), qint64(column), byFirst);
     if (cellAfter == rowRun.cells.begin())
         return {};
     const CellRun& cell = *(cellAfter - 1);
@@ -450,8 +442,7 @@ QString TOSheetDocument::CellText(int sheet, int column, int row) const
 TOOffice::TOOffice() = default;
 TOOffice::~TOOffice() = default;
 
-bool TOOffice::Connect()
-{
+bool TOOffice::Connect() {
     OfficeProgram = QStandardPaths::findExecutable(QStringLiteral("soffice"));
     if (OfficeProgram.isEmpty())
         OfficeProgram = QStandardPaths::findExecutable(QStringLiteral("libreoffice"));
@@ -460,8 +451,7 @@ bool TOOffice::Connect()
     return true;
 }
 
-QString TOOffice::FileNameToURL(const QString& path)
-{
+QString TOOffice::FileNameToURL(const QString& path) {
     QString url = path;
     url.replace('\\', '/');
     if (url.startsWith('/'))
@@ -469,8 +459,7 @@ QString TOOffice::FileNameToURL(const QString& path)
     return "file:///" + url;
 }
 
-int TOOffice::OpenDocument(int, const QString& path)
-{
+int TOOffice::OpenDocument(int, const QString& path) {
     Document.reset();
     Sheet = -1;
     if (path.isEmpty()) {
@@ -496,8 +485,8 @@ int TOOffice::OpenDocument(int, const QString& path)
         if (document->ActiveSheet() < 0)
             Fail(QStringLiteral("The file %1 holds no table.").arg(path));
         int sheet = document->ActiveSheet();
-        if (const QString suffix = QFileInfo(path).suffix().toLower(); suffix.startsWith(QLatin1StringView("xl")) &&
-                                                                        suffix.size() == 4) { // xlsx, xlsm, xltx, ...
+        if (const QString suffix = QFileInfo(path).suffix().toLower();
+            suffix.startsWith(QLatin1StringView("xl")) && suffix.size() == 4) { // xlsx, xlsm, xltx, ...
             const int tab = ActiveTabOfWorkbook(path);
             if (tab >= 0 && tab < document->SheetCount())
                 sheet = tab;
@@ -511,13 +500,13 @@ int TOOffice::OpenDocument(int, const QString& path)
     } catch (const std::bad_alloc&) {
         lastError_ = QStringLiteral("The file %1 is too large to be read.").arg(path);
     } catch (const std::exception& e) {
-        lastError_ = QStringLiteral("The file %1 cannot be read (%2).").arg(path, QString::fromStdString(e.what()));
+        lastError_ =
+            QStringLiteral("The file %1 cannot be read (%2).").arg(path, QString::fromStdString(e.what()));
     }
     return 0;
 }
 
-QString TOOffice::ConvertToOds(const QString& path, const QString& outDir)
-{
+QString TOOffice::ConvertToOds(const QString& path, const QString& outDir) {
     if (OfficeProgram.isEmpty())
         Fail(QStringLiteral("The office suite (LibreOffice) is not installed, so %1 cannot be converted; "
                             ".ods and .odt files can be read without it.")
@@ -526,13 +515,15 @@ QString TOOffice::ConvertToOds(const QString& path, const QString& outDir)
     if (!profile_ || !profile_->isValid())
         profile_ = std::make_unique<QTemporaryDir>();
     if (!profile_->isValid())
-        Fail(QStringLiteral("No temporary folder can be made to convert %1 (%2).").arg(path, profile_->errorString()));
+        Fail(QStringLiteral("No temporary folder can be made to convert %1 (%2).")
+                 .arg(path, profile_->errorString()));
 
     QProcess process;
     process.setProgram(OfficeProgram);
-    process.setArguments({"-env:UserInstallation=" + QUrl::fromLocalFile(profile_->path()).toString(QUrl::FullyEncoded),
-                          "--headless", "--norestore", "--nologo", "--convert-to", "ods", "--outdir", outDir,
-                          QFileInfo(path).absoluteFilePath()});
+    process.setArguments(
+        {"-env:UserInstallation=" + QUrl::fromLocalFile(profile_->path()).toString(QUrl::FullyEncoded),
+         "--headless", "--norestore", "--nologo", "--convert-to", "ods", "--outdir", outDir,
+         QFileInfo(path).absoluteFilePath()});
     process.setStandardInputFile(QProcess::nullDevice());
 #ifdef Q_OS_UNIX
     // The launcher starts the real program as its child; a group of their own lets a time-out end both.
@@ -581,7 +572,8 @@ QString TOOffice::ConvertToOds(const QString& path, const QString& outDir)
     wait.reset();
     if (timedOut) {
         profile_.reset(); // a killed suite may leave its profile locked
-        Fail(QStringLiteral("The office suite took longer than %1 s to convert %2; the conversion was stopped.")
+        Fail(QStringLiteral(
+                 "The office suite took longer than %1 s to convert %2; the conversion was stopped.")
                  .arg(ConversionTimeoutMs / 1000.0, 0, 'g', 3)
                  .arg(path));
     }
@@ -604,8 +596,7 @@ QString TOOffice::ConvertToOds(const QString& path, const QString& outDir)
     return QDir(outDir).filePath(converted.first());
 }
 
-QString TOOffice::GetCellText(int column, int row)
-{
+QString TOOffice::GetCellText(int column, int row) {
     if (!Document)
         throw EOfficeError("No document is open. Choose a spreadsheet file and press Connect first.");
     return Document->CellText(Sheet, column, row);

@@ -25,7 +25,8 @@ public:
     static std::shared_ptr<const TOSheetDocument> Read(const QString& path);
     // From the package's content.xml and settings.xml (the latter may be empty); throws EOfficeError
     // for content that is not well-formed.
-    static std::shared_ptr<const TOSheetDocument> Parse(const QByteArray& contentXml, const QByteArray& settingsXml);
+    static std::shared_ptr<const TOSheetDocument> Parse(const QByteArray& contentXml,
+                                                        const QByteArray& settingsXml);
 
     int SheetCount() const;
     QString SheetName(int sheet) const;

@@ -21,31 +21,29 @@
 #include <climits>
 #include <random>
 
-static inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+static inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace {
 
-std::shared_ptr<const TOSheetDocument> ParseRows(const QString& rows)
-{
+std::shared_ptr<const TOSheetDocument> ParseRows(const QString& rows) {
     return TOSheetDocument::Parse(OdsContent({{"Sheet1", rows}}).toUtf8(), {});
 }
 
 // One row with one cell holding this paragraph markup.
-QString CellXml(const QString& inner, const QString& attributes = {})
-{
+QString CellXml(const QString& inner, const QString& attributes = {}) {
     return QStringLiteral("<table:table-row><table:table-cell %1>%2</table:table-cell></table:table-row>")
         .arg(attributes, inner);
 }
 
-void WriteBytes(const QString& path, const QByteArray& bytes)
-{
+void WriteBytes(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
 }
 
-QByteArray RandomBytes(int size)
-{
+QByteArray RandomBytes(int size) {
     std::mt19937 random(7);
     QByteArray bytes(size, '\0');
     for (char& b : bytes)
@@ -55,25 +53,24 @@ QByteArray RandomBytes(int size)
 
 // --- the reader -------------------------------------------------------------------------------
 
-TEST(OfficeReader, RepeatedRowsAndCellsStayRuns)
-{
-    const QString rows =
-        QStringLiteral("<table:table-row>"
-                       "<table:table-cell office:value-type=\"string\"><text:p>a</text:p></table:table-cell>"
-                       "<table:table-cell table:number-columns-repeated=\"1024\" office:value-type=\"string\">"
-                       "<text:p>x</text:p></table:table-cell>"
-                       "<table:table-cell office:value-type=\"string\"><text:p>after</text:p></table:table-cell>"
-                       "</table:table-row>"
-                       "<table:table-row table:number-rows-repeated=\"1048576\">"
-                       "<table:table-cell table:number-columns-repeated=\"3\"/>"
-                       "<table:table-cell table:number-columns-repeated=\"4\" office:value-type=\"float\" "
-                       "office:value=\"2\"><text:p>2.0</text:p></table:table-cell>"
-                       "<table:table-cell table:number-columns-repeated=\"16377\"/>"
-                       "</table:table-row>"
-                       "<table:table-row table:number-rows-repeated=\"3\"><table:table-cell "
-                       "table:number-columns-repeated=\"1024\"/></table:table-row>"
-                       "<table:table-row><table:table-cell/><table:table-cell office:value-type=\"string\">"
-                       "<text:p>end</text:p></table:table-cell></table:table-row>");
+TEST(OfficeReader, RepeatedRowsAndCellsStayRuns) {
+    const QString rows = QStringLiteral(
+        "<table:table-row>"
+        "<table:table-cell office:value-type=\"string\"><text:p>a</text:p></table:table-cell>"
+        "<table:table-cell table:number-columns-repeated=\"1024\" office:value-type=\"string\">"
+        "<text:p>x</text:p></table:table-cell>"
+        "<table:table-cell office:value-type=\"string\"><text:p>after</text:p></table:table-cell>"
+        "</table:table-row>"
+        "<table:table-row table:number-rows-repeated=\"1048576\">"
+        "<table:table-cell table:number-columns-repeated=\"3\"/>"
+        "<table:table-cell table:number-columns-repeated=\"4\" office:value-type=\"float\" "
+        "office:value=\"2\"><text:p>2.0</text:p></table:table-cell>"
+        "<table:table-cell table:number-columns-repeated=\"16377\"/>"
+        "</table:table-row>"
+        "<table:table-row table:number-rows-repeated=\"3\"><table:table-cell "
+        "table:number-columns-repeated=\"1024\"/></table:table-row>"
+        "<table:table-row><table:table-cell/><table:table-cell office:value-type=\"string\">"
+        "<text:p>end</text:p></table:table-cell></table:table-row>");
     const auto document = ParseRows(rows);
     ASSERT_EQ(document->SheetCount(), 1);
     const TOSheetDocument::Sheet& sheet = document->sheets[0];
@@ -90,28 +87,30 @@ TEST(OfficeReader, RepeatedRowsAndCellsStayRuns)
         int column, row;
         const char* text;
     } cases[] = {
-        {0, 0, "a"},       {1, 0, "x"},        {1024, 0, "x"},    {1025, 0, "after"}, {1026, 0, ""},
-        {2, 1, ""},        {3, 1, "2.0"},      {5, 1000000, "2.0"}, {6, 1048576, "2.0"}, {7, 1000000, ""},
-        {5, 1048577, ""},  {1, 1048580, "end"}, {0, 1048580, ""},  {1, 1048581, ""},   {-1, 0, ""},
-        {0, -1, ""},
+        {0, 0, "a"},         {1, 0, "x"},      {1024, 0, "x"},   {1025, 0, "after"},
+        {1026, 0, ""},       {2, 1, ""},       {3, 1, "2.0"},    {5, 1000000, "2.0"},
+        {6, 1048576, "2.0"}, {7, 1000000, ""}, {5, 1048577, ""}, {1, 1048580, "end"},
+        {0, 1048580, ""},    {1, 1048581, ""}, {-1, 0, ""},      {0, -1, ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(document->CellText(0, c.column, c.row), QString::fromUtf8(c.text)) << c.column << "," << c.row;
+        EXPECT_EQ(document->CellText(0, c.column, c.row), QString::fromUtf8(c.text))
+            << c.column << "," << c.row;
     EXPECT_EQ(document->CellText(1, 0, 0), "");
     EXPECT_EQ(document->CellText(-1, 0, 0), "");
 }
 
-TEST(OfficeReader, CoveredCellsAreEmptyButTakeTheirColumns)
-{
+TEST(OfficeReader, CoveredCellsAreEmptyButTakeTheirColumns) {
     const auto document = ParseRows(QStringLiteral(
         "<table:table-row>"
         "<table:table-cell table:number-columns-spanned=\"3\" table:number-rows-spanned=\"2\" "
         "office:value-type=\"string\"><text:p>merged</text:p></table:table-cell>"
-        "<table:covered-table-cell table:number-columns-repeated=\"2\"><text:p>hidden</text:p></table:covered-table-cell>"
+        "<table:covered-table-cell "
+        "table:number-columns-repeated=\"2\"><text:p>hidden</text:p></table:covered-table-cell>"
         "<table:table-cell office:value-type=\"string\"><text:p>next</text:p></table:table-cell>"
         "</table:table-row>"
         "<table:table-row><table:covered-table-cell table:number-columns-repeated=\"3\"/>"
-        "<table:table-cell office:value-type=\"float\" office:value=\"4\"><text:p>4</text:p></table:table-cell>"
+        "<table:table-cell office:value-type=\"float\" "
+        "office:value=\"4\"><text:p>4</text:p></table:table-cell>"
         "</table:table-row>"));
     const char* expected[2][5] = {{"merged", "", "", "next", ""}, {"", "", "", "4", ""}};
     for (int row = 0; row < 2; ++row)
@@ -120,8 +119,7 @@ TEST(OfficeReader, CoveredCellsAreEmptyButTakeTheirColumns)
                 << column << "," << row;
 }
 
-TEST(OfficeReader, CellTextIsTheDisplayedText)
-{
+TEST(OfficeReader, CellTextIsTheDisplayedText) {
     struct Case {
         const char* name;
         QString attributes;
@@ -130,18 +128,21 @@ TEST(OfficeReader, CellTextIsTheDisplayedText)
     } cases[] = {
         {"spaces", {}, "<text:p>a<text:s text:c=\"3\"/>b<text:s/>c</text:p>", "a   b c"},
         {"tab and line break", {}, "<text:p>a<text:tab/>b<text:line-break/>c</text:p>", "a\tb\nc"},
-        {"spans and links", {},
+        {"spans and links",
+         {},
          "<text:p>Boom <text:span text:style-name=\"T1\">len<text:span>gth</text:span></text:span> "
          "<text:a xlink:href=\"http://x\" xmlns:xlink=\"http://www.w3.org/1999/xlink\">m</text:a></text:p>",
          "Boom length m"},
         {"two paragraphs", {}, "<text:p>first</text:p><text:h>second</text:h>", "first\nsecond"},
         {"empty paragraph between", {}, "<text:p>a</text:p><text:p/><text:p>b</text:p>", "a\n\nb"},
-        {"comment skipped", {},
+        {"comment skipped",
+         {},
          "<office:annotation><dc:creator>me</dc:creator><text:p>a note</text:p></office:annotation>"
          "<text:p>12.5</text:p>",
          "12.5"},
         {"markup white space collapses", {}, "<text:p>\n  a \t\n b  </text:p>", "a b "},
-        {"sub-table ignored", {},
+        {"sub-table ignored",
+         {},
          "<text:p>outer</text:p><table:table table:is-sub-table=\"true\"><table:table-row><table:table-cell>"
          "<text:p>inner</text:p></table:table-cell></table:table-row></table:table>",
          "outer"},
@@ -154,7 +155,9 @@ TEST(OfficeReader, CellTextIsTheDisplayedText)
         {"no paragraph: value", "office:value-type=\"float\" office:value=\"12.5\"", {}, "12.5"},
         {"no paragraph: string value", "office:value-type=\"string\" office:string-value=\"T1\"", {}, "T1"},
         {"no paragraph: string value first",
-         "office:value-type=\"float\" office:value=\"3\" office:string-value=\"three\"", {}, "three"},
+         "office:value-type=\"float\" office:value=\"3\" office:string-value=\"three\"",
+         {},
+         "three"},
         {"empty cell", {}, {}, ""},
     };
     for (const Case& c : cases) {
@@ -163,19 +166,21 @@ TEST(OfficeReader, CellTextIsTheDisplayedText)
     }
 }
 
-TEST(OfficeReader, LimitsHoldAgainstHugeCounts)
-{
+TEST(OfficeReader, LimitsHoldAgainstHugeCounts) {
     // A space count of two thousand million gives a thousand spaces, and a cell's text stops at 64 Ki.
     auto document = ParseRows(CellXml("<text:p>a<text:s text:c=\"2000000000\"/>b</text:p>"));
     EXPECT_EQ(document->CellText(0, 0, 0), "a" + QString(1000, ' ') + "b");
-    document = ParseRows(CellXml("<text:p>" + QString("<text:s text:c=\"1000\"/>").repeated(100) + "b</text:p>"));
+    document =
+        ParseRows(CellXml("<text:p>" + QString("<text:s text:c=\"1000\"/>").repeated(100) + "b</text:p>"));
     EXPECT_EQ(document->CellText(0, 0, 0), QString(65536, ' '));
 
     // Counts far beyond the sheet end: the runs stop at 2^31, and what comes after them is dropped.
     document = ParseRows(QStringLiteral(
         "<table:table-row table:number-rows-repeated=\"99999999999999999999999\">"
-        "<table:table-cell table:number-columns-repeated=\"9223372036854775807\" office:value-type=\"string\">"
-        "<text:p>h</text:p></table:table-cell><table:table-cell office:value-type=\"string\"><text:p>lost</text:p>"
+        "<table:table-cell table:number-columns-repeated=\"9223372036854775807\" "
+        "office:value-type=\"string\">"
+        "<text:p>h</text:p></table:table-cell><table:table-cell "
+        "office:value-type=\"string\"><text:p>lost</text:p>"
         "</table:table-cell></table:table-row>"
         "<table:table-row table:number-rows-repeated=\"9223372036854775807\"><table:table-cell "
         "office:value-type=\"string\"><text:p>lost</text:p></table:table-cell></table:table-row>"
@@ -190,9 +195,9 @@ TEST(OfficeReader, LimitsHoldAgainstHugeCounts)
     EXPECT_EQ(document->CellText(0, 0, 0), "h");
 }
 
-TEST(OfficeReader, MalformedContentNamesTheLine)
-{
-    const QByteArray content = OdsContent({{"S", OdsRows({{"a"}})}}).toUtf8().replace("</text:p>", "</text:q>");
+TEST(OfficeReader, MalformedContentNamesTheLine) {
+    const QByteArray content =
+        OdsContent({{"S", OdsRows({{"a"}})}}).toUtf8().replace("</text:p>", "</text:q>");
     try {
         TOSheetDocument::Parse(content, {});
         FAIL() << "no error";
@@ -209,8 +214,7 @@ protected:
     QTemporaryDir dir;
 };
 
-TEST_F(OfficeFiles, ActiveSheetFromTheViewSettings)
-{
+TEST_F(OfficeFiles, ActiveSheetFromTheViewSettings) {
     const QString content = OdsContent({{"Pressure", OdsRows({{"p"}})}, {"Load", OdsRows({{"l"}})}});
     struct Case {
         const char* name;
@@ -236,8 +240,7 @@ TEST_F(OfficeFiles, ActiveSheetFromTheViewSettings)
     EXPECT_EQ(none->ActiveSheet(), -1);
 }
 
-TEST_F(OfficeFiles, OpensTheActiveSheetOfASpreadsheet)
-{
+TEST_F(OfficeFiles, OpensTheActiveSheetOfASpreadsheet) {
     WriteOds(Path("Chart.ODS"),
              OdsContent({{"Pressure", OdsRows({{"p"}})}, {"Load", OdsRows({{"", "10.0"}, {"3.0", "42.5"}})}}),
              OdsSettings("Load"));
@@ -254,19 +257,20 @@ TEST_F(OfficeFiles, OpensTheActiveSheetOfASpreadsheet)
     EXPECT_EQ(office.GetCellText(2, 1), "");
 }
 
-TEST_F(OfficeFiles, ReadsTheTablesOfATextDocument)
-{
+TEST_F(OfficeFiles, ReadsTheTablesOfATextDocument) {
     const QString content =
-        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><office:document-content ") + kOdsNamespaces +
-        QStringLiteral(" office:version=\"1.2\"><office:body><office:text><text:p>Chart of the crane</text:p>"
-                       "<text:section text:name=\"s\"><table:table table:name=\"Table1\"><table:table-column "
-                       "table:number-columns-repeated=\"2\"/><table:table-header-rows><table:table-row>"
-                       "<table:table-cell office:value-type=\"string\"><text:p>Radius</text:p></table:table-cell>"
-                       "<table:table-cell office:value-type=\"string\"><text:p>Load</text:p></table:table-cell>"
-                       "</table:table-row></table:table-header-rows><table:table-row><table:table-cell>"
-                       "<text:p>3.0</text:p></table:table-cell><table:table-cell><text:list><text:list-item>"
-                       "<text:p>42.5</text:p></text:list-item></text:list></table:table-cell></table:table-row>"
-                       "</table:table></text:section></office:text></office:body></office:document-content>");
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><office:document-content ") +
+        kOdsNamespaces +
+        QStringLiteral(
+            " office:version=\"1.2\"><office:body><office:text><text:p>Chart of the crane</text:p>"
+            "<text:section text:name=\"s\"><table:table table:name=\"Table1\"><table:table-column "
+            "table:number-columns-repeated=\"2\"/><table:table-header-rows><table:table-row>"
+            "<table:table-cell office:value-type=\"string\"><text:p>Radius</text:p></table:table-cell>"
+            "<table:table-cell office:value-type=\"string\"><text:p>Load</text:p></table:table-cell>"
+            "</table:table-row></table:table-header-rows><table:table-row><table:table-cell>"
+            "<text:p>3.0</text:p></table:table-cell><table:table-cell><text:list><text:list-item>"
+            "<text:p>42.5</text:p></text:list-item></text:list></table:table-cell></table:table-row>"
+            "</table:table></text:section></office:text></office:body></office:document-content>");
     WriteOds(Path("chart.odt"), content, {}, "application/vnd.oasis.opendocument.text");
     TOOffice office;
     office.Connect();
@@ -278,8 +282,7 @@ TEST_F(OfficeFiles, ReadsTheTablesOfATextDocument)
             EXPECT_EQ(office.GetCellText(column, row), expected[row][column]);
 }
 
-TEST_F(OfficeFiles, UnreadableFilesAreRefusedWithTheReason)
-{
+TEST_F(OfficeFiles, UnreadableFilesAreRefusedWithTheReason) {
     WriteBytes(Path("random.ods"), RandomBytes(4000));
     {
         // A zip package of something else.
@@ -332,8 +335,7 @@ TEST_F(OfficeFiles, UnreadableFilesAreRefusedWithTheReason)
     EXPECT_EQ(office.LastError(), "The file " + Path("empty.ods") + " holds no table.");
 }
 
-TEST_F(OfficeFiles, MissingFileOrNoDocument)
-{
+TEST_F(OfficeFiles, MissingFileOrNoDocument) {
     WriteOds(Path("a.ods"), OdsContent({{"S", OdsRows({{"a"}})}}));
     TOOffice office;
     office.Connect();
@@ -352,8 +354,7 @@ TEST_F(OfficeFiles, MissingFileOrNoDocument)
     EXPECT_THROW(office.GetCellText(0, 0), EOfficeError);
 }
 
-TEST(OfficeOpen, FileNameToURL)
-{
+TEST(OfficeOpen, FileNameToURL) {
     const std::pair<const char*, const char*> cases[] = {
         {"/tmp/a b.xls", "file:///tmp/a b.xls"},
         {"C:\\Charts\\LTM 1100.xls", "file:///C:/Charts/LTM 1100.xls"},
@@ -364,8 +365,7 @@ TEST(OfficeOpen, FileNameToURL)
         EXPECT_EQ(TOOffice::FileNameToURL(path), url) << path;
 }
 
-TEST(OfficeOpen, WithoutTheSuiteOnlyOpenDocumentFilesOpen)
-{
+TEST(OfficeOpen, WithoutTheSuiteOnlyOpenDocumentFilesOpen) {
     QTemporaryDir dir;
     WriteOds(dir.filePath("a.ods"), OdsContent({{"S", OdsRows({{"a"}})}}));
     WriteBytes(dir.filePath("a.xls"), "not read");
@@ -378,7 +378,8 @@ TEST(OfficeOpen, WithoutTheSuiteOnlyOpenDocumentFilesOpen)
     EXPECT_EQ(office.OfficeProgram, "");
     EXPECT_EQ(office.LastError(), "");
     EXPECT_EQ(office.OpenDocument(0, dir.filePath("a.xls")), 0);
-    EXPECT_EQ(office.LastError(), "The office suite (LibreOffice) is not installed, so " + dir.filePath("a.xls") +
+    EXPECT_EQ(office.LastError(), "The office suite (LibreOffice) is not installed, so " +
+                                      dir.filePath("a.xls") +
                                       " cannot be converted; .ods and .odt files can be read without it.");
     EXPECT_EQ(office.OpenDocument(0, dir.filePath("a.ods")), 1);
     EXPECT_EQ(office.GetCellText(0, 0), "a");
@@ -390,8 +391,7 @@ TEST(OfficeOpen, WithoutTheSuiteOnlyOpenDocumentFilesOpen)
 // .xlsx then names the second sheet as the active one, as if saved while it was shown.
 class OfficeConversion : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
+    static void SetUpTestSuite() {
         suite = QStandardPaths::findExecutable("soffice");
         if (suite.isEmpty())
             return;
@@ -402,10 +402,13 @@ protected:
             "<style:style style:name=\"ce1\" style:family=\"table-cell\" style:data-style-name=\"N11\"/>";
         const QString load =
             "<table:table-row><table:table-cell office:value-type=\"string\"><text:p>Radius</text:p>"
-            "</table:table-cell><table:table-cell office:value-type=\"float\" office:value=\"12.5\"><text:p>12.5"
+            "</table:table-cell><table:table-cell office:value-type=\"float\" "
+            "office:value=\"12.5\"><text:p>12.5"
             "</text:p></table:table-cell></table:table-row><table:table-row><table:table-cell "
-            "office:value-type=\"float\" office:value=\"3\"><text:p>3</text:p></table:table-cell><table:table-cell "
-            "table:style-name=\"ce1\" office:value-type=\"percentage\" office:value=\"0.5\"><text:p>50%</text:p>"
+            "office:value-type=\"float\" "
+            "office:value=\"3\"><text:p>3</text:p></table:table-cell><table:table-cell "
+            "table:style-name=\"ce1\" office:value-type=\"percentage\" "
+            "office:value=\"0.5\"><text:p>50%</text:p>"
             "</table:table-cell><table:table-cell office:value-type=\"string\"><text:p>T1 boom</text:p>"
             "</table:table-cell></table:table-row>";
         WriteOds(folder->filePath("chart.ods"),
@@ -435,17 +438,15 @@ protected:
             zip_fclose(file);
         static QByteArray patched;
         patched = workbook.replace("activeTab=\"0\"", "activeTab=\"1\"");
-        zip_file_add(archive, "xl/workbook.xml", zip_source_buffer(archive, patched.constData(), patched.size(), 0),
-                     ZIP_FL_OVERWRITE);
+        zip_file_add(archive, "xl/workbook.xml",
+                     zip_source_buffer(archive, patched.constData(), patched.size(), 0), ZIP_FL_OVERWRITE);
         zip_close(archive);
     }
-    static void TearDownTestSuite()
-    {
+    static void TearDownTestSuite() {
         delete folder;
         folder = nullptr;
     }
-    void SetUp() override
-    {
+    void SetUp() override {
         if (suite.isEmpty())
             GTEST_SKIP() << "LibreOffice (soffice) is not installed, so no conversion can be tried";
     }
@@ -454,8 +455,7 @@ protected:
     static inline QTemporaryDir* folder = nullptr;
 };
 
-TEST_F(OfficeConversion, SpreadsheetsOfOtherFormatsAreConvertedAndRead)
-{
+TEST_F(OfficeConversion, SpreadsheetsOfOtherFormatsAreConvertedAndRead) {
     TOOffice office;
     ASSERT_TRUE(office.Connect());
     EXPECT_TRUE(office.OfficeProgram.endsWith("soffice")) << qPrintable(office.OfficeProgram);
@@ -486,7 +486,8 @@ TEST_F(OfficeConversion, SpreadsheetsOfOtherFormatsAreConvertedAndRead)
         EXPECT_EQ(office.Document->SheetName(0), "Load");
         EXPECT_EQ(office.Sheet, active);
         EXPECT_EQ(office.GetCellText(1, 0), active == 1 ? "p" : "12.5");
-        const char* expected[3][4] = {{"Radius", "12.5", "", ""}, {"3", "50%", "T1 boom", ""}, {"", "", "", ""}};
+        const char* expected[3][4] = {
+            {"Radius", "12.5", "", ""}, {"3", "50%", "T1 boom", ""}, {"", "", "", ""}};
         for (int row = 0; row < 3; ++row)
             for (int column = 0; column < 4; ++column)
                 EXPECT_EQ(office.Document->CellText(0, column, row), QString(expected[row][column]))
@@ -495,8 +496,7 @@ TEST_F(OfficeConversion, SpreadsheetsOfOtherFormatsAreConvertedAndRead)
 }
 
 // Processes still running whose command line names this file.
-int ProcessesWith(const QString& file)
-{
+int ProcessesWith(const QString& file) {
     int count = 0;
     QDirIterator it("/proc", QDir::Dirs | QDir::NoDotAndDotDot);
     while (it.hasNext()) {
@@ -511,8 +511,7 @@ int ProcessesWith(const QString& file)
     return count;
 }
 
-TEST_F(OfficeConversion, ATimeLimitStopsTheSuite)
-{
+TEST_F(OfficeConversion, ATimeLimitStopsTheSuite) {
     const QString path = folder->filePath("slow chart.xls");
     ASSERT_TRUE(QFile::copy(folder->filePath("chart.xls"), path));
     TOOffice office;
@@ -522,8 +521,8 @@ TEST_F(OfficeConversion, ATimeLimitStopsTheSuite)
     clock.start();
     EXPECT_EQ(office.OpenDocument(0, path), 0);
     EXPECT_LT(clock.elapsed(), 3000);
-    EXPECT_EQ(office.LastError(),
-              "The office suite took longer than 0.001 s to convert " + path + "; the conversion was stopped.");
+    EXPECT_EQ(office.LastError(), "The office suite took longer than 0.001 s to convert " + path +
+                                      "; the conversion was stopped.");
     EXPECT_EQ(office.Document, nullptr);
     // The launcher and the program it started are both gone.
     QElapsedTimer gone;
@@ -533,8 +532,7 @@ TEST_F(OfficeConversion, ATimeLimitStopsTheSuite)
     EXPECT_EQ(ProcessesWith(path), 0);
 }
 
-TEST_F(OfficeConversion, ADocumentTheSuiteCannotLoadIsRefused)
-{
+TEST_F(OfficeConversion, ADocumentTheSuiteCannotLoadIsRefused) {
     // A package whose parts are no spreadsheet parts at all. (Random bytes named .xls are no test:
     // the suite takes them for a text file and converts that.)
     const QString path = folder->filePath("broken.xlsx");

@@ -25,14 +25,14 @@ inline const char* const kOdsNamespaces =
 // A package: the mimetype first and stored, the manifest, content.xml and (when given) settings.xml.
 // Throws std::runtime_error when the file cannot be written.
 inline void WriteOds(const QString& path, const QString& contentXml, const QString& settingsXml = {},
-                     const char* mimetype = "application/vnd.oasis.opendocument.spreadsheet")
-{
+                     const char* mimetype = "application/vnd.oasis.opendocument.spreadsheet") {
     const QByteArray type(mimetype);
     const QByteArray manifest =
         QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                    "<manifest:manifest xmlns:manifest=\"urn:oasis:names:tc:opendocument:xmlns:manifest:1.0\" "
                    "manifest:version=\"1.2\">\n"
-                   " <manifest:file-entry manifest:full-path=\"/\" manifest:version=\"1.2\" manifest:media-type=\"") +
+                   " <manifest:file-entry manifest:full-path=\"/\" manifest:version=\"1.2\" "
+                   "manifest:media-type=\"") +
         type +
         "\"/>\n"
         " <manifest:file-entry manifest:full-path=\"content.xml\" manifest:media-type=\"text/xml\"/>\n" +
@@ -76,18 +76,20 @@ inline void WriteOds(const QString& path, const QString& contentXml, const QStri
     }
 }
 
-inline QString OdsEscaped(const QString& text) { return text.toHtmlEscaped(); }
+inline QString OdsEscaped(const QString& text) {
+    return text.toHtmlEscaped();
+}
 
 // content.xml of a spreadsheet with these sheets, each given by its name and its rows' XML, and the
 // given automatic styles (number formats) for the cells' table:style-name.
-inline QString OdsContent(const QList<QPair<QString, QString>>& sheets, const QString& automaticStyles = {})
-{
-    QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<office:document-content ") +
-                  QString::fromLatin1(kOdsNamespaces) + QStringLiteral(" office:version=\"1.2\">") +
-                  (automaticStyles.isEmpty()
-                       ? QString()
-                       : QStringLiteral("<office:automatic-styles>%1</office:automatic-styles>").arg(automaticStyles)) +
-                  QStringLiteral("<office:body><office:spreadsheet>");
+inline QString OdsContent(const QList<QPair<QString, QString>>& sheets, const QString& automaticStyles = {}) {
+    QString xml =
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<office:document-content ") +
+        QString::fromLatin1(kOdsNamespaces) + QStringLiteral(" office:version=\"1.2\">") +
+        (automaticStyles.isEmpty()
+             ? QString()
+             : QStringLiteral("<office:automatic-styles>%1</office:automatic-styles>").arg(automaticStyles)) +
+        QStringLiteral("<office:body><office:spreadsheet>");
     for (const auto& [name, rows] : sheets)
         xml += QStringLiteral("<table:table table:name=\"%1\"><table:table-column/>%2</table:table>")
                    .arg(OdsEscaped(name), rows);
@@ -95,32 +97,33 @@ inline QString OdsContent(const QList<QPair<QString, QString>>& sheets, const QS
 }
 
 // Rows of text cells; an empty text is an empty cell.
-inline QString OdsRows(const QList<QStringList>& rows)
-{
+inline QString OdsRows(const QList<QStringList>& rows) {
     QString xml;
     for (const QStringList& row : rows) {
         xml += QStringLiteral("<table:table-row>");
         for (const QString& text : row)
-            xml += text.isEmpty() ? QStringLiteral("<table:table-cell/>")
-                                  : QStringLiteral("<table:table-cell office:value-type=\"string\"><text:p>%1</text:p>"
-                                                   "</table:table-cell>")
-                                        .arg(OdsEscaped(text));
+            xml += text.isEmpty()
+                       ? QStringLiteral("<table:table-cell/>")
+                       : QStringLiteral("<table:table-cell office:value-type=\"string\"><text:p>%1</text:p>"
+                                        "</table:table-cell>")
+                             .arg(OdsEscaped(text));
         xml += QStringLiteral("</table:table-row>");
     }
     return xml;
 }
 
 // settings.xml naming the active sheet.
-inline QString OdsSettings(const QString& activeSheet)
-{
+inline QString OdsSettings(const QString& activeSheet) {
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<office:document-settings ") +
            QString::fromLatin1(kOdsNamespaces) +
-           QStringLiteral(" office:version=\"1.2\"><office:settings>"
-                          "<config:config-item-set config:name=\"ooo:view-settings\">"
-                          "<config:config-item-map-indexed config:name=\"Views\"><config:config-item-map-entry>"
-                          "<config:config-item config:name=\"ViewId\" config:type=\"string\">view1</config:config-item>"
-                          "<config:config-item config:name=\"ActiveTable\" config:type=\"string\">%1</config:config-item>"
-                          "</config:config-item-map-entry></config:config-item-map-indexed>"
-                          "</config:config-item-set></office:settings></office:document-settings>")
+           QStringLiteral(
+               " office:version=\"1.2\"><office:settings>"
+               "<config:config-item-set config:name=\"ooo:view-settings\">"
+               "<config:config-item-map-indexed config:name=\"Views\"><config:config-item-map-entry>"
+               "<config:config-item config:name=\"ViewId\" config:type=\"string\">view1</config:config-item>"
+               "<config:config-item config:name=\"ActiveTable\" "
+               "config:type=\"string\">%1</config:config-item>"
+               "</config:config-item-map-entry></config:config-item-map-indexed>"
+               "</config:config-item-set></office:settings></office:document-settings>")
                .arg(OdsEscaped(activeSheet));
 }

@@ -1,0 +1,141 @@
+// A spreadsheet of 400 columns by 400 rows (load figures as numbers, a few texts) read the way the
+// spreadsheet import does it: opened, then every cell asked for and put into a string grid. Beside it
+// the floor: the package's content unzipped and its XML tokens read to the end, nothing kept. And
+// one conversion of the same sheet saved as .xls, which runs the office suite.
+#include "controls/tstringgrid.h"
+#include "loadchart/cooffice.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QXmlStreamReader>
+
+#include <benchmark/benchmark.h>
+
+#include <zip.h>
+
+namespace {
+
+constexpr int kSize = 400;
+
+void AddEntry(zip_t* archive, const char* name, const QByteArray& data, bool stored) {
+    const zip_int64_t index = zip_file_add(
+        archive, name, zip_source_buffer(archive, data.constData(), zip_uint64_t(data.size()), 0), 0);
+    if (stored && index >= 0)
+        zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_STORE, 0);
+}
+
+// The sheet's folder, made at the first use: chart.ods, and chart.xls when the suite is installed.
+const QTemporaryDir& Folder() {
+    static QTemporaryDir folder;
+    static bool made = false;
+    if (made)
+        return folder;
+    made = true;
+    QByteArray content =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<office:document-content "
+        "xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+        "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" "
+        "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" office:version=\"1.2\">"
+        "<office:body><office:spreadsheet><table:table table:name=\"Load\">";
+    for (int r = 0; r < kSize; ++r) {
+        content += "<table:table-row>";
+        for (int c = 0; c < kSize; ++c) {
+            if ((r * 7 + c) % 50 == 0) {
+                content += "<table:table-cell office:value-type=\"string\"><text:p>T" +
+                           QByteArray::number(c % 7) + " boom</text:p></table:table-cell>";
+            } else {
+                const QByteArray value = QByteArray::number(2.5 + ((r * 31 + c * 17) % 4000) * 0.5);
+                content += "<table:table-cell office:value-type=\"float\" office:value=\"" + value +
+                           "\"><text:p>" + value + "</text:p></table:table-cell>";
+            }
+        }
+        content += "</table:table-row>";
+    }
+    content += "</table:table></office:spreadsheet></office:body></office:document-content>";
+    const QByteArray ods = QFile::encodeName(folder.filePath("chart.ods"));
+    zip_t* archive = zip_open(ods.constData(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+    // libzip reads the buffers at zip_close.
+    const QByteArray mimetype = "application/vnd.oasis.opendocument.spreadsheet";
+    const QByteArray manifest =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><manifest:manifest "
+        "xmlns:manifest=\"urn:oasis:names:tc:opendocument:xmlns:manifest:1.0\" manifest:version=\"1.2\">"
+        "<manifest:file-entry manifest:full-path=\"/\" "
+        "manifest:media-type=\"application/vnd.oasis.opendocument.spreadsheet\"/><manifest:file-entry "
+        "manifest:full-path=\"content.xml\" manifest:media-type=\"text/xml\"/></manifest:manifest>";
+    AddEntry(archive, "mimetype", mimetype, true);
+    AddEntry(archive, "META-INF/manifest.xml", manifest, false);
+    AddEntry(archive, "content.xml", content, false);
+    zip_close(archive);
+
+    const QString suite = QStandardPaths::findExecutable("soffice");
+    if (!suite.isEmpty())
+        QProcess::execute(
+            suite, {"-env:UserInstallation=" + QUrl::fromLocalFile(folder.filePath("profile")).toString(),
+                    "--headless", "--norestore", "--nologo", "--convert-to", "xls", "--outdir", folder.path(),
+                    folder.filePath("chart.ods")});
+    return folder;
+}
+
+void ReadIntoGrid(benchmark::State& state, const QString& file) {
+    TStringGrid grid;
+    grid.SetColCount(kSize);
+    grid.SetRowCount(kSize);
+    TOOffice office;
+    for (auto _ : state) {
+        office.Connect();
+        if (office.OpenDocument(0, file) != 1 || !office.Document) {
+            state.SkipWithError(qPrintable(office.LastError()));
+            return;
+        }
+        grid.BeginUpdate();
+        for (int c = 0; c < kSize; ++c)
+            for (int r = 1; r < kSize; ++r)
+                grid.SetCells(c, r, office.GetCellText(c, r));
+        grid.EndUpdate();
+    }
+    if (grid.Cells(1, 1).isEmpty())
+        state.SkipWithError("nothing read");
+}
+
+void BM_OdsReadIntoGrid(benchmark::State& state) {
+    ReadIntoGrid(state, Folder().filePath("chart.ods"));
+}
+
+void BM_OdsReadFloor(benchmark::State& state) {
+    const QByteArray ods = QFile::encodeName(Folder().filePath("chart.ods"));
+    for (auto _ : state) {
+        zip_t* archive = zip_open(ods.constData(), ZIP_RDONLY, nullptr);
+        zip_stat_t stat;
+        zip_stat(archive, "content.xml", 0, &stat);
+        QByteArray content(qsizetype(stat.size), Qt::Uninitialized);
+        zip_file_t* file = zip_fopen(archive, "content.xml", 0);
+        zip_fread(file, content.data(), stat.size);
+        zip_fclose(file);
+        zip_discard(archive);
+        QXmlStreamReader xml(content);
+        qint64 tokens = 0;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            ++tokens;
+        }
+        benchmark::DoNotOptimize(tokens);
+    }
+}
+
+void BM_XlsConversion(benchmark::State& state) {
+    const QString xls = Folder().filePath("chart.xls");
+    if (!QFile::exists(xls)) {
+        state.SkipWithError("LibreOffice (soffice) is not installed");
+        return;
+    }
+    ReadIntoGrid(state, xls);
+}
+
+BENCHMARK(BM_OdsReadIntoGrid)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OdsReadFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_XlsConversion)->Iterations(2)->Unit(benchmark::kMillisecond);
+
+} // namespace
