@@ -4,13 +4,17 @@
 #include "loadchart/unit_oosheetimport.h"
 #include "support/locale_guard.h"
 #include "support/main_window_fixture.h"
+#include "support/ods_writer.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -436,6 +440,68 @@ TEST_F(SheetImportTest, DoubleClicksChooseColumnsAndTheGridsShowTheMarks)
     form->seBoomRowLoad->setValue(9);
     EXPECT_EQ(CellColour(form->sgImportLoad, 5, 9), silver);
     EXPECT_EQ(CellColour(form->sgImportLoad, 5, 1), white);
+}
+
+// The sheet as a spreadsheet's rows from row 0, which the import never reads.
+QList<QStringList> SheetRows(const Sheet& sheet, const QString& title)
+{
+    QList<QStringList> rows{{title}};
+    for (const auto& [row, line] : sheet) {
+        while (rows.size() < row)
+            rows.append(QStringList());
+        rows.append(line.split('|'));
+    }
+    return rows;
+}
+
+TEST_F(SheetImportTest, ReadsTheActiveSheetsOfRealDocumentsAndApplies)
+{
+    QTemporaryDir folder;
+    const QString loads = folder.filePath("loads.ods");
+    const QString pressures = folder.filePath("pressures.ods");
+    // The chart stands on the second sheet, which was the active one when the document was saved.
+    WriteOds(loads,
+             OdsContent({{"Notes", OdsRows({{"", "not this sheet"}})},
+                         {"Chart", OdsRows(SheetRows(kLoadSheet, "Load chart 40 t"))}}),
+             OdsSettings("Chart"));
+    WriteOds(pressures, OdsContent({{"Pressures", OdsRows(SheetRows(kPressureSheet, "Outrigger pressures"))}}));
+    for (TStringGrid* grid : {form->sgImportLoad, form->sgImportPressure}) {
+        grid->ClearCells();
+        grid->SetCells(1, 0, "kept");
+    }
+
+    form->show();
+    form->edtFileName->setText(loads);
+    form->btnConnectClick();
+    form->btnReadSheetClick();
+    form->edtFileName->setText(pressures);
+    form->btnConnectClick();
+    form->btnReadPressureClick();
+    EXPECT_TRUE(prompt.shown.isEmpty());
+    EXPECT_EQ(Row(form->sgImportLoad, 0, 3), QStringList({"", "kept", ""}));
+    EXPECT_EQ(Row(form->sgImportLoad, 1, 5), QStringList({"", "10.5", "15", "20", ""}));
+    EXPECT_EQ(Row(form->sgImportLoad, 7, 4), QStringList({"", "0", "0", "50"}));
+    EXPECT_EQ(Row(form->sgImportPressure, 4, 7), QStringList({"3", "40", "41.5", "30", "31.5", "20", "21.5"}));
+    EXPECT_EQ(Row(form->sgImportPressure, 0, 3), QStringList({"", "kept", ""}));
+
+    form->btnAddtoGridClick();
+    form->btnCheckClick();
+    EXPECT_EQ(form->memoError->toPlainText(), "");
+    form->btnApplyClick();
+    EXPECT_EQ(Row(editor->sgBoomLength, 0, 4), QStringList({"", "10.50", "15.00", "20.00"}));
+    EXPECT_EQ(Row(editor->sgLoadTable, 3, 4), QStringList({"5.00", "30.00", "25.00", "18.00"}));
+    EXPECT_EQ(Row(editor->sgPressureTable, 2, 4), QStringList({"4.00", "36.50", "29.50", ""}));
+
+    const QString shots = qEnvironmentVariable("PELVANO_SCREENSHOTS");
+    if (!shots.isEmpty()) {
+        form->resize(1280, 860);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(form->grab().save(QDir(shots).filePath("sheet-import.png")));
+        editor->resize(1000, 700);
+        editor->show();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(editor->grab().save(QDir(shots).filePath("sheet-import-applied.png")));
+    }
 }
 
 } // namespace
