@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -557,7 +558,8 @@ QString TOOffice::ConvertToOds(const QString& path, const QString& outDir) {
     while (process.state() != QProcess::NotRunning) {
         if (process.waitForFinished(100))
             break;
-        QCoreApplication::processEvents();
+        // Painted, but not clickable: a second Connect meanwhile would start a second conversion.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         if (clock.elapsed() > ConversionTimeoutMs) {
             timedOut = true;
 #ifdef Q_OS_UNIX
