@@ -6,6 +6,7 @@
 #include "app/myutils.h"
 #include "app/unit_messagebox.h"
 #include "controls/canvasutils.h"
+#include "controls/namedwidgets.h"
 #include "controls/tcanvas.h"
 #include "controls/tcolors.h"
 #include "crane/cranetypepickers.h"
@@ -467,14 +468,6 @@ QLabel* NewLabel(QWidget* parent, const char* name, const QRect& geometry)
     label->setTextFormat(Qt::PlainText);
     label->setGeometry(geometry);
     return label;
-}
-
-QLineEdit* NewEdit(QWidget* parent, const char* name, const QRect& geometry)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    edit->setGeometry(geometry);
-    return edit;
 }
 
 // Group box contents: the style label and combo at the top, the notebook under them.

@@ -7,6 +7,7 @@
 #include "app/myutils.h"
 #include "app/unit_main.h"
 #include "controls/canvasutils.h"
+#include "controls/namedwidgets.h"
 #include "controls/tcanvas.h"
 #include "crane/cranetypepickers.h"
 
@@ -139,14 +140,6 @@ std::vector<TEditPlace> EditPlaces()
         {&TFormCraneSuspendCounterweight::edtSCW1_Length3, "edtSCW1_Length3",
          Midpoint({b.R, b.B}, DepthEnd(b), DepthNormalX(b), DepthNormalY(b), kDepthOffset)},
     };
-}
-
-QLineEdit* NewEdit(QWidget* parent, const char* name, const QRect& geometry)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    edit->setGeometry(geometry);
-    return edit;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "app/myutils.h"
 #include "controls/kranimage.h"
+#include "controls/namedwidgets.h"
 #include "controls/tcolors.h"
 #include "controls/tpanel.h"
 #include "controls/tspinbutton.h"
@@ -376,13 +377,6 @@ QToolButton* NewToolButton(QWidget* parent, const char* name, const QString& tex
     button->setText(text);
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     button->setMinimumWidth(60);
-    return button;
-}
-
-QPushButton* NewButton(QWidget* parent, const char* name, const QString& text = QString())
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromLatin1(name));
     return button;
 }
 

@@ -3,6 +3,7 @@
 #include "app/beep.h"
 #include "app/myutils.h"
 #include "app/unit_messagebox.h"
+#include "controls/namedwidgets.h"
 #include "controls/tstringgrid.h"
 #include "loadchart/unit_craneloaddata.h"
 
@@ -40,21 +41,6 @@ std::function<void()> Guarded(std::function<void()> handler)
             ShowCurrentException();
         }
     };
-}
-
-QPushButton* NewButton(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    return button;
-}
-
-QLineEdit* NewEdit(QWidget* parent, const char* name, const QString& text, int width)
-{
-    auto* edit = new QLineEdit(text, parent);
-    edit->setObjectName(QLatin1String(name));
-    edit->setFixedWidth(width);
-    return edit;
 }
 
 QToolButton* NewToolButton(QWidget* parent, const char* name, const QString& caption, QStyle::StandardPixmap icon)

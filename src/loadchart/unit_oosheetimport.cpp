@@ -4,6 +4,7 @@
 #include "app/myutils.h"
 #include "app/prompt.h"
 #include "app/unit_messagebox.h"
+#include "controls/namedwidgets.h"
 #include "controls/tpanel.h"
 #include "controls/tstringgrid.h"
 #include "loadchart/unit_craneloaddata.h"
@@ -36,21 +37,6 @@ QSpinBox* NewSpin(QWidget* parent, const char* name, int value, int maximum = kM
     spin->setRange(0, maximum);
     spin->setValue(value);
     return spin;
-}
-
-QPushButton* NewButton(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    return button;
-}
-
-QLineEdit* NewEdit(QWidget* parent, const char* name, const QString& text, int width)
-{
-    auto* edit = new QLineEdit(text, parent);
-    edit->setObjectName(name);
-    edit->setFixedWidth(width);
-    return edit;
 }
 
 TStringGrid* NewGrid(QWidget* parent, const char* name, int cols, int rows)
