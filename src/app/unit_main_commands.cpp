@@ -85,17 +85,6 @@ void SetCraneUuid(sqlite_db& db, const QString& uuid)
     db.exec("UPDATE kran SET uuid=? WHERE id=1;", {uuid});
 }
 
-// No failure leaves a command: it is shown, and the command ends there.
-template <class Command>
-void Guarded(Command&& command)
-{
-    try {
-        command();
-    } catch (...) {
-        ShowCurrentException();
-    }
-}
-
 bool CraneCanBeSaved(const CraneNames& names, TFormCrane* editor)
 {
     // A file that Open would refuse is not written: the user is sent to the value that needs a fix.

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <exception>
+#include <utility>
 #include <vector>
 
 class QFrame;
@@ -76,6 +77,24 @@ int AskQuestionArg(const QString& text, const QString& argument, bool withCancel
 QString ExceptionText(const std::exception_ptr& failure);
 // The standard exception display: inside a catch block, shows the failure's message.
 void ShowCurrentException();
+
+// Runs a command so that no failure leaves it (one leaving an event handler would end the event
+// loop): the failure is shown, and the command ends there.
+template <class Command>
+void Guarded(Command&& command)
+{
+    try {
+        command();
+    } catch (...) {
+        ShowCurrentException();
+    }
+}
+// The same as a handler to connect: every call runs guarded.
+template <class Command>
+auto GuardedHandler(Command command)
+{
+    return [command = std::move(command)] { Guarded(command); };
+}
 
 // Holds back the OK boxes (error, warning, information) asked for while it lives; the outermost one
 // shows them, in order, when it ends. A wait window stays on top and would cover a box, so a command

@@ -24,24 +24,11 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <functional>
 #include <vector>
 
 namespace {
 
 const QColor kMoneyGreen(192, 220, 192);
-
-// A failure inside a handler must not leave through the event loop, which would end the program.
-std::function<void()> Guarded(std::function<void()> handler)
-{
-    return [handler = std::move(handler)] {
-        try {
-            handler();
-        } catch (...) {
-            ShowCurrentException();
-        }
-    };
-}
 
 QToolButton* NewToolButton(QWidget* parent, const char* name, const QString& caption, QStyle::StandardPixmap icon)
 {
@@ -134,9 +121,10 @@ void TFormLoadDataImportHelper::BuildControls()
         side->setFixedWidth(90);
 
     pmGrid = new QMenu(this);
-    popSpalteeinfuegen = pmGrid->addAction("Spalte einfügen", this, Guarded([this] { popSpalteeinfuegenClick(); }));
+    popSpalteeinfuegen =
+        pmGrid->addAction("Spalte einfügen", this, GuardedHandler([this] { popSpalteeinfuegenClick(); }));
     popSpalteeinfuegen->setObjectName("popSpalteeinfuegen");
-    Spaltelschen1 = pmGrid->addAction("Spalte löschen", this, Guarded([this] { Spaltelschen1Click(); }));
+    Spaltelschen1 = pmGrid->addAction("Spalte löschen", this, GuardedHandler([this] { Spaltelschen1Click(); }));
     Spaltelschen1->setObjectName("Spaltelschen1");
     sgTmp->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(sgTmp, &QWidget::customContextMenuRequested, pmGrid, [this](const QPoint& at) {
@@ -160,14 +148,14 @@ void TFormLoadDataImportHelper::BuildControls()
         {Button7, &TFormLoadDataImportHelper::Button7Click},
         {btnFillSpaces, &TFormLoadDataImportHelper::btnFillSpacesClick}};
     for (const auto& [button, handler] : clicks)
-        connect(button, &QPushButton::clicked, this, Guarded([this, handler] { (this->*handler)(); }));
-    connect(tbSchliessen, &QToolButton::clicked, this, Guarded([this] { tbSchliessenClick(); }));
-    connect(tbSpeichern, &QToolButton::clicked, this, Guarded([this] { tbSpeichernClick(); }));
-    connect(ListBox1, &QListWidget::itemClicked, this, Guarded([this] { ListBox1Click(); }));
+        connect(button, &QPushButton::clicked, this, GuardedHandler([this, handler] { (this->*handler)(); }));
+    connect(tbSchliessen, &QToolButton::clicked, this, GuardedHandler([this] { tbSchliessenClick(); }));
+    connect(tbSpeichern, &QToolButton::clicked, this, GuardedHandler([this] { tbSpeichernClick(); }));
+    connect(ListBox1, &QListWidget::itemClicked, this, GuardedHandler([this] { ListBox1Click(); }));
     // Moving through the list with the keys is a click on each entry reached.
     connect(ListBox1, &QListWidget::currentRowChanged, this, [this] {
         if (ListBox1->hasFocus())
-            Guarded([this] { ListBox1Click(); })();
+            Guarded([this] { ListBox1Click(); });
     });
 
     auto* top = new QVBoxLayout(this);
@@ -229,9 +217,9 @@ void TFormLoadDataImportHelper::BuildControls()
 bool TFormLoadDataImportHelper::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonRelease && (watched == Memo1->viewport() || watched == Memo2->viewport()))
-        Guarded([this] { Memo1Click(); })();
+        Guarded([this] { Memo1Click(); });
     else if (event->type() == QEvent::KeyPress && watched == Memo1 && !static_cast<QKeyEvent*>(event)->text().isEmpty())
-        Guarded([this] { Memo1KeyPress(); })(); // a typed character, before the text box takes it
+        Guarded([this] { Memo1KeyPress(); }); // a typed character, before the text box takes it
     return QWidget::eventFilter(watched, event);
 }
 
