@@ -76,6 +76,20 @@ void TFormCraneLoadData::sgLoadTableSetEditText(TStringGrid*, int col, int row, 
     sgPressureTable->viewport()->update();
 }
 
+void TFormCraneLoadData::ImportBoomLength(int col, const QString& length)
+{
+    sgBoomLength->SetCells(col, 0, length);
+    if (!length.isEmpty())
+        sgBoomLengthSetEditText(sgBoomLength, col, 0, length);
+}
+
+void TFormCraneLoadData::ImportRadius(int row, const QString& radius, const QString& notified)
+{
+    sgLoadTable->SetCells(0, row, radius);
+    if (!radius.isEmpty())
+        sgLoadTableSetEditText(sgLoadTable, 0, row, notified);
+}
+
 void TFormCraneLoadData::sgBoomLengthKeyPress(QObject* sender, QChar& key)
 {
     GridNumberKeyFilter(sender, key, false);

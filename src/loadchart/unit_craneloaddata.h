@@ -75,6 +75,11 @@ public:
     // forms after they have written the cell themselves; neither marks the chart changed.
     void sgBoomLengthSetEditText(TStringGrid* sender, int col, int row, const QString& text);
     void sgLoadTableSetEditText(TStringGrid* sender, int col, int row, const QString& text);
+    // For the import forms: a boom length or a radius written into its cell, then the edit
+    // notification given; an empty text empties the cell without it. The radius's notification
+    // takes the text in its shorter form.
+    void ImportBoomLength(int col, const QString& length);
+    void ImportRadius(int row, const QString& radius, const QString& notified);
     void sgBoomLengthKeyPress(QObject* sender, QChar& key);
     void sgTelescopKeyPress(QObject* sender, QChar& key);
     // Keeps the four grids on the same column (and the load and pressure grids on the same row)

@@ -431,18 +431,13 @@ void TFormLoadDataImportHelper::tbSpeichernClick()
             text = sgTmp->Cells(col, row);
             if (text.isEmpty())
                 continue;
-            const QString length = StorageToDisplay(text, "0.00");
-            editor->sgBoomLength->SetCells(col, row, length);
-            editor->sgBoomLengthSetEditText(editor->sgBoomLength, col, row, length);
+            editor->ImportBoomLength(col, StorageToDisplay(text, "0.00"));
         }
         for (col = 0, row = 1; row < sgTmp->RowCount(); ++row) {
             text = sgTmp->Cells(col, row);
             if (text.isEmpty())
                 continue;
-            const QString radius = StorageToDisplay(text, "0.00#");
-            const QString shortRadius = StorageToDisplay(text, "0.00");
-            editor->sgLoadTable->SetCells(col, row, radius);
-            editor->sgLoadTableSetEditText(editor->sgLoadTable, col, row, shortRadius);
+            editor->ImportRadius(row, StorageToDisplay(text, "0.00#"), StorageToDisplay(text, "0.00"));
         }
         for (col = 1; col < sgTmp->ColCount(); ++col)
             for (row = 1; row < sgTmp->RowCount(); ++row) {

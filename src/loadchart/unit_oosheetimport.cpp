@@ -570,18 +570,10 @@ void TFormOOSheetImport::btnApplyClick()
     if (!editor)
         return;
     try {
-        for (int c = 1; c < sgLoad->ColCount(); ++c) {
-            const QString length = Converted(sgLoad, "load", c, 0, "0.00");
-            editor->sgBoomLength->SetCells(c, 0, length);
-            if (!length.isEmpty())
-                editor->sgBoomLengthSetEditText(editor->sgBoomLength, c, 0, length);
-        }
-        for (int r = 1; r < sgLoad->RowCount(); ++r) {
-            const QString radius = Converted(sgLoad, "load", 0, r, "0.00#");
-            editor->sgLoadTable->SetCells(0, r, radius);
-            if (!radius.isEmpty())
-                editor->sgLoadTableSetEditText(editor->sgLoadTable, 0, r, Converted(sgLoad, "load", 0, r, "0.00"));
-        }
+        for (int c = 1; c < sgLoad->ColCount(); ++c)
+            editor->ImportBoomLength(c, Converted(sgLoad, "load", c, 0, "0.00"));
+        for (int r = 1; r < sgLoad->RowCount(); ++r)
+            editor->ImportRadius(r, Converted(sgLoad, "load", 0, r, "0.00#"), Converted(sgLoad, "load", 0, r, "0.00"));
         for (int c = 1; c < sgLoad->ColCount(); ++c) {
             for (int r = 1; r < sgLoad->RowCount(); ++r)
                 editor->sgLoadTable->SetCells(c, r, Converted(sgLoad, "load", c, r, "0.00#"));
