@@ -2,6 +2,7 @@
 #include "controls/tstringgrid.h"
 #include "loadchart/unit_craneloaddata.h"
 #include "loadchart/unit_loaddataimporthelper.h"
+#include "support/grid_rows.h"
 #include "support/main_window_fixture.h"
 
 #include <QAction>
@@ -63,18 +64,6 @@ protected:
             for (int col = 0; col < cells.size(); ++col)
                 grid->SetCells(col, row, cells[col]);
         }
-    }
-    // The cells within the grid's counts, a row per line as "a|b|c".
-    static QStringList GridRows(const TStringGrid* grid)
-    {
-        QStringList rows;
-        for (int row = 0; row < grid->RowCount(); ++row) {
-            QStringList cells;
-            for (int col = 0; col < grid->ColCount(); ++col)
-                cells << grid->Cells(col, row);
-            rows << cells.join('|');
-        }
-        return rows;
     }
     void Show()
     {

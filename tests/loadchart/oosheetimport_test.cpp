@@ -2,6 +2,7 @@
 #include "controls/tstringgrid.h"
 #include "loadchart/unit_craneloaddata.h"
 #include "loadchart/unit_oosheetimport.h"
+#include "support/grid_rows.h"
 #include "support/locale_guard.h"
 #include "support/main_window_fixture.h"
 #include "support/ods_writer.h"
@@ -29,19 +30,6 @@ void Fill(TStringGrid* grid, const Sheet& rows)
         for (int col = 0; col < cells.size(); ++col)
             grid->SetCells(col, row, cells[col]);
     }
-}
-
-// The grid's rows within its counts, "|" between the cells.
-QStringList Rows(const TStringGrid* grid)
-{
-    QStringList rows;
-    for (int row = 0; row < grid->RowCount(); ++row) {
-        QStringList cells;
-        for (int col = 0; col < grid->ColCount(); ++col)
-            cells << grid->Cells(col, row);
-        rows << cells.join('|');
-    }
-    return rows;
 }
 
 QStringList Row(const TStringGrid* grid, int row, int cols)
@@ -143,10 +131,10 @@ TEST_F(SheetImportTest, AddCollectsTheMarkedCells)
 {
     form->btnAddtoGridClick();
     EXPECT_EQ(form->memoError->toPlainText(), "");
-    EXPECT_EQ(Rows(form->sgLoad), QStringList({"|10.5|15|20", "3|40|30|20", "4|35|28|", "5|30|25|18"}));
+    EXPECT_EQ(GridRows(form->sgLoad), QStringList({"|10.5|15|20", "3|40|30|20", "4|35|28|", "5|30|25|18"}));
     // Column 0 takes the pressure sheet's radii; the others the column right of each load column.
-    EXPECT_EQ(Rows(form->sgPressure), QStringList({"3|41.5|31.5|21.5", "4|36.5|29.5|", "5|31.5|26.5|19.5"}));
-    EXPECT_EQ(Rows(form->sgTelescope), QStringList({"|0|46|100", "|0|0|50"}));
+    EXPECT_EQ(GridRows(form->sgPressure), QStringList({"3|41.5|31.5|21.5", "4|36.5|29.5|", "5|31.5|26.5|19.5"}));
+    EXPECT_EQ(GridRows(form->sgTelescope), QStringList({"|0|46|100", "|0|0|50"}));
 }
 
 TEST_F(SheetImportTest, AddWithDifferingColumnCountsChangesNothing)
@@ -166,14 +154,14 @@ TEST_F(SheetImportTest, AddWithoutPressureLeavesThePressureResultAlone)
     List(form->lbPressureSelect, {"7"});
     form->btnAddtoGridClick();
     EXPECT_EQ(form->memoError->toPlainText(), "");
-    EXPECT_EQ(Rows(form->sgLoad).at(1), "3|40|30|20");
-    EXPECT_EQ(Rows(form->sgPressure), QStringList({"kept"}));
+    EXPECT_EQ(GridRows(form->sgLoad).at(1), "3|40|30|20");
+    EXPECT_EQ(GridRows(form->sgPressure), QStringList({"kept"}));
 
     // With no column chosen at all, no cell is written.
     List(form->lbLoadSelect, {});
     form->btnAddtoGridClick();
-    EXPECT_EQ(Rows(form->sgLoad), QStringList({"", "", "", ""}));
-    EXPECT_EQ(Rows(form->sgTelescope), QStringList({"", ""}));
+    EXPECT_EQ(GridRows(form->sgLoad), QStringList({"", "", "", ""}));
+    EXPECT_EQ(GridRows(form->sgTelescope), QStringList({"", ""}));
 }
 
 TEST_F(SheetImportTest, AChosenColumnBeyondTheGridCountsButStaysEmpty)
@@ -182,7 +170,7 @@ TEST_F(SheetImportTest, AChosenColumnBeyondTheGridCountsButStaysEmpty)
     List(form->lbLoadSelect, {"0", "30", "1"});
     form->btnAddtoGridClick();
     EXPECT_EQ(form->sgLoad->ColCount(), 3);
-    EXPECT_EQ(Rows(form->sgLoad), QStringList({"|10.5|", "3|40|", "4|35|", "5|30|"}));
+    EXPECT_EQ(GridRows(form->sgLoad), QStringList({"|10.5|", "3|40|", "4|35|", "5|30|"}));
 }
 
 TEST_F(SheetImportTest, CheckComparesTheSheetsRowsShiftedByTheOffset)

@@ -2,6 +2,7 @@
 
 #include "boom/ckranload.h"
 #include "controls/tstringgrid.h"
+#include "support/grid_rows.h"
 #include "support/image_probe.h"
 
 #include <QApplication>
@@ -47,18 +48,7 @@ protected:
     }
 
     // The table's rows, each "cell|cell|...".
-    QStringList Table() const
-    {
-        const TStringGrid* grid = planer->sgTable;
-        QStringList rows;
-        for (int r = 0; r < grid->RowCount(); ++r) {
-            QStringList cells;
-            for (int c = 0; c < grid->ColCount(); ++c)
-                cells << grid->Cells(c, r);
-            rows << cells.join('|');
-        }
-        return rows;
-    }
+    QStringList Table() const { return GridRows(planer->sgTable); }
 
     int chart = -1;
 };
