@@ -8,6 +8,8 @@
 #include "db/sqlite_db.h"
 #include "loadchart/unit_craneloaddata.h"
 
+#include "chart_sql.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
@@ -27,18 +29,12 @@ constexpr int kRadii = 60;
 
 int FillChart(sqlite_db& db)
 {
-    db.exec(QStringLiteral("DELETE FROM kranlast; DELETE FROM teleskopzustand; DELETE FROM kranlastdaten;"));
-    db.exec(QStringLiteral("INSERT INTO kranlast (idkran,auslegertyp,auslegerzusatz,betriebsart,ballast,zentralballast,"
-                           "schwebeballast,arbeitsbereich,abstuetzbasis,kipplast,hauptauslegerlaenge,abgewinkelt,"
-                           "abgewinkeltbis,verlaengerung,auslegerhoehe,minhaken,zusatzspitzenlaenge,"
-                           "zusatzspitzenwinkel,montagespitzenwinkel,winkelabstand,zusatz,sonstiges) "
-                           "VALUES(1,0,0,'5',40.5,0,0,0,-1,'DIN/ISO',0,0,0,0,0,0,0,0,'','','','otlu=kN;');"));
+    db.exec(kClearCharts);
+    db.exec(InsertChartSql("0,0,'5',40.5,0,0,0,-1,'DIN/ISO',0,0,0,0,0,0,0,0,'','','','otlu=kN;'"));
     const int chart = int(db.lastInsertRowId());
     sqlite_transaction transaction(db);
-    sqlite_statement states(db, QStringLiteral("INSERT INTO teleskopzustand (idkranlast,cellx,auslegerlaenge,"
-                                               "tabellennr,teleskopnr,zustand,sonstiges) VALUES(?,?,?,?,?,?,'');"));
-    sqlite_statement data(db, QStringLiteral("INSERT INTO kranlastdaten (idkranlast,cellx,celly,traglast,stuetzkraft,"
-                                             "auslegerlaenge,ausladung,sonstiges) VALUES(?,?,?,?,?,?,?,' ');"));
+    sqlite_statement states(db, kInsertTelescope);
+    sqlite_statement data(db, kInsertChartData);
     for (int c = 1; c <= kLengths; ++c)
         states.exec({chart, c, 10.0 + c * 1.25, "T1", "A", "0;46;92;100;100;0;0"});
     for (int r = 1; r <= kRadii; ++r)
@@ -108,15 +104,11 @@ void BM_SaveChartFloor(benchmark::State& state)
     for (auto _ : state) {
         sqlite_transaction transaction(db);
         db.exec(QStringLiteral("DELETE FROM teleskopzustand WHERE idkranlast=?;"), {chart});
-        sqlite_statement states(db, QStringLiteral("INSERT INTO teleskopzustand (idkranlast,cellx,auslegerlaenge,"
-                                                   "tabellennr,teleskopnr,zustand,sonstiges) "
-                                                   "VALUES(?,?,?,?,?,?,'');"));
+        sqlite_statement states(db, kInsertTelescope);
         for (int c = 1; c <= kLengths; ++c)
             states.exec({chart, c, QString::number(10.0 + c * 1.25), "T1", "A", "0;46;92;100;100;0;0"});
         db.exec(QStringLiteral("DELETE FROM kranlastdaten WHERE idkranlast=?;"), {chart});
-        sqlite_statement data(db, QStringLiteral("INSERT INTO kranlastdaten (idkranlast,cellx,celly,traglast,"
-                                                 "stuetzkraft,auslegerlaenge,ausladung,sonstiges) "
-                                                 "VALUES(?,?,?,?,?,?,?,' ');"));
+        sqlite_statement data(db, kInsertChartData);
         for (int r = 1; r <= kRadii; ++r)
             data.exec({chart, 0, r, "0", "0", "0", QString::number(2.5 + r * 0.5)});
         for (int c = 1; c <= kLengths; ++c)

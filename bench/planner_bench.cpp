@@ -16,6 +16,7 @@
 #include "controls/kranimage.h"
 #include "controls/tbitmap.h"
 #include "controls/trecordingcanvas.h"
+#include "chart_sql.h"
 #include "lattice_crane.h"
 #include "replay.h"
 
@@ -42,21 +43,13 @@ double Radius(int row) { return 2.5 + row * 1.5; }
 // The crane's charts; returns the id of the one in the middle.
 int FillCrane(sqlite_db& db)
 {
-    db.exec(QStringLiteral("DELETE FROM kran; DELETE FROM kranlast; DELETE FROM teleskopzustand; "
-                           "DELETE FROM kranlastdaten;"));
+    db.exec(QStringLiteral("DELETE FROM kran;") + kClearCharts);
     db.exec(QStringLiteral("INSERT INTO kran (id,uuid,version,idhersteller,seriennr,quelltyp,quelle,krantyp,"
                            "bezeichnung,tragfaehigkeit,auslegerlaenge,farben,abmessungen,sonstiges) "
                            "VALUES(1,'{B}',1,16,'',-1,'',0,'AT',50,40,'16777215;16888215','AB:;','');"));
     sqlite_transaction transaction(db);
-    sqlite_statement chart(db, QStringLiteral(
-                                   "INSERT INTO kranlast (idkran,auslegertyp,auslegerzusatz,betriebsart,ballast,"
-                                   "zentralballast,schwebeballast,arbeitsbereich,abstuetzbasis,kipplast,"
-                                   "hauptauslegerlaenge,abgewinkelt,abgewinkeltbis,verlaengerung,auslegerhoehe,"
-                                   "minhaken,zusatzspitzenlaenge,zusatzspitzenwinkel,montagespitzenwinkel,"
-                                   "winkelabstand,zusatz,sonstiges) "
-                                   "VALUES(1,0,0,'5',?,0,0,0,6.0,'DIN/ISO',0,0,0,0,0,0,0,0,'','','','otlu=kN;');"));
-    sqlite_statement data(db, QStringLiteral("INSERT INTO kranlastdaten (idkranlast,cellx,celly,traglast,stuetzkraft,"
-                                             "auslegerlaenge,ausladung,sonstiges) VALUES(?,?,?,?,?,?,?,' ');"));
+    sqlite_statement chart(db, InsertChartSql("0,0,'5',?,0,0,0,6.0,'DIN/ISO',0,0,0,0,0,0,0,0,'','','','otlu=kN;'"));
+    sqlite_statement data(db, kInsertChartData);
     int middle = -1;
     for (int n = 0; n < kCharts; ++n) {
         chart.exec({2.5 * n});
@@ -148,31 +141,22 @@ double JibLength(int column) { return 18.0 + 6.0 * (column - 1); }
 
 void FillLatticeCrane(sqlite_db& db)
 {
-    db.exec(QStringLiteral("DELETE FROM kran; DELETE FROM kranlast; DELETE FROM teleskopzustand; "
-                           "DELETE FROM kranlastdaten;"));
+    db.exec(QStringLiteral("DELETE FROM kran;") + kClearCharts);
     db.exec(QStringLiteral("INSERT INTO kran (id,uuid,version,idhersteller,seriennr,quelltyp,quelle,krantyp,"
                            "bezeichnung,tragfaehigkeit,auslegerlaenge,farben,abmessungen,sonstiges) "
                            "VALUES(1,'{L}',1,16,'',-1,'',1,'LR',600,100,'3381759;4227327',?,'');"),
             {QString::fromLatin1(kLatticeCrawler)});
     sqlite_transaction transaction(db);
-    sqlite_statement chart(db, QStringLiteral(
-                                   "INSERT INTO kranlast (idkran,auslegertyp,auslegerzusatz,betriebsart,ballast,"
-                                   "zentralballast,schwebeballast,arbeitsbereich,abstuetzbasis,kipplast,"
-                                   "hauptauslegerlaenge,abgewinkelt,abgewinkeltbis,verlaengerung,auslegerhoehe,"
-                                   "minhaken,zusatzspitzenlaenge,zusatzspitzenwinkel,montagespitzenwinkel,"
-                                   "winkelabstand,zusatz,sonstiges) "
-                                   "VALUES(1,40,1,'SL',?,0,100,0,0,'DIN/ISO',?,?,0,3,0,0,0,0,'','','','otlu=kN;');"));
-    sqlite_statement states(db, QStringLiteral("INSERT INTO teleskopzustand (idkranlast,cellx,auslegerlaenge,"
-                                               "tabellennr,teleskopnr,zustand,sonstiges) VALUES(?,?,?,'','','0;','');"));
-    sqlite_statement data(db, QStringLiteral("INSERT INTO kranlastdaten (idkranlast,cellx,celly,traglast,stuetzkraft,"
-                                             "auslegerlaenge,ausladung,sonstiges) VALUES(?,?,?,?,?,?,?,' ');"));
+    sqlite_statement chart(db, InsertChartSql("40,1,'SL',?,0,100,0,0,'DIN/ISO',?,?,0,3,0,0,0,0,'','','','otlu=kN;'"));
+    sqlite_statement states(db, kInsertTelescope);
+    sqlite_statement data(db, kInsertChartData);
     for (int n = 0; n < 300; ++n) {
         chart.exec({20.0 + 5 * (n / 15), 30.0 + 6 * (n % 5), 75.0 + 5 * ((n / 5) % 3)});
         const int id = int(db.lastInsertRowId());
         for (int r = 1; r <= kJibRadii; ++r)
             data.exec({id, 0, r, QVariant(), QVariant(), QVariant(), 8.0 + 2 * r});
         for (int c = 1; c <= kJibLengths; ++c) {
-            states.exec({id, c, JibLength(c)});
+            states.exec({id, c, JibLength(c), "", "", "0;"});
             for (int r = 1; r <= kJibRadii; ++r)
                 data.exec({id, c, r, 200.0 / (r + c), 900.0 - 10 * r, JibLength(c), 8.0 + 2 * r});
         }
