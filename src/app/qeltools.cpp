@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QSignalBlocker>
+#include <QTreeWidget>
 
 sqlite_db* WorkingDatabase() { return QelMain ? QelMain->Database : nullptr; }
 
@@ -49,6 +50,20 @@ void FillComboFromQuery(QComboBox* combo, const QString& sql, const char* column
         // The items added so far stay, without a choice.
         combo->setCurrentIndex(-1);
     }
+}
+
+void FillListFromQuery(QTreeWidget* list, const QString& sql, const QVariantList& params,
+                       const std::function<void(const sqlite_fields& row, QTreeWidgetItem* item)>& fill)
+{
+    if (!list)
+        return;
+    list->setUpdatesEnabled(false);
+    list->clear();
+    if (sqlite_db* db = WorkingDatabase()) {
+        for (const sqlite_fields& row : db->query(sql, params))
+            fill(row, new QTreeWidgetItem(list));
+    }
+    list->setUpdatesEnabled(true);
 }
 
 int ManufacturerIdByName(const QString& name)

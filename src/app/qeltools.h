@@ -1,9 +1,15 @@
 #pragma once
 
+#include "db/sqlite_db.h"
+
 #include <QString>
+#include <QVariantList>
+
+#include <functional>
 
 class QComboBox;
-class sqlite_db;
+class QTreeWidget;
+class QTreeWidgetItem;
 
 // The main window's working database; nullptr before the main window has one.
 sqlite_db* WorkingDatabase();
@@ -17,6 +23,10 @@ void FillManufacturerCombo(QComboBox* combo);
 // through StorageToDisplay, "" keeps the text. The choice shown before stays when it is still listed,
 // else item 0; a value that fails ends the filling with the items so far and nothing selected.
 void FillComboFromQuery(QComboBox* combo, const QString& sql, const char* column, const QString& format);
+// Empties the list and adds an item per row of the query, filled by fill; the list is drawn once, at
+// the end. Without a working database the list stays empty.
+void FillListFromQuery(QTreeWidget* list, const QString& sql, const QVariantList& params,
+                       const std::function<void(const sqlite_fields& row, QTreeWidgetItem* item)>& fill);
 // The id of the manufacturer of exactly that name (letter case counts); -1 when there is none.
 int ManufacturerIdByName(const QString& name);
 // "" when there is none.

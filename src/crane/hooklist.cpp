@@ -27,21 +27,14 @@ int SelectedHookId(QTreeWidget* list)
 
 void FillHookListView(QTreeWidget* list, int craneId)
 {
-    if (!list)
-        return;
-    list->setUpdatesEnabled(false);
-    list->clear();
-    if (sqlite_db* db = WorkingDatabase()) {
-        for (const sqlite_fields& row :
-             db->query("SELECT * FROM kranhaken WHERE idkran=? ORDER BY traglast;", {craneId})) {
-            auto* item = new QTreeWidgetItem(list);
-            item->setText(0, FieldText(row, "id"));
-            int column = 1;
-            for (const THookColumn& value : HookColumns)
-                item->setText(column++, StorageToDisplayOrText(FieldText(row, value.column), value.format));
-        }
-    }
-    list->setUpdatesEnabled(true);
+    FillListFromQuery(list, "SELECT * FROM kranhaken WHERE idkran=? ORDER BY traglast;", {craneId},
+                      [](const sqlite_fields& row, QTreeWidgetItem* item) {
+                          item->setText(0, FieldText(row, "id"));
+                          int column = 1;
+                          for (const THookColumn& value : HookColumns)
+                              item->setText(column++,
+                                            StorageToDisplayOrText(FieldText(row, value.column), value.format));
+                      });
 }
 
 bool NewHookCommand(const cKranHook& hook, int craneId)

@@ -67,18 +67,10 @@ bool DeleteChartRows(sqlite_db& db, int id, QString& error)
 
 void FillLoadListView(QTreeWidget* list, int craneId)
 {
-    if (!list)
-        return;
-    list->setUpdatesEnabled(false);
-    list->clear();
-    if (sqlite_db* db = WorkingDatabase()) {
-        for (const sqlite_fields& row :
-             db->query("SELECT * FROM kranlast WHERE idkran=? "
-                       "ORDER BY auslegertyp, ballast, hauptauslegerlaenge, abstuetzbasis, abgewinkelt;",
-                       {craneId}))
-            LoadChartToListItem(row, new QTreeWidgetItem(list));
-    }
-    list->setUpdatesEnabled(true);
+    FillListFromQuery(list,
+                      "SELECT * FROM kranlast WHERE idkran=? "
+                      "ORDER BY auslegertyp, ballast, hauptauslegerlaenge, abstuetzbasis, abgewinkelt;",
+                      {craneId}, LoadChartToListItem);
 }
 
 bool NewLoadChartCommand(TFormCrane& form)
