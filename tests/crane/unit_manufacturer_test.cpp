@@ -110,8 +110,9 @@ TEST_F(ManufacturerDialog, NewAndRenameStoreTrimmedNamesAndRefuseTakenOnes)
             EXPECT_TRUE(prompt.shown.isEmpty());
             const int id = ManufacturerIdByName(c.stored);
             EXPECT_NE(id, -1);
-            if (c.rename)
+            if (c.rename) {
                 EXPECT_EQ(id, renamed);
+            }
             EXPECT_EQ(Names().size(), before.size() + (c.rename ? 0 : 1));
             EXPECT_TRUE(Select(c.stored)); // the list is filled again
         }
