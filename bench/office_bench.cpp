@@ -4,6 +4,7 @@
 // one conversion of the same sheet saved as .xls, which runs the office suite.
 #include "controls/tstringgrid.h"
 #include "loadchart/cooffice.h"
+#include "support/ods_writer.h"
 
 #include <QFile>
 #include <QProcess>
@@ -20,13 +21,6 @@ namespace {
 
 constexpr int kSize = 400;
 
-void AddEntry(zip_t* archive, const char* name, const QByteArray& data, bool stored) {
-    const zip_int64_t index = zip_file_add(
-        archive, name, zip_source_buffer(archive, data.constData(), zip_uint64_t(data.size()), 0), 0);
-    if (stored && index >= 0)
-        zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_STORE, 0);
-}
-
 // The sheet's folder, made at the first use: chart.ods, and chart.xls when the suite is installed.
 const QTemporaryDir& Folder() {
     static QTemporaryDir folder;
@@ -34,41 +28,22 @@ const QTemporaryDir& Folder() {
     if (made)
         return folder;
     made = true;
-    QByteArray content =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<office:document-content "
-        "xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
-        "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" "
-        "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" office:version=\"1.2\">"
-        "<office:body><office:spreadsheet><table:table table:name=\"Load\">";
+    QString rows;
     for (int r = 0; r < kSize; ++r) {
-        content += "<table:table-row>";
+        rows += "<table:table-row>";
         for (int c = 0; c < kSize; ++c) {
             if ((r * 7 + c) % 50 == 0) {
-                content += "<table:table-cell office:value-type=\"string\"><text:p>T" +
-                           QByteArray::number(c % 7) + " boom</text:p></table:table-cell>";
+                rows += "<table:table-cell office:value-type=\"string\"><text:p>T" + QString::number(c % 7) +
+                        " boom</text:p></table:table-cell>";
             } else {
-                const QByteArray value = QByteArray::number(2.5 + ((r * 31 + c * 17) % 4000) * 0.5);
-                content += "<table:table-cell office:value-type=\"float\" office:value=\"" + value +
-                           "\"><text:p>" + value + "</text:p></table:table-cell>";
+                const QString value = QString::number(2.5 + ((r * 31 + c * 17) % 4000) * 0.5);
+                rows += "<table:table-cell office:value-type=\"float\" office:value=\"" + value + "\"><text:p>" +
+                        value + "</text:p></table:table-cell>";
             }
         }
-        content += "</table:table-row>";
+        rows += "</table:table-row>";
     }
-    content += "</table:table></office:spreadsheet></office:body></office:document-content>";
-    const QByteArray ods = QFile::encodeName(folder.filePath("chart.ods"));
-    zip_t* archive = zip_open(ods.constData(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
-    // libzip reads the buffers at zip_close.
-    const QByteArray mimetype = "application/vnd.oasis.opendocument.spreadsheet";
-    const QByteArray manifest =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><manifest:manifest "
-        "xmlns:manifest=\"urn:oasis:names:tc:opendocument:xmlns:manifest:1.0\" manifest:version=\"1.2\">"
-        "<manifest:file-entry manifest:full-path=\"/\" "
-        "manifest:media-type=\"application/vnd.oasis.opendocument.spreadsheet\"/><manifest:file-entry "
-        "manifest:full-path=\"content.xml\" manifest:media-type=\"text/xml\"/></manifest:manifest>";
-    AddEntry(archive, "mimetype", mimetype, true);
-    AddEntry(archive, "META-INF/manifest.xml", manifest, false);
-    AddEntry(archive, "content.xml", content, false);
-    zip_close(archive);
+    WriteOds(folder.filePath("chart.ods"), OdsContent({{"Load", rows}}));
 
     const QString suite = QStandardPaths::findExecutable("soffice");
     if (!suite.isEmpty())
