@@ -19,9 +19,6 @@
 
 namespace {
 
-constexpr int kTelescopeCodeRow = 8;
-constexpr int kFirstTelescopeState = 1;
-constexpr int kLastTelescopeState = 7;
 const QColor kYellow(255, 255, 0);
 
 double CellNumber(const TStringGrid* grid, int col, int row) { return StrToFloatDef(grid->Cells(col, row), 0); }
@@ -110,7 +107,7 @@ void TFormCraneLoadData::sgLoadTableSelectCell(TStringGrid* sender, int col, int
     if (sender != sgBoomLength)
         sgBoomLength->SelectCell(col, 0);
     if (sender != sgTelescop)
-        sgTelescop->SelectCells(col, kFirstTelescopeState, kLastTelescopeState);
+        sgTelescop->SelectCells(col, 1, kTelescopeStates);
 }
 
 void TFormCraneLoadData::sgBoomLengthExit(TStringGrid* sender)

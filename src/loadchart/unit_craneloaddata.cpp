@@ -44,10 +44,6 @@ TFormCraneLoadData* FormCraneLoadData = nullptr;
 
 namespace {
 
-constexpr int kTelescopeRows = 10;
-constexpr int kTelescopeCodeRow = 8;
-constexpr int kChartNumberRow = 9;
-constexpr int kTelescopeStates = 7;
 constexpr double kSmallestLoad = 0.001;
 // Cell numbers past this come from a damaged file: no chart has so many boom lengths or radii,
 // and a grid of that size would not fit in memory.
@@ -185,9 +181,8 @@ QLabel* NewTitlePanel(QWidget* parent, const char* name)
 {
     auto* title = new QLabel(parent);
     title->setObjectName(QLatin1String(name));
-    title->setAutoFillBackground(true);
+    FillBackground(title, kPageTitleColour);
     QPalette palette = title->palette();
-    palette.setColor(QPalette::Window, kPageTitleColour);
     palette.setColor(QPalette::WindowText, Qt::white);
     title->setPalette(palette);
     QFont font = title->font();
@@ -220,10 +215,7 @@ QToolButton* NewListButton(QWidget* parent, const char* name, TDialogGlyph glyph
 QWidget* NewSkyBlueBar(QWidget* parent)
 {
     auto* bar = new QWidget(parent);
-    bar->setAutoFillBackground(true);
-    QPalette palette = bar->palette();
-    palette.setColor(QPalette::Window, kSkyBlue);
-    bar->setPalette(palette);
+    FillBackground(bar, kSkyBlue);
     return bar;
 }
 
@@ -270,10 +262,7 @@ void TFormCraneLoadData::BuildControls()
 {
     resize(790, 617);
     setSizeGripEnabled(true);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
-    setAutoFillBackground(true);
+    FillBackground(this, Qt::white);
     auto* top = new QVBoxLayout(this);
     top->setContentsMargins(0, 0, 0, 4);
     top->setSpacing(2);
@@ -858,12 +847,11 @@ void TFormCraneLoadData::spMonatgespitzeGradHinzufuegenClick()
     }
     const QString angle = ListNumber(edtSpitzenwinkel->text());
     edtSpitzenwinkel->setText(angle);
-    for (int i = 0; i < ListBoxMontagespitzeWinkel->count(); ++i)
-        if (ListBoxMontagespitzeWinkel->item(i)->text().compare(angle, Qt::CaseInsensitive) == 0) {
-            Beep();
-            ShowErrorMessageArg(LangText("msg.ShortJibAngleExist"), angle);
-            return;
-        }
+    if (!ListBoxMontagespitzeWinkel->findItems(angle, Qt::MatchFixedString).isEmpty()) {
+        Beep();
+        ShowErrorMessageArg(LangText("msg.ShortJibAngleExist"), angle);
+        return;
+    }
     ListBoxMontagespitzeWinkel->addItem(angle);
     edtSpitzenwinkel->clear();
     Modified = true;

@@ -200,6 +200,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The telescope grid's rows: the states I to VII in rows 1 to 7, the code and the chart number below.
+    static constexpr int kTelescopeStates = 7;
+    static constexpr int kTelescopeCodeRow = 8;
+    static constexpr int kChartNumberRow = 9;
+    static constexpr int kTelescopeRows = 10;
+
     void BuildControls();
     void BuildHeader(QVBoxLayout* top);
     void BuildPages(QVBoxLayout* top);

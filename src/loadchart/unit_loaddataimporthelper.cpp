@@ -4,6 +4,7 @@
 #include "app/myutils.h"
 #include "app/unit_messagebox.h"
 #include "controls/namedwidgets.h"
+#include "controls/tcolors.h"
 #include "controls/tstringgrid.h"
 #include "loadchart/unit_craneloaddata.h"
 
@@ -81,10 +82,7 @@ void TFormLoadDataImportHelper::BuildControls()
 
     pnlX = new QLabel(this);
     pnlX->setObjectName("pnlX");
-    pnlX->setAutoFillBackground(true);
-    QPalette palette = pnlX->palette();
-    palette.setColor(QPalette::Window, kMoneyGreen);
-    pnlX->setPalette(palette);
+    FillBackground(pnlX, kMoneyGreen);
     pnlX->setFrameShape(QFrame::Panel);
     pnlX->setFrameShadow(QFrame::Sunken);
     pnlX->setAlignment(Qt::AlignCenter);

@@ -5,6 +5,7 @@
 #include "app/prompt.h"
 #include "app/unit_messagebox.h"
 #include "controls/namedwidgets.h"
+#include "controls/tcolors.h"
 #include "controls/tpanel.h"
 #include "controls/tstringgrid.h"
 #include "loadchart/unit_craneloaddata.h"
@@ -59,12 +60,6 @@ TPanel* NewColourPanel(QWidget* parent, const char* name, int windowsColor)
     panel->SetColor(windowsColor);
     panel->setFixedSize(18, 18);
     return panel;
-}
-
-QColor PanelColour(const TPanel* panel)
-{
-    const int c = panel->Color();
-    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
 
 bool Listed(const QListWidget* list, int col)
@@ -368,7 +363,7 @@ bool TFormOOSheetImport::DrawMarkedCell(QPainter& painter, int col, int row, con
         mark = pnlColorSD;
     if (!mark)
         return false;
-    DrawCellText(painter, rect, PanelColour(mark), Qt::black, pressure ? sgImportPressure->Cells(col, row)
+    DrawCellText(painter, rect, ColorToQColor(mark->Color()), Qt::black, pressure ? sgImportPressure->Cells(col, row)
                                                                          : sgImportLoad->Cells(col, row));
     return true;
 }
