@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QItemSelection>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
@@ -249,6 +250,42 @@ void TStringGrid::RemoveFromCells(const QString& text)
     for (auto it = cells_.begin(); it != cells_.end(); ++it)
         it.value().remove(text, Qt::CaseSensitive);
     model_->AllChanged();
+}
+
+void TStringGrid::InsertColumn(int at)
+{
+    BeginUpdate();
+    SetColCount(ColCount() + 1);
+    for (int col = ColCount() - 1; col > at; --col)
+        for (int row = 0; row < RowCount(); ++row)
+            SetCells(col, row, Cells(col - 1, row));
+    for (int row = 0; row < RowCount(); ++row)
+        SetCells(at, row, QString());
+    EndUpdate();
+}
+
+void TStringGrid::DeleteColumn(int at)
+{
+    BeginUpdate();
+    const int last = ColCount() - 1;
+    for (int col = at; col < last; ++col)
+        for (int row = 0; row < RowCount(); ++row)
+            SetCells(col, row, Cells(col + 1, row));
+    for (int row = 0; row < RowCount(); ++row)
+        SetCells(last, row, QString());
+    SetColCount(last);
+    EndUpdate();
+}
+
+void TStringGrid::SetPopupMenu(QMenu* menu)
+{
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, menu, [this, menu](const QPoint& at) {
+        const QModelIndex cell = indexAt(at);
+        if (cell.isValid())
+            setCurrentIndex(cell);
+        menu->popup(viewport()->mapToGlobal(at));
+    });
 }
 
 void DrawCellText(QPainter& painter, const QRect& rect, const QColor& background, const QColor& text,

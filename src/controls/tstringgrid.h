@@ -9,6 +9,7 @@
 
 class QColor;
 class QLineEdit;
+class QMenu;
 class QPainter;
 class TStringGridDelegate;
 class TStringGridModel;
@@ -34,6 +35,11 @@ public:
     void ClearCells();
     // Removes every occurrence of the text from every cell, also those beyond the counts.
     void RemoveFromCells(const QString& text);
+    // One column more, the columns from at on moved one place right and column at emptied.
+    void InsertColumn(int at);
+    // The columns right of at moved one place left and one column less; the last column is emptied
+    // first, as a cell beyond the count would come back when the grid grows.
+    void DeleteColumn(int at);
     // Many cells written between these are shown once at the end, not one by one.
     void BeginUpdate();
     void EndUpdate();
@@ -65,6 +71,9 @@ public:
     void SetDrawCell(TDrawCell draw) { drawCell_ = std::move(draw); }
     // Runs on every cell editor the grid opens, before it takes the first key.
     void SetCellEditorSetup(std::function<void(QLineEdit*)> setup) { editorSetup_ = std::move(setup); }
+    // The menu pops up on a right click, which first makes the cell under the mouse current, so
+    // that the menu's commands act on it.
+    void SetPopupMenu(QMenu* menu);
     // Makes (col, row) the current cell and selects the cells from it to (col, lastRow) of its column;
     // nothing outside the grid.
     void SelectCells(int col, int row, int lastRow);

@@ -29,15 +29,6 @@ void CopyCell(TStringGrid* grid, int fromCol, int fromRow, int toCol, int toRow)
     grid->SetCells(toCol, toRow, grid->Cells(fromCol, fromRow));
 }
 
-// Every row of column `from` into column `to`; nothing for a grid without column `to` (the
-// boom-length grid has one column more than the others).
-void CopyColumn(TStringGrid* grid, int from, int to)
-{
-    if (to < grid->ColCount())
-        for (int r = 0; r < grid->RowCount(); ++r)
-            CopyCell(grid, from, r, to, r);
-}
-
 void EmptyColumn(TStringGrid* grid, int col)
 {
     for (int r = 0; r < grid->RowCount(); ++r)
@@ -243,18 +234,8 @@ void TFormCraneLoadData::popSpalteeinfuegenClick()
         Beep();
         return;
     }
-    TStringGrid* const grids[] = {sgBoomLength, sgLoadTable, sgPressureTable, sgTelescop};
-    for (TStringGrid* grid : grids) {
-        grid->BeginUpdate();
-        grid->SetColCount(grid->ColCount() + 1);
-    }
-    for (int k = sgBoomLength->ColCount() - 1; k > at; --k)
-        for (TStringGrid* grid : grids)
-            CopyColumn(grid, k - 1, k);
-    for (TStringGrid* grid : grids) {
-        EmptyColumn(grid, at);
-        grid->EndUpdate();
-    }
+    for (TStringGrid* grid : {sgBoomLength, sgLoadTable, sgPressureTable, sgTelescop})
+        grid->InsertColumn(at);
     Modified = true;
 }
 
@@ -267,18 +248,8 @@ void TFormCraneLoadData::Spaltelschen1Click()
         Beep();
         return;
     }
-    TStringGrid* const grids[] = {sgBoomLength, sgLoadTable, sgPressureTable, sgTelescop};
-    for (TStringGrid* grid : grids)
-        grid->BeginUpdate();
-    for (int k = at; k < sgBoomLength->ColCount() - 1; ++k)
-        for (TStringGrid* grid : grids)
-            CopyColumn(grid, k + 1, k);
-    for (TStringGrid* grid : grids) {
-        const int last = grid->ColCount() - 1;
-        EmptyColumn(grid, last);
-        grid->SetColCount(last);
-        grid->EndUpdate();
-    }
+    for (TStringGrid* grid : {sgBoomLength, sgLoadTable, sgPressureTable, sgTelescop})
+        grid->DeleteColumn(at);
     Modified = true;
 }
 

@@ -630,18 +630,8 @@ void TFormCraneLoadData::BuildGrids(QVBoxLayout* top)
     pmLoadTable = new QMenu(this);
     Zeileeinfgem1 = pmLoadTable->addAction(QString(), this, [this] { Zeileeinfgem1Click(); });
     Zeileeinfgem1->setObjectName("Zeileeinfgem1");
-    const auto popUp = [](TStringGrid* grid, QMenu* menu) {
-        grid->setContextMenuPolicy(Qt::CustomContextMenu);
-        QObject::connect(grid, &QWidget::customContextMenuRequested, menu, [grid, menu](const QPoint& at) {
-            // The command acts on the cell under the mouse, as a right click makes it current.
-            const QModelIndex cell = grid->indexAt(at);
-            if (cell.isValid())
-                grid->setCurrentIndex(cell);
-            menu->popup(grid->viewport()->mapToGlobal(at));
-        });
-    };
-    popUp(sgBoomLength, pmBoomLength);
-    popUp(sgLoadTable, pmLoadTable);
+    sgBoomLength->SetPopupMenu(pmBoomLength);
+    sgLoadTable->SetPopupMenu(pmLoadTable);
 }
 
 void TFormCraneLoadData::ApplyLanguage()

@@ -124,14 +124,7 @@ void TFormLoadDataImportHelper::BuildControls()
     popSpalteeinfuegen->setObjectName("popSpalteeinfuegen");
     Spaltelschen1 = pmGrid->addAction("Spalte löschen", this, GuardedHandler([this] { Spaltelschen1Click(); }));
     Spaltelschen1->setObjectName("Spaltelschen1");
-    sgTmp->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(sgTmp, &QWidget::customContextMenuRequested, pmGrid, [this](const QPoint& at) {
-        // The command acts on the column under the mouse, as a right click makes it current.
-        const QModelIndex cell = sgTmp->indexAt(at);
-        if (cell.isValid())
-            sgTmp->setCurrentIndex(cell);
-        pmGrid->popup(sgTmp->viewport()->mapToGlobal(at));
-    });
+    sgTmp->SetPopupMenu(pmGrid);
 
     const std::pair<QPushButton*, void (TFormLoadDataImportHelper::*)()> clicks[] = {
         {btnSendDataToGrid, &TFormLoadDataImportHelper::btnSendDataToGridClick},
@@ -389,14 +382,7 @@ void TFormLoadDataImportHelper::popSpalteeinfuegenClick()
         Beep();
         return;
     }
-    sgTmp->BeginUpdate();
-    sgTmp->SetColCount(sgTmp->ColCount() + 1);
-    for (int col = sgTmp->ColCount() - 1; col > at; --col)
-        for (int row = 0; row < sgTmp->RowCount(); ++row)
-            sgTmp->SetCells(col, row, sgTmp->Cells(col - 1, row));
-    for (int row = 0; row < sgTmp->RowCount(); ++row)
-        sgTmp->SetCells(at, row, QString());
-    sgTmp->EndUpdate();
+    sgTmp->InsertColumn(at);
 }
 
 void TFormLoadDataImportHelper::Spaltelschen1Click()
@@ -404,16 +390,7 @@ void TFormLoadDataImportHelper::Spaltelschen1Click()
     const int at = sgTmp->Col();
     if (at < 0)
         return;
-    const int last = sgTmp->ColCount() - 1;
-    sgTmp->BeginUpdate();
-    for (int col = at; col < last; ++col)
-        for (int row = 0; row < sgTmp->RowCount(); ++row)
-            sgTmp->SetCells(col, row, sgTmp->Cells(col + 1, row));
-    // A cell beyond the count would come back when the grid grows again.
-    for (int row = 0; row < sgTmp->RowCount(); ++row)
-        sgTmp->SetCells(last, row, QString());
-    sgTmp->SetColCount(last);
-    sgTmp->EndUpdate();
+    sgTmp->DeleteColumn(at);
 }
 
 void TFormLoadDataImportHelper::tbSpeichernClick()
