@@ -7,7 +7,9 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPalette>
 #include <QSignalSpy>
@@ -421,4 +423,60 @@ TEST(TStringGrid, SelectCellsMarksARunOfOneColumn)
     grid.SelectCell(1, 10);
     EXPECT_EQ(QPoint(grid.Col(), grid.Row()), QPoint(2, 1));
     EXPECT_EQ(moves.count(), 1);
+}
+
+namespace {
+
+// The rows of the first cols columns, "a|b|c" each.
+QStringList Columns(const TStringGrid& grid, int cols)
+{
+    QStringList rows;
+    for (int row = 0; row < grid.RowCount(); ++row) {
+        QStringList cells;
+        for (int col = 0; col < cols; ++col)
+            cells << grid.Cells(col, row);
+        rows << cells.join('|');
+    }
+    return rows;
+}
+
+} // namespace
+
+TEST(TStringGrid, InsertAndDeleteAColumnMoveTheOthers)
+{
+    TStringGrid grid;
+    grid.SetColCount(3);
+    grid.SetRowCount(2);
+    for (int col = 0; col < 3; ++col)
+        for (int row = 0; row < 2; ++row)
+            grid.SetCells(col, row, QString("%1%2").arg(QChar('a' + col)).arg(row));
+    grid.SetCells(4, 0, "far"); // beyond the count, untouched by both
+
+    grid.InsertColumn(1);
+    EXPECT_EQ(grid.ColCount(), 4);
+    EXPECT_EQ(Columns(grid, 5), QStringList({"a0||b0|c0|far", "a1||b1|c1|"}));
+
+    grid.DeleteColumn(0);
+    EXPECT_EQ(grid.ColCount(), 3);
+    EXPECT_EQ(Columns(grid, 5), QStringList({"|b0|c0||far", "|b1|c1||"}));
+    // The emptied last column stays empty when the grid grows again.
+    grid.SetColCount(4);
+    EXPECT_EQ(grid.Cells(3, 0), "");
+}
+
+TEST(TStringGrid, ARightClickMakesTheCellCurrentAndPopsUpTheMenu)
+{
+    TStringGrid grid;
+    grid.SetColCount(4);
+    grid.SetRowCount(4);
+    QMenu menu;
+    menu.addAction("command");
+    grid.SetPopupMenu(&menu);
+    grid.show();
+    const QRect cell = grid.visualRect(grid.model()->index(2, 3));
+    QContextMenuEvent click(QContextMenuEvent::Mouse, cell.center(), grid.viewport()->mapToGlobal(cell.center()));
+    QApplication::sendEvent(grid.viewport(), &click);
+    EXPECT_EQ(QPoint(grid.Col(), grid.Row()), QPoint(3, 2));
+    EXPECT_TRUE(menu.isVisible());
+    menu.close();
 }
