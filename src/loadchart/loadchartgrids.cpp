@@ -125,31 +125,29 @@ bool TFormCraneLoadData::sgBoomLengthDrawCell(QPainter& painter, int col, int ro
 
 bool TFormCraneLoadData::sgLoadTableDrawCell(QPainter& painter, int col, int row, const QRect& rect, bool)
 {
-    const QPalette& colours = sgLoadTable->palette();
-    const QString text = sgLoadTable->Cells(col, row);
     if (col == 0 && row > 0) {
-        DrawCellText(painter, rect, kYellow, colours.text().color(), text);
+        DrawCellText(painter, rect, kYellow, sgLoadTable->palette().text().color(), sgLoadTable->Cells(col, row));
         return true;
     }
-    if (col < 1 || row < 1 || sgLoadTable->Cells(col, 0).isEmpty() || sgLoadTable->Cells(0, row).isEmpty())
-        return false;
-    if (IsCellPlausible(StrToIntDef(cbBoomType->currentText(), 0), CellNumber(sgLoadTable, 0, row),
-                        CellNumber(sgLoadTable, col, 0)))
-        return false;
-    DrawCellText(painter, rect, colours.button().color(), colours.text().color(), text);
-    return true;
+    return DrawUnreachableCell(sgLoadTable, painter, col, row, rect, 0);
 }
 
 bool TFormCraneLoadData::sgPressureTableDrawCell(QPainter& painter, int col, int row, const QRect& rect, bool)
 {
-    if (col < 1 || row < 1 || sgPressureTable->Cells(col, 0).isEmpty() || sgPressureTable->Cells(0, row).isEmpty())
-        return false;
     // No cell is greyed while no boom type is chosen.
-    if (IsCellPlausible(StrToIntDef(cbBoomType->currentText(), -1), CellNumber(sgPressureTable, 0, row),
-                        CellNumber(sgPressureTable, col, 0)))
+    return DrawUnreachableCell(sgPressureTable, painter, col, row, rect, -1);
+}
+
+bool TFormCraneLoadData::DrawUnreachableCell(const TStringGrid* grid, QPainter& painter, int col, int row,
+                                             const QRect& rect, int typeWithoutChoice) const
+{
+    if (col < 1 || row < 1 || grid->Cells(col, 0).isEmpty() || grid->Cells(0, row).isEmpty())
         return false;
-    const QPalette& colours = sgPressureTable->palette();
-    DrawCellText(painter, rect, colours.button().color(), colours.text().color(), sgPressureTable->Cells(col, row));
+    if (IsCellPlausible(StrToIntDef(cbBoomType->currentText(), typeWithoutChoice), CellNumber(grid, 0, row),
+                        CellNumber(grid, col, 0)))
+        return false;
+    const QPalette& colours = grid->palette();
+    DrawCellText(painter, rect, colours.button().color(), colours.text().color(), grid->Cells(col, row));
     return true;
 }
 

@@ -206,6 +206,10 @@ private:
     static constexpr int kChartNumberRow = 9;
     static constexpr int kTelescopeRows = 10;
 
+    // A cell of the load or pressure grid that the boom of the chosen type cannot reach, greyed;
+    // false for any other. typeWithoutChoice is the boom type taken while none is chosen.
+    bool DrawUnreachableCell(const TStringGrid* grid, QPainter& painter, int col, int row, const QRect& rect,
+                             int typeWithoutChoice) const;
     void BuildControls();
     void BuildHeader(QVBoxLayout* top);
     void BuildPages(QVBoxLayout* top);
