@@ -1,6 +1,7 @@
 #include "boom/unit_cranelattice.h"
 
 #include "app/clanguage.h"
+#include "app/dialogframe.h"
 #include "app/formplacement.h"
 #include "app/keypressfilter.h"
 #include "app/myutils.h"
@@ -461,15 +462,6 @@ const TStylePage kJibPages[] = {
       {&TFormCraneLattice::edtJib4_Angle2, "edtJib4_Angle2", true}}},
 };
 
-QLabel* NewLabel(QWidget* parent, const char* name, const QRect& geometry)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setGeometry(geometry);
-    return label;
-}
-
 // Group box contents: the style label and combo at the top, the notebook under them.
 constexpr int kGroupWidth = 352;
 constexpr int kGroupTop = 40;
@@ -490,7 +482,7 @@ QStackedWidget* NewStyleBook(TFormCraneLattice* form, QWidget* group, const char
         page->setObjectName(QStringLiteral("%1%2").arg(name).arg(style));
         if (style > 0) {
             const QPoint origin(1, 1);
-            QLabel* image = NewLabel(page, "", QRect(origin, QSize(kPictureWidth, kPictureHeight)));
+            QLabel* image = NewPlainLabel(page, "", QRect(origin, QSize(kPictureWidth, kPictureHeight)));
             image->setObjectName(QStringLiteral("img%1%2").arg(name + 2).arg(style));
             image->setPixmap(QPixmap::fromImage(picture(style)));
             const TSketch s = sketch(style);
@@ -501,7 +493,7 @@ QStackedWidget* NewStyleBook(TFormCraneLattice* form, QWidget* group, const char
                 const int width = edits[i].Angle ? kAngleEditWidth : kEditWidth;
                 form->*edits[i].Edit = NewEdit(page, edits[i].Name, QRect(corner, QSize(width, kEditHeight)));
                 if (edits[i].Angle) {
-                    QLabel* degree = NewLabel(
+                    QLabel* degree = NewPlainLabel(
                         page, "",
                         QRect(corner + QPoint(width + 1, 0), QSize(kEditWidth - width - 1, kEditHeight)));
                     degree->setText(QStringLiteral("°"));
@@ -524,7 +516,7 @@ TFormCraneLattice::TFormCraneLattice(QWidget* owner) : QDialog(owner)
     FillBackground(this, Qt::white);
     setFont(ToQFont(TFont{}));
 
-    lblOperationMode = NewLabel(this, "lblOperationMode", QRect(12, 13, 96, 16));
+    lblOperationMode = NewPlainLabel(this, "lblOperationMode", QRect(12, 13, 96, 16));
     edtOperationMode = NewEdit(this, "edtOperationMode", QRect(110, 10, 220, 21));
 
     const QFont digits = ToQFont(TFont{.Name = QStringLiteral("Arial"), .Size = 24});
@@ -536,7 +528,7 @@ TFormCraneLattice::TFormCraneLattice(QWidget* owner) : QDialog(owner)
         box = new QGroupBox(this);
         box->setObjectName(name);
         box->setGeometry(left, kGroupTop, kGroupWidth, kGroupHeight);
-        label = NewLabel(box, labelName, QRect(12, 36, 60, 16));
+        label = NewPlainLabel(box, labelName, QRect(12, 36, 60, 16));
         combo = new QComboBox(box);
         combo->setObjectName(comboName);
         combo->setFont(digits);
