@@ -10,6 +10,7 @@
 #include "controls/tspinbutton.h"
 #include "crane/ckran.h"
 #include "planner/ccranes.h"
+#include "planner/commonchoices.h"
 #include "planner/cplaner.h"
 #include "planner/plannercombos.h"
 
@@ -62,7 +63,7 @@ double Number(const QString& text)
     return StrToFloatDef(text, 0);
 }
 
-// The codes are read afresh on every click: the cascade may have changed them since.
+// The working range is read afresh on every click: the cascade may have changed it since.
 int Code(const QComboBox* combo)
 {
     return StrToIntDef(ComboStoredValue(combo), -1);
@@ -116,7 +117,7 @@ QComboBox* StepFirstOf(std::initializer_list<QComboBox*> combos, bool next)
 void StepMainBoomLength(TFormPlaner& w, bool longer)
 {
     QComboBox* stepped = nullptr;
-    switch (Code(w.cbBoomType)) {
+    switch (BoomTypeCode(w)) {
     case 0:
     case 50:
         if (StepFirstOf({w.cboBoomLength}, longer)) {
@@ -149,7 +150,7 @@ void StepMainBoomLength(TFormPlaner& w, bool longer)
 
 void StepMainBoomAngle(TFormPlaner& w, bool up)
 {
-    if (Code(w.cbBoomType) == 40) {
+    if (BoomTypeCode(w) == 40) {
         if (QComboBox* stepped = StepFirstOf({w.cbWippHAWinkel}, up)) {
             w.Planer->AutoTelescopePending = true;
             w.cbBoomTypeChange(stepped);
@@ -164,7 +165,7 @@ void StepMainBoomAngle(TFormPlaner& w, bool up)
 
 void StepExtensionLength(TFormPlaner& w, bool next)
 {
-    if (Code(w.cbBoomType) == 50) {
+    if (BoomTypeCode(w) == 50) {
         if (QComboBox* stepped = StepFirstOf({w.cbSpitzlaenge}, next))
             w.cbBoomTypeChange(stepped);
     } else if (StepFirstOf({w.cboBoomLength}, next)) {
@@ -180,7 +181,7 @@ void StepExtensionAngle(TFormPlaner& w, bool top)
 {
     w.Planer->AutoTelescopePending = true;
     QComboBox* stepped = nullptr;
-    switch (Code(w.cbBoomType)) {
+    switch (BoomTypeCode(w)) {
     case 10:
     case 11:
     case 12:
@@ -400,7 +401,7 @@ void TFormPlaner::KranViewFrontKeyDown(TKranView*, int key, Qt::KeyboardModifier
             } else if (withCtrl) {
                 if (Code(cboWorkingArea) != 1 && JvSpinButtonSuperstructure->isEnabled())
                     StepSlewing(*this, !top);
-            } else if (Code(cbBoomType) == 60) {
+            } else if (BoomTypeCode(*this) == 60) {
                 JvUpDownLoadCatClick(top ? btPrev : btNext);
             } else {
                 StepMainBoomAngle(*this, top);
