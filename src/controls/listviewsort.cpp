@@ -75,3 +75,9 @@ QTreeWidgetItem* SelectedItemOrBeep(QTreeWidget* list)
     QApplication::beep();
     return nullptr;
 }
+
+int SelectedItemId(QTreeWidget* list)
+{
+    const QTreeWidgetItem* item = SelectedItemOrBeep(list);
+    return item ? StrToIntDef(item->text(0), -1) : NoSelectedItem;
+}

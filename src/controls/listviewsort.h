@@ -29,3 +29,7 @@ void SortListView(QTreeWidget* list, const TListCompare& compare);
 // The list's selected item; nullptr, after a beep, when none is selected (a command that needs one
 // does nothing else then).
 QTreeWidgetItem* SelectedItemOrBeep(QTreeWidget* list);
+// The id in the selected item's caption; NoSelectedItem (after a beep) when none is selected, -1
+// for a caption that is no id.
+constexpr int NoSelectedItem = -2;
+int SelectedItemId(QTreeWidget* list);

@@ -14,17 +14,6 @@
 #include <QApplication>
 #include <QTreeWidget>
 
-namespace {
-
-// The selected hook block's id; -2 (after a beep) when nothing is selected, -1 for a caption that is no id.
-int SelectedHookId(QTreeWidget* list)
-{
-    const QTreeWidgetItem* item = SelectedItemOrBeep(list);
-    return item ? StrToIntDef(item->text(0), -1) : -2;
-}
-
-} // namespace
-
 void FillHookListView(QTreeWidget* list, int craneId)
 {
     FillListFromQuery(list, "SELECT * FROM kranhaken WHERE idkran=? ORDER BY traglast;", {craneId},
@@ -45,7 +34,7 @@ bool NewHookCommand(const cKranHook& hook, int craneId)
 
 bool EditHookCommand(QTreeWidget* list, const cKranHook& hook)
 {
-    const int id = SelectedHookId(list);
+    const int id = SelectedItemId(list);
     if (id < 0)
         return false;
     hook.EditHook(id);
@@ -54,7 +43,7 @@ bool EditHookCommand(QTreeWidget* list, const cKranHook& hook)
 
 bool DeleteHookCommand(QTreeWidget* list)
 {
-    const int id = SelectedHookId(list);
+    const int id = SelectedItemId(list);
     sqlite_db* db = WorkingDatabase();
     if (id < 0 || !db || AskQuestion(LangText("msg.DeleteHook"), false) != mrYes)
         return false;

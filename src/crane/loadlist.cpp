@@ -23,13 +23,6 @@
 
 namespace {
 
-// The selected chart's id; -2 (after a beep) when nothing is selected, -1 for a caption that is no id.
-int SelectedChartId(QTreeWidget* list)
-{
-    const QTreeWidgetItem* item = SelectedItemOrBeep(list);
-    return item ? StrToIntDef(item->text(0), -1) : -2;
-}
-
 // The fixed operating modes, then the names of the crane's lattice configurations in list order, so
 // that a chart can be made or edited for a lattice configuration.
 void FillOperatingModes(QComboBox* combo, const QTreeWidget* lattice)
@@ -93,7 +86,7 @@ bool NewLoadChartCommand(TFormCrane& form)
 bool EditLoadChartCommand(TFormCrane& form)
 {
     QTreeWidget* list = form.lvLoad;
-    const int id = SelectedChartId(list);
+    const int id = SelectedItemId(list);
     TFormCraneLoadData* editor = FormCraneLoadData;
     if (id < 0 || !editor)
         return false;
@@ -113,7 +106,7 @@ bool EditLoadChartCommand(TFormCrane& form)
 
 bool DeleteLoadChartCommand(QTreeWidget* list)
 {
-    const int id = SelectedChartId(list);
+    const int id = SelectedItemId(list);
     sqlite_db* db = WorkingDatabase();
     if (id < 0 || !db || AskQuestion(LangText("msg.KranLoadKill"), false) != mrYes)
         return false;

@@ -593,10 +593,10 @@ void TFormCrane::ItemsChanged(QTreeWidget* list)
 
 void TFormCrane::ItemCommand(QTreeWidget* list, const std::function<void(unsigned)>& command)
 {
-    const QTreeWidgetItem* item = SelectedItemOrBeep(list);
-    if (!item)
+    const int id = SelectedItemId(list);
+    if (id == NoSelectedItem)
         return;
-    command(unsigned(StrToIntDef(item->text(0), -1)));
+    command(unsigned(id));
     ItemsChanged(list);
 }
 
