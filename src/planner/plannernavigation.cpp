@@ -49,11 +49,6 @@ bool OnRuler(const QWidget* view)
     return shape == Qt::SizeVerCursor || shape == Qt::SizeHorCursor;
 }
 
-void WriteCell(QPainter& painter, const QRect& rect, int dx, const QString& text)
-{
-    painter.drawText(rect.adjusted(dx, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
-}
-
 // The view type of one of the three elevation views; -1 for any other widget.
 int ElevationViewType(const TFormPlaner* form, const TKranView* view)
 {
@@ -312,21 +307,26 @@ bool TFormPlaner::sgTableDrawCell(QPainter& painter, int col, int row, const QRe
     const TStringGrid* grid = sgTable;
     const QPalette palette = grid->palette();
     const QColor buttonFace = palette.color(QPalette::Button);
+    const QColor textColour = palette.color(QPalette::Text);
     const QString text = grid->Cells(col, row);
     const QString rowHead = grid->Cells(0, row);
     const bool fixed = col < grid->FixedCols() || row < grid->FixedRows();
 
     // The grid's ordinary cell first; the marks below go over it.
     QColor brush = fixed ? buttonFace : selected ? palette.color(QPalette::Highlight) : palette.color(QPalette::Base);
-    painter.fillRect(rect, brush);
-    painter.setPen(fixed ? palette.color(QPalette::ButtonText)
-                         : selected ? palette.color(QPalette::HighlightedText) : palette.color(QPalette::Text));
-    WriteCell(painter, rect, 2, text);
-    painter.setPen(palette.color(QPalette::Text));
+    DrawCellText(painter, rect, brush,
+                 fixed ? palette.color(QPalette::ButtonText)
+                       : selected ? palette.color(QPalette::HighlightedText) : textColour,
+                 text);
+    painter.setPen(textColour);
 
     auto fill = [&](const QColor& colour) {
         brush = colour;
         painter.fillRect(rect, brush);
+    };
+    auto fillWithText = [&](const QColor& colour) {
+        brush = colour;
+        DrawCellText(painter, rect, brush, textColour, text);
     };
 
     if (col == 0 && rowHead == QLatin1String("1000")) {
@@ -338,9 +338,10 @@ bool TFormPlaner::sgTableDrawCell(QPainter& painter, int col, int row, const QRe
     }
 
     if (rowHead == QLatin1String("gray")) {
-        fill(buttonFace);
         if (text != QLatin1String("gray"))
-            WriteCell(painter, rect, 2, text);
+            fillWithText(buttonFace);
+        else
+            fill(buttonFace);
         return true;
     }
 
@@ -350,8 +351,7 @@ bool TFormPlaner::sgTableDrawCell(QPainter& painter, int col, int row, const QRe
     const double radius = StrToFloatDef(radiusText, 0);
 
     if (rowHead == radiusText && col > 0) {
-        fill(kMarkYellow);
-        WriteCell(painter, rect, 2, text);
+        fillWithText(kMarkYellow);
     } else {
         try {
             if (rowHead == QLatin1String("1000") && std::trunc(StrToFloatDef(lblInfoMainBoomAngle->text(), 0)) == 0) {
@@ -371,17 +371,16 @@ bool TFormPlaner::sgTableDrawCell(QPainter& painter, int col, int row, const QRe
         }
     }
 
-    if (mark) {
-        fill(kMarkYellow);
-        WriteCell(painter, rect, 2, text);
-    }
+    if (mark)
+        fillWithText(kMarkYellow);
 
     if (row >= grid->RowCount() - 2) {
         painter.fillRect(rect, brush);
         QFont font = painter.font();
         font.setPointSize(6);
         painter.setFont(font);
-        WriteCell(painter, rect, 0, text);
+        // Without the indent, unlike every other cell's text.
+        painter.drawText(rect.adjusted(0, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
     }
     return true;
 }
