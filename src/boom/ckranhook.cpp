@@ -9,8 +9,6 @@
 
 namespace {
 
-int LengthUnit() { return QelMain ? QelMain->GetUnitSetting() : 0; }
-
 constexpr double kHookSize = 0.2;   // metres
 constexpr double kBlockHeight = 0.8; // metres
 
@@ -24,16 +22,24 @@ void ShowHookDialog(int craneId, int hookId)
 
 } // namespace
 
-double HookSize() { return MetresInUnit(kHookSize, LengthUnit()); }
+int cKranHook::Unit() { return QelMain ? QelMain->GetUnitSetting() : 0; }
 
-double cKranHook::BlockHeight() const { return MetresInUnit(kBlockHeight, LengthUnit()); }
+double HookSize() { return MetresInUnit(kHookSize, cKranHook::Unit()); }
+
+double cKranHook::BlockHeight() const { return BlockHeight(Unit()); }
+
+double cKranHook::BlockHeight(int unit) const { return MetresInUnit(kBlockHeight, unit); }
 
 void cKranHook::Draw(TCanvas* canvas, double scale, double x, double y) const
 {
+    if (canvas)
+        Draw(canvas, scale, x, y, Unit());
+}
+
+void cKranHook::Draw(TCanvas* canvas, double scale, double x, double y, int unit) const
+{
     if (!canvas)
         return;
-    // One unit for both sizes: the unit is a query of the working database.
-    const int unit = LengthUnit();
     const double h = MetresInUnit(kHookSize, unit) * scale;
     const double block = MetresInUnit(kBlockHeight, unit) * scale;
     // Every pixel first, so that a value beyond the pixel range leaves the canvas as it was.

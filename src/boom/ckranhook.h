@@ -9,11 +9,16 @@ double HookSize();
 // unit alone.
 class cKranHook {
 public:
+    // The working database's length unit, a query: a drawing that needs it more than once reads it
+    // once and passes it to the overloads below.
+    static int Unit();
     // The block's height above the hook's lowest point; the unit is asked on every call.
     double BlockHeight() const;
+    double BlockHeight(int unit) const;
     // Draws the hook block in black, its lowest point at (x, y) in pixels (y downwards). The canvas
     // keeps its pen width and arc direction; pen and brush stay black.
     void Draw(TCanvas* canvas, double scale, double x, double y) const;
+    void Draw(TCanvas* canvas, double scale, double x, double y, int unit) const;
 
     // The hook block dialog, modal, for a new row of the crane or for an existing row.
     void NewHook(int craneId) const;

@@ -53,12 +53,14 @@ void cKranLoad::Draw(TCanvas* canvas, double scale, double x0, double y0, const 
     const int width = TruncPixel(0.2 * scale);
     const int x = TruncPixel(x0 + hx * scale);
     const int top = TruncPixel(y0 - ly * scale);
-    const int bottom = TruncPixel(y0 - (ly - height + Hook->BlockHeight()) * scale);
+    // The unit is a query of the working database: once for the rope and the hook.
+    const int unit = cKranHook::Unit();
+    const int bottom = TruncPixel(y0 - (ly - height + Hook->BlockHeight(unit)) * scale);
 
     canvas->Pen.Color = clGray;
     canvas->Pen.Width = width;
     canvas->MoveTo(x, top);
     canvas->LineTo(x, bottom);
     canvas->Pen.Width = 1;
-    Hook->Draw(canvas, scale, x0 + hx * scale, y0 - (ly - height) * scale);
+    Hook->Draw(canvas, scale, x0 + hx * scale, y0 - (ly - height) * scale, unit);
 }

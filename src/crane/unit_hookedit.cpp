@@ -212,11 +212,12 @@ QImage HookHeightPicture()
     {
         TCanvas canvas(&image);
         cKranHook hook;
-        const double height = hook.BlockHeight();
+        const int unit = cKranHook::Unit();
+        const double height = hook.BlockHeight(unit);
         const double scale = 26 / height;
         const int bottom = 28;
         const int top = bottom - TruncPixel(height * scale);
-        hook.Draw(&canvas, scale, 11, bottom);
+        hook.Draw(&canvas, scale, 11, bottom, unit);
         // The dimension "D": from the hook's lowest point to the top of the block.
         canvas.Pen.Width = 1;
         canvas.MoveTo(25, top);
