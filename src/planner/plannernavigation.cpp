@@ -10,7 +10,6 @@
 #include "planner/plannercombos.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QSignalBlocker>
@@ -20,28 +19,10 @@
 #include <QToolButton>
 
 #include <cmath>
-#include <functional>
 
 namespace {
 
 const QColor kMarkYellow(255, 255, 0);
-
-// Keeps the rotation tools at the right edge whenever their page changes size.
-class TResizeWatch : public QObject {
-public:
-    TResizeWatch(QObject* parent, std::function<void()> resized) : QObject(parent), resized_(std::move(resized)) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Resize)
-            resized_();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> resized_;
-};
 
 bool OnRuler(const QWidget* view)
 {
@@ -105,7 +86,8 @@ void TFormPlaner::ConnectNavigation()
     });
     connect(TrackBarRotating, &QSlider::valueChanged, this, [this] { TrackBarRotatingChange(); });
     connect(pc3DHelpView, &QTabWidget::currentChanged, this, [this] { pc3DHelpViewChange(); });
-    TabSheetRotate->installEventFilter(new TResizeWatch(this, [this] { TabSheetRotateResize(); }));
+    // Keeps the rotation tools at the right edge whenever their page changes size (eventFilter).
+    TabSheetRotate->installEventFilter(this);
     connect(pgViews, &QTabWidget::currentChanged, this, [this] { pgViewsChange(); });
     connect(ToolButtonViewTraglast, &QToolButton::clicked, this, [this] { ToolButtonViewTraglastClick(); });
     connect(ToolButtonViewStuetzkraft, &QToolButton::clicked, this, [this] { ToolButtonViewStuetzkraftClick(); });

@@ -791,5 +791,7 @@ bool TFormPlaner::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == TabSheet3D && event->type() == QEvent::Resize)
         pnlPlanerResize();
+    else if (watched == TabSheetRotate && event->type() == QEvent::Resize)
+        TabSheetRotateResize();
     return QDialog::eventFilter(watched, event);
 }
