@@ -89,22 +89,6 @@ void FillStyle(QObject* form, const char* combo, const char* handler, int style,
     FillFormValues(form, edits);
 }
 
-// The editor's item list emptied and filled with one row per item: caption the index, then the
-// item's texts.
-template <class Item, class Texts>
-QTreeWidget* FillItemList(QObject* form, const char* name, const std::vector<Item>& items, Texts texts)
-{
-    if (!IsCraneForm(form))
-        return nullptr;
-    auto* list = FormControl<QTreeWidget>(form, name);
-    if (!list)
-        return nullptr;
-    list->clear();
-    for (size_t i = 0; i < items.size(); ++i)
-        new QTreeWidgetItem(list, QStringList{QString::number(i)} + texts(items[i]));
-    return list;
-}
-
 } // namespace
 
 void cKranBoom::Clear()

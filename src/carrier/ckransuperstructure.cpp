@@ -427,16 +427,10 @@ void cKranSuperstructure::DeleteCounterweight(unsigned index) { DeleteItem(Count
 
 void cKranSuperstructure::FillCounterweightList(QObject* form)
 {
-    if (!IsCraneForm(form))
-        return;
-    auto* list = FormControl<QTreeWidget>(form, "lvCounterweight");
-    if (!list)
-        return;
-    list->clear();
-    for (size_t i = 0; i < Counterweights.size(); ++i) {
-        const cKranSuperstructureCounterweight& counterweight = Counterweights[i];
-        new QTreeWidgetItem(list, {QString::number(i), FormatFloat(QStringLiteral("0.0##"), counterweight.Weight),
-                                   LangText(counterweight.Stacked ? "yes" : "no")});
-    }
+    QTreeWidget* list = FillItemList(form, "lvCounterweight", Counterweights,
+                                     [](const cKranSuperstructureCounterweight& counterweight) {
+                                         return QStringList{FormatFloat(QStringLiteral("0.0##"), counterweight.Weight),
+                                                            LangText(counterweight.Stacked ? "yes" : "no")};
+                                     });
     SortListView(list, CompareListWeights);
 }

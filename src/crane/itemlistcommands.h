@@ -1,5 +1,10 @@
 #pragma once
 
+#include "crane/formaccess.h"
+
+#include <QStringList>
+#include <QTreeWidget>
+
 #include <vector>
 
 // The commands of a part's list of items held by value (counterweights, suspended counterweights,
@@ -45,4 +50,20 @@ void DeleteItem(std::vector<Item>& list, unsigned index)
 {
     if (index < list.size())
         list.erase(list.begin() + index);
+}
+
+// The crane editor's list of the items emptied and filled with one row per item: caption the
+// index, then the item's texts. nullptr when the form is no crane editor or has no such list.
+template <class Item, class Texts>
+QTreeWidget* FillItemList(QObject* form, const char* name, const std::vector<Item>& items, Texts texts)
+{
+    if (!IsCraneForm(form))
+        return nullptr;
+    auto* list = FormControl<QTreeWidget>(form, name);
+    if (!list)
+        return nullptr;
+    list->clear();
+    for (size_t i = 0; i < items.size(); ++i)
+        new QTreeWidgetItem(list, QStringList{QString::number(i)} + texts(items[i]));
+    return list;
 }
