@@ -60,11 +60,6 @@ QPointF Toward(QPointF from, double degrees, double length)
     return from + Dir(degrees) * length;
 }
 
-QPoint Pixel(QPointF p)
-{
-    return {TruncPixel(std::round(p.x())), TruncPixel(std::round(p.y()))};
-}
-
 enum class TMemberKind { Boom, Strut, Rope };
 
 struct TMember {
@@ -270,13 +265,6 @@ TSketch JibSketch(int style)
     return s;
 }
 
-void Line(TCanvas* canvas, QPointF a, QPointF b)
-{
-    const QPoint from = Pixel(a), to = Pixel(b);
-    canvas->MoveTo(from.x(), from.y());
-    canvas->LineTo(to.x(), to.y());
-}
-
 // A lattice member: two chords `half` pixels either side of the axis, closed at the ends, with
 // diagonals zig-zagging between them.
 void Lattice(TCanvas* canvas, QPointF a, QPointF b, double half)
@@ -287,16 +275,16 @@ void Lattice(TCanvas* canvas, QPointF a, QPointF b, double half)
         return;
     const QPointF u = d / length;
     const QPointF n(-u.y(), u.x());
-    Line(canvas, a + n * half, b + n * half);
-    Line(canvas, a - n * half, b - n * half);
-    Line(canvas, a + n * half, a - n * half);
-    Line(canvas, b + n * half, b - n * half);
+    NearestPixelLine(canvas, a + n * half, b + n * half);
+    NearestPixelLine(canvas, a - n * half, b - n * half);
+    NearestPixelLine(canvas, a + n * half, a - n * half);
+    NearestPixelLine(canvas, b + n * half, b - n * half);
     const double step = 2 * half;
     const int bays = std::max(1, static_cast<int>(length / step));
     const double bay = length / bays;
     for (int i = 0; i < bays; ++i) {
         const double side = i % 2 == 0 ? 1 : -1;
-        Line(canvas, a + u * (i * bay) + n * (half * side), a + u * ((i + 1) * bay) - n * (half * side));
+        NearestPixelLine(canvas, a + u * (i * bay) + n * (half * side), a + u * ((i + 1) * bay) - n * (half * side));
     }
 }
 
@@ -306,9 +294,9 @@ void DrawDimension(TCanvas* canvas, const TDimension& d)
     canvas->Brush.SetColor(kDimension);
     if (d.Angle) {
         const int r = TruncPixel(d.Radius);
-        const QPoint c = Pixel(d.Centre);
-        const QPoint from = Pixel(Toward(d.Centre, d.From, d.Radius));
-        const QPoint to = Pixel(Toward(d.Centre, d.To, d.Radius));
+        const QPoint c = NearestPixel(d.Centre);
+        const QPoint from = NearestPixel(Toward(d.Centre, d.From, d.Radius));
+        const QPoint to = NearestPixel(Toward(d.Centre, d.To, d.Radius));
         canvas->SetArcDirection(AD_COUNTERCLOCKWISE);
         canvas->Arc(c.x() - r, c.y() - r, c.x() + r + 1, c.y() + r + 1, from.x(), from.y(), to.x(), to.y());
         // The heads point along the arc, away from its middle.
@@ -321,7 +309,7 @@ void DrawDimension(TCanvas* canvas, const TDimension& d)
         const double length = std::hypot(gap.x(), gap.y());
         if (length >= 4) {
             const QPointF u = gap / length;
-            Line(canvas, base + u * 3, end + u * 4);
+            NearestPixelLine(canvas, base + u * 3, end + u * 4);
         }
     }
     DimensionLine(canvas, d.A, d.B);
@@ -339,7 +327,7 @@ void DrawMachine(TCanvas* canvas, double rear)
     canvas->Rectangle(200, 192, 241, 198);
     const int left = TruncPixel(rear), top = TruncPixel(kPlatformTop), bottom = TruncPixel(kPlatformBottom);
     canvas->Rectangle(left, top, TruncPixel(kPlatformFront), bottom);
-    const QPoint foot = Pixel(kFoot);
+    const QPoint foot = NearestPixel(kFoot);
     canvas->Polygon({{foot.x() - 9, top}, {foot.x(), foot.y()}, {foot.x() + 9, top}});
     canvas->Brush.SetColor(kBallast);
     canvas->Rectangle(left, foot.y(), left + 34, bottom);
@@ -368,7 +356,7 @@ QImage DrawSketch(const TSketch& s)
             Lattice(&canvas, m.A, m.B, 2.5);
             break;
         case TMemberKind::Rope:
-            Line(&canvas, m.A, m.B);
+            NearestPixelLine(&canvas, m.A, m.B);
             break;
         }
     }
@@ -399,19 +387,19 @@ QImage DrawPictogram(const TSketch& s)
     canvas.Brush.SetStyle(bsClear);
     canvas.Pen = TPen{clBlack, 1, psSolid};
     if (s.PlatformRear >= 0) {
-        const QPoint a = Pixel(at({s.PlatformRear, kPlatformTop})),
-                     b = Pixel(at({kPlatformFront, kPlatformBottom}));
+        const QPoint a = NearestPixel(at({s.PlatformRear, kPlatformTop})),
+                     b = NearestPixel(at({kPlatformFront, kPlatformBottom}));
         canvas.Rectangle(a.x(), a.y(), b.x() + 1, b.y() + 1);
     }
     if (!s.Ballast.isEmpty()) {
-        const QPoint a = Pixel(at(s.Ballast.topLeft())), b = Pixel(at(s.Ballast.bottomRight()));
+        const QPoint a = NearestPixel(at(s.Ballast.topLeft())), b = NearestPixel(at(s.Ballast.bottomRight()));
         canvas.Rectangle(a.x(), a.y(), b.x() + 1, b.y() + 1);
     }
     for (const TMember& m : s.Members) {
         canvas.Pen = m.Kind == TMemberKind::Rope
                          ? TPen{kRope, 1, psSolid}
                          : TPen{clBlack, m.Kind == TMemberKind::Boom ? 2 : 1, psSolid};
-        Line(&canvas, at(m.A), at(m.B));
+        NearestPixelLine(&canvas, at(m.A), at(m.B));
     }
     canvas.Flush();
     return image;
@@ -488,7 +476,7 @@ QStackedWidget* NewStyleBook(TFormCraneLattice* form, QWidget* group, const char
             const TSketch s = sketch(style);
             const std::vector<TEditPlace>& edits = pages[style].Edits;
             for (size_t i = 0; i < edits.size() && i < s.Dimensions.size(); ++i) {
-                const QPoint centre = origin + Pixel(s.Dimensions[i].Edit);
+                const QPoint centre = origin + NearestPixel(s.Dimensions[i].Edit);
                 const QPoint corner = centre - QPoint(kEditWidth / 2, kEditHeight / 2);
                 const int width = edits[i].Angle ? kAngleEditWidth : kEditWidth;
                 form->*edits[i].Edit = NewEdit(page, edits[i].Name, QRect(corner, QSize(width, kEditHeight)));

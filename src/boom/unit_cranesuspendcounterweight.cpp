@@ -49,12 +49,6 @@ struct TBlock {
 const TBlock kPictureBlock{110, 110, 249, 199, 60, -40, 48, true};
 const TBlock kPictogramBlock{16, 20, 40, 35, 12, -8, 7, false};
 
-void Line(TCanvas* canvas, int x1, int y1, int x2, int y2)
-{
-    canvas->MoveTo(x1, y1);
-    canvas->LineTo(x2, y2);
-}
-
 // A dimension line between two edge points, moved off the edge by `offset` pixels along the unit
 // normal (nx, ny), with extension lines from the edge and arrow heads at both ends.
 void Dimension(TCanvas* canvas, QPoint a, QPoint b, double nx, double ny, int offset)
@@ -64,7 +58,7 @@ void Dimension(TCanvas* canvas, QPoint a, QPoint b, double nx, double ny, int of
     };
     for (const QPoint& p : {a, b}) {
         const QPoint from = moved(p, 3), to = moved(p, offset + 4);
-        Line(canvas, from.x(), from.y(), to.x(), to.y());
+        CanvasLine(canvas, from, to);
     }
     DimensionLine(canvas, moved(a, offset), moved(b, offset));
 }
@@ -75,20 +69,20 @@ void DrawHangingBlock(TCanvas* canvas, const TBlock& b)
     const int x = b.HookX();
     canvas->Pen = TPen{clBlack, b.HookBlock ? 2 : 1, psSolid};
     if (b.HookBlock) {
-        Line(canvas, x, 0, x, 12);
+        CanvasLine(canvas, x, 0, x, 12);
         canvas->Pen.Width = 1;
         canvas->Brush.SetColor(kSide);
         canvas->Rectangle(x - 8, 12, x + 9, 28);
         // The hook's shank comes down on the right and bends round under the ring.
         canvas->Pen.Width = 2;
         const int bowl = b.Ring - 5;
-        Line(canvas, x + 5, 28, x + 5, bowl);
+        CanvasLine(canvas, x + 5, 28, x + 5, bowl);
         canvas->SetArcDirection(AD_CLOCKWISE);
         canvas->Arc(x - 5, bowl - 5, x + 6, bowl + 6, x + 5, bowl, x - 5, bowl - 5);
         canvas->SetArcDirection(AD_COUNTERCLOCKWISE);
         canvas->Pen.Width = 1;
     } else {
-        Line(canvas, x, 0, x, b.Ring);
+        CanvasLine(canvas, x, 0, x, b.Ring);
     }
 
     canvas->Pen = TPen{clBlack, 1, psSolid};
@@ -103,7 +97,7 @@ void DrawHangingBlock(TCanvas* canvas, const TBlock& b)
     // The slings run above the top face, so they come last.
     for (const QPoint& corner : {QPoint(b.L, b.T), QPoint(b.R, b.T), QPoint(b.L + b.Dx, b.T + b.Dy),
                                  QPoint(b.R + b.Dx, b.T + b.Dy)})
-        Line(canvas, x, b.Ring, corner.x(), corner.y());
+        CanvasLine(canvas, x, b.Ring, corner.x(), corner.y());
 }
 
 // The three dimension lines of the picture; each edit sits centred on its line.

@@ -3,6 +3,7 @@
 #include "carrier/planturn.h"
 
 #include "app/myutils.h"
+#include "controls/canvasutils.h"
 #include "controls/tcanvas.h"
 #include "controls/truncpixel.h"
 #include "crane/formaccess.h"
@@ -52,12 +53,6 @@ std::vector<TypeValue> TypeValues(int type)
 const QString kFormat = QStringLiteral("0.00#");
 
 void Face(TCanvas* canvas, std::initializer_list<QPoint> points) { canvas->Polygon(points); }
-
-void Line(TCanvas* canvas, QPoint from, QPoint to)
-{
-    canvas->MoveTo(from.x(), from.y());
-    canvas->LineTo(to.x(), to.y());
-}
 
 } // namespace
 
@@ -198,7 +193,7 @@ void cKranChassis::DrawSideType0(TCanvas* canvas, const Outline& p, double oy, i
     const int k = TruncPixel(oy - height + 0.6 * (height - clearance));
     if (p[0].x() < p[1].x()) {
         Face(canvas, {{p[1].x(), yGC}, {p[1].x(), k}, {p[6].x(), yH}, {p[7].x(), yH}, {p[0].x(), k}, {p[0].x(), yGC}});
-        Line(canvas, {p[0].x(), k}, {p[1].x(), k});
+        CanvasLine(canvas, {p[0].x(), k}, {p[1].x(), k});
     }
     if (p[2].x() < p[3].x())
         Face(canvas, {{p[2].x(), yBH}, {p[2].x(), yGC}, {p[3].x(), yGC}, {p[3].x(), yBH}});
@@ -237,7 +232,7 @@ void cKranChassis::DrawSideBox(TCanvas* canvas, const Outline& p, double oy, int
     const int yH = TruncPixel(oy - height);
     Face(canvas, {{minX, yGC}, {minX, yH}, {maxX, yH}, {maxX, yGC}});
     // The corner nearest to the viewer as an edge across the face.
-    Line(canvas, {p[nearest].x(), TruncPixel(oy - clearance - 1)}, {p[nearest].x(), yH});
+    CanvasLine(canvas, {p[nearest].x(), TruncPixel(oy - clearance - 1)}, {p[nearest].x(), yH});
 }
 
 void cKranChassis::DrawSideType2(TCanvas* canvas, const Outline& p, double oy, int height, int between, int clearance)
@@ -284,11 +279,11 @@ bool cKranChassis::DrawTop(TCanvas* canvas, double scale, double x, double y, do
         if (Type == 2) {
             static const int cabLines[][2] = {{4, 5}, {6, 7}, {8, 9}, {10, 11}, {5, 9}};
             for (const auto& line : cabLines)
-                Line(canvas, p[size_t(line[0])], p[size_t(line[1])]);
+                CanvasLine(canvas, p[size_t(line[0])], p[size_t(line[1])]);
             return true;
         }
         if (Type == 0)
-            Line(canvas, p[4], p[5]);
+            CanvasLine(canvas, p[4], p[5]);
         canvas->Brush.SetColor(0xFFFFFF);
     } catch (const std::exception&) {
         return true;

@@ -1,6 +1,7 @@
 #include "carrier/ckransuperstructurecounterweight.h"
 
 #include "app/myutils.h"
+#include "controls/canvasutils.h"
 #include "controls/tcanvas.h"
 #include "controls/truncpixel.h"
 #include "crane/formaccess.h"
@@ -85,12 +86,6 @@ TArcBox ArcBox(double cx, double cy, int radius)
 void ArcTo(TCanvas* canvas, const TArcBox& box, QPoint from, QPoint to)
 {
     canvas->ArcTo(box.l, box.t, box.r, box.b, from.x(), from.y(), to.x(), to.y());
-}
-
-void Line(TCanvas* canvas, QPoint from, QPoint to)
-{
-    canvas->MoveTo(from.x(), from.y());
-    canvas->LineTo(to.x(), to.y());
 }
 
 } // namespace
@@ -381,8 +376,8 @@ bool cKranSuperstructureCounterweight::DrawTop(TCanvas* canvas, double scale, do
     }
     if (Stacked) {
         const int first = PointCount(Style) - 4;
-        Line(canvas, p[size_t(first)], p[size_t(first + 1)]);
-        Line(canvas, p[size_t(first + 2)], p[size_t(first + 3)]);
+        CanvasLine(canvas, p[size_t(first)], p[size_t(first + 1)]);
+        CanvasLine(canvas, p[size_t(first + 2)], p[size_t(first + 3)]);
     }
     return true;
 }

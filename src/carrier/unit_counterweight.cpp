@@ -150,12 +150,6 @@ void DrawPlanShape(TCanvas* canvas, int style, const TPlanFrame& f)
     canvas->StrokeAndFillPath();
 }
 
-void Line(TCanvas* canvas, int x1, int y1, int x2, int y2)
-{
-    canvas->MoveTo(x1, y1);
-    canvas->LineTo(x2, y2);
-}
-
 void Dimension(TCanvas* canvas, int x1, int y1, int x2, int y2) { DimensionLine(canvas, QPointF(x1, y1), QPointF(x2, y2)); }
 
 // A radius from the slewing centre, turned by the angle (degrees) from straight back.
@@ -164,14 +158,14 @@ void RadiusLine(TCanvas* canvas, const TPlanFrame& f, double r, double angle)
     const double a = angle * std::numbers::pi / 180;
     const int x = f.Cx + TruncPixel(f.R(r) * std::sin(a));
     const int y = f.Cy + TruncPixel(f.R(r) * std::cos(a));
-    Line(canvas, f.Cx, f.Cy, x, y);
+    CanvasLine(canvas, f.Cx, f.Cy, x, y);
     DimensionArrowHead(canvas, QPointF(x, y), QPointF(x - f.Cx, y - f.Cy));
 }
 
 void CentreMark(TCanvas* canvas, int x, int y)
 {
-    Line(canvas, x - 6, y, x + 7, y);
-    Line(canvas, x, y - 6, x, y + 7);
+    CanvasLine(canvas, x - 6, y, x + 7, y);
+    CanvasLine(canvas, x, y - 6, x, y + 7);
 }
 
 void DimensionPen(TCanvas* canvas)
@@ -505,8 +499,8 @@ QImage CounterweightStylePicture(int style)
     DimensionPen(&canvas);
     CentreMark(&canvas, f.Cx, f.Cy);
     const int sideBottom = style == 4 ? f.Y(s.Rear) : f.Y(SideDistance(s, s.Radius1));
-    Line(&canvas, left, sideBottom + 3, left, kWidthLine + 5);
-    Line(&canvas, right, sideBottom + 3, right, kWidthLine + 5);
+    CanvasLine(&canvas, left, sideBottom + 3, left, kWidthLine + 5);
+    CanvasLine(&canvas, right, sideBottom + 3, right, kWidthLine + 5);
     Dimension(&canvas, left, kWidthLine, right, kWidthLine);
     if (style != 4)
         RadiusLine(&canvas, f, s.Radius1, 12);
@@ -517,8 +511,8 @@ QImage CounterweightStylePicture(int style)
         // Front edge to the back of the rear arc, along the centre line.
         const int front = f.Y(s.Front);
         const int back = f.Y(s.Radius1);
-        Line(&canvas, left - 3, front, 24, front);
-        Line(&canvas, f.Cx - 4, back, 24, back);
+        CanvasLine(&canvas, left - 3, front, 24, front);
+        CanvasLine(&canvas, f.Cx - 4, back, 24, back);
         Dimension(&canvas, 28, front, 28, back);
         break;
     }
@@ -529,21 +523,21 @@ QImage CounterweightStylePicture(int style)
         const int chamfer = f.Y(rear - s.Length1);
         const int front = f.Y(rear - s.Length1 - s.Length2);
         const int inset = f.X(-s.HalfWidth + s.Width2);
-        Line(&canvas, f.X(s.HalfWidth - s.Width2) + 3, front, kLengthLine + 4, front);
-        Line(&canvas, right + 3, chamfer, kLengthLine + 4, chamfer);
-        Line(&canvas, right + 3, rearY, kLengthLine + 4, rearY);
+        CanvasLine(&canvas, f.X(s.HalfWidth - s.Width2) + 3, front, kLengthLine + 4, front);
+        CanvasLine(&canvas, right + 3, chamfer, kLengthLine + 4, chamfer);
+        CanvasLine(&canvas, right + 3, rearY, kLengthLine + 4, rearY);
         Dimension(&canvas, kLengthLine, front, kLengthLine, chamfer);
         Dimension(&canvas, kLengthLine, chamfer, kLengthLine, rearY);
-        Line(&canvas, left, chamfer - 3, left, kInsetLine - 4);
-        Line(&canvas, inset, front - 3, inset, kInsetLine - 4);
+        CanvasLine(&canvas, left, chamfer - 3, left, kInsetLine - 4);
+        CanvasLine(&canvas, inset, front - 3, inset, kInsetLine - 4);
         Dimension(&canvas, left, kInsetLine, inset, kInsetLine);
         break;
     }
     case 4: {
         const int front = f.Y(s.Front);
         const int rear = f.Y(s.Rear);
-        Line(&canvas, right + 3, front, kLengthLine + 4, front);
-        Line(&canvas, right + 3, rear, kLengthLine + 4, rear);
+        CanvasLine(&canvas, right + 3, front, kLengthLine + 4, front);
+        CanvasLine(&canvas, right + 3, rear, kLengthLine + 4, rear);
         Dimension(&canvas, kLengthLine, front, kLengthLine, rear);
         break;
     }
@@ -565,16 +559,16 @@ QImage CounterweightPositionPicture()
     canvas.Polygon({QPoint(168, 95), QPoint(168, 60), QPoint(188, 60), QPoint(200, 80), QPoint(200, 95)});
     canvas.Brush.SetColor(kBlock);
     canvas.Rectangle(rearEdge, 45, 101, 106);
-    Line(&canvas, 20, base, 206, base);
+    CanvasLine(&canvas, 20, base, 206, base);
     canvas.Pen.Style = psDashDot;
-    Line(&canvas, axis, 8, axis, 142);
+    CanvasLine(&canvas, axis, 8, axis, 142);
     canvas.Pen.Style = psSolid;
 
     DimensionPen(&canvas);
-    Line(&canvas, rearEdge, 42, rearEdge, 18);
+    CanvasLine(&canvas, rearEdge, 42, rearEdge, 18);
     Dimension(&canvas, rearEdge, 22, axis, 22);
-    Line(&canvas, rearEdge - 3, 45, 24, 45);
-    Line(&canvas, rearEdge - 3, 105, 24, 105);
+    CanvasLine(&canvas, rearEdge - 3, 45, 24, 45);
+    CanvasLine(&canvas, rearEdge - 3, 105, 24, 105);
     Dimension(&canvas, 28, 45, 28, 105);
     Dimension(&canvas, 28, 105, 28, base);
 
@@ -585,10 +579,10 @@ QImage CounterweightPositionPicture()
     canvas.Brush.SetColor(kBlock);
     canvas.Rectangle(rearEdge, centre - 30, 101, centre + 31);
     canvas.Pen.Style = psDashDot;
-    Line(&canvas, 36, centre, 206, centre);
+    CanvasLine(&canvas, 36, centre, 206, centre);
     canvas.Pen.Style = psSolid;
     DimensionPen(&canvas);
-    Line(&canvas, rearEdge - 3, centre - 30, 36, centre - 30);
+    CanvasLine(&canvas, rearEdge - 3, centre - 30, 36, centre - 30);
     Dimension(&canvas, 40, centre - 30, 40, centre);
     return image;
 }
@@ -604,11 +598,11 @@ QImage CounterweightStackedPicture()
     canvas.Rectangle(126, 46, 151, 81);
 
     DimensionPen(&canvas);
-    Line(&canvas, 126, 43, 126, 32);
-    Line(&canvas, 150, 43, 150, 32);
+    CanvasLine(&canvas, 126, 43, 126, 32);
+    CanvasLine(&canvas, 150, 43, 150, 32);
     Dimension(&canvas, 126, 36, 150, 36);
-    Line(&canvas, 37, 46, 16, 46);
-    Line(&canvas, 37, 80, 16, 80);
+    CanvasLine(&canvas, 37, 46, 16, 46);
+    CanvasLine(&canvas, 37, 80, 16, 80);
     Dimension(&canvas, 20, 46, 20, 80);
     return image;
 }

@@ -5,11 +5,22 @@
 
 #include <cmath>
 
-namespace {
-
 QPoint NearestPixel(QPointF p) { return {TruncPixel(std::round(p.x())), TruncPixel(std::round(p.y()))}; }
 
-} // namespace
+void CanvasLine(TCanvas* canvas, QPoint from, QPoint to) { CanvasLine(canvas, from.x(), from.y(), to.x(), to.y()); }
+
+void CanvasLine(TCanvas* canvas, int x1, int y1, int x2, int y2)
+{
+    canvas->MoveTo(x1, y1);
+    canvas->LineTo(x2, y2);
+}
+
+void NearestPixelLine(TCanvas* canvas, QPointF a, QPointF b)
+{
+    // Both ends first: a point beyond the pixel range leaves the canvas as it was.
+    const QPoint from = NearestPixel(a), to = NearestPixel(b);
+    CanvasLine(canvas, from, to);
+}
 
 void TextOutRotated(const QString& text, TCanvas* canvas, int x, int y, double angle)
 {
@@ -44,9 +55,7 @@ void DimensionArrowHead(TCanvas* canvas, QPointF tip, QPointF direction)
 
 void DimensionLine(TCanvas* canvas, QPointF a, QPointF b)
 {
-    const QPoint from = NearestPixel(a), to = NearestPixel(b);
-    canvas->MoveTo(from.x(), from.y());
-    canvas->LineTo(to.x(), to.y());
+    NearestPixelLine(canvas, a, b);
     DimensionArrowHead(canvas, a, a - b);
     DimensionArrowHead(canvas, b, b - a);
 }

@@ -1,9 +1,18 @@
 #pragma once
 
+#include <QPoint>
 #include <QPointF>
 #include <QString>
 
 class TCanvas;
+
+// The pixel nearest to a point; throws EDrawOverflow beyond the pixel range.
+QPoint NearestPixel(QPointF p);
+// A line in the canvas's pen (MoveTo, then LineTo, so the pen position ends at `to`).
+void CanvasLine(TCanvas* canvas, QPoint from, QPoint to);
+void CanvasLine(TCanvas* canvas, int x1, int y1, int x2, int y2);
+// The same between the pixels nearest to a and b.
+void NearestPixelLine(TCanvas* canvas, QPointF a, QPointF b);
 
 // Writes the text with the canvas font turned by the angle (degrees, counter-clockwise on the
 // screen) about the text's top-left corner at (x, y), then gives the canvas its unturned font back.
