@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPushButton>
 #include <QToolButton>
 
 namespace {
@@ -126,6 +127,25 @@ TDialogButtons NewDialogButtons(QWidget* column)
         NewSpeedButton(column, "sbCancel", TDialogGlyph::Cancel, bottom - 2 * TDialogFrame::ButtonHeight - 4);
     buttons.OK = NewSpeedButton(column, "sbOK", TDialogGlyph::OK, bottom - TDialogFrame::ButtonHeight);
     return buttons;
+}
+
+TFootButtons NewFootButtons(QDialog* dialog, int top, const std::function<void()>& onOK,
+                            const std::function<void()>& onCancel)
+{
+    const int width = dialog->width();
+    TFootButtons foot;
+    foot.Panel = NewBlock(dialog, "pnlButtons", QRect(0, top, width, dialog->height() - top), kSkyBlue);
+    foot.OK = new QPushButton(foot.Panel);
+    foot.OK->setObjectName("btnOK");
+    foot.OK->setGeometry(width - 176, 8, 80, 25);
+    foot.Cancel = new QPushButton(foot.Panel);
+    foot.Cancel->setObjectName("btnCancel");
+    foot.Cancel->setGeometry(width - 88, 8, 80, 25);
+    for (QPushButton* button : {foot.OK, foot.Cancel})
+        button->setAutoDefault(false);
+    QObject::connect(foot.OK, &QPushButton::clicked, dialog, onOK);
+    QObject::connect(foot.Cancel, &QPushButton::clicked, dialog, onCancel);
+    return foot;
 }
 
 void SetButtonTexts(QToolButton* button, const char* captionKey, const char* hintKey)

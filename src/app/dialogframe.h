@@ -5,8 +5,11 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
+
 class QDialog;
 class QLabel;
+class QPushButton;
 class QToolButton;
 class QWidget;
 
@@ -47,6 +50,16 @@ struct TDialogButtons {
     QToolButton* OK = nullptr;
 };
 TDialogButtons NewDialogButtons(QWidget* column);
+// The sky-blue foot of the picture dialogs, from `top` to the bottom of the (fixed size) dialog
+// across its width, named pnlButtons, with the push buttons btnOK and btnCancel at its right end.
+// As in the other small dialogs, Return presses neither; only Escape and the buttons end the dialog.
+struct TFootButtons {
+    QWidget* Panel = nullptr;
+    QPushButton* OK = nullptr;
+    QPushButton* Cancel = nullptr;
+};
+TFootButtons NewFootButtons(QDialog* dialog, int top, const std::function<void()>& onOK,
+                            const std::function<void()>& onCancel);
 // Caption and hint of a button from the text table.
 void SetButtonTexts(QToolButton* button, const char* captionKey, const char* hintKey);
 // A help button's page through the main window's help access.

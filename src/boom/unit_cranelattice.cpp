@@ -544,21 +544,10 @@ TFormCraneLattice::TFormCraneLattice(QWidget* owner) : QDialog(owner)
             GuardNumberEdit(edit, TNumberText::SignedDecimal);
         }
 
-    pnlButtons = new QWidget(this);
-    pnlButtons->setObjectName("pnlButtons");
-    pnlButtons->setGeometry(0, kPanelTop, kClientWidth, kClientHeight - kPanelTop);
-    FillBackground(pnlButtons, kSkyBlue);
-    btnOK = new QPushButton(pnlButtons);
-    btnOK->setObjectName("btnOK");
-    btnOK->setGeometry(kClientWidth - 176, 8, 80, 25);
-    btnCancel = new QPushButton(pnlButtons);
-    btnCancel->setObjectName("btnCancel");
-    btnCancel->setGeometry(kClientWidth - 88, 8, 80, 25);
-    // As in the other small dialogs, Return ends nothing; only Escape and the buttons do.
-    for (QPushButton* button : {btnOK, btnCancel})
-        button->setAutoDefault(false);
-    connect(btnOK, &QPushButton::clicked, this, &TFormCraneLattice::btnOKClick);
-    connect(btnCancel, &QPushButton::clicked, this, &TFormCraneLattice::btnCancelClick);
+    const TFootButtons foot = NewFootButtons(this, kPanelTop, [this] { btnOKClick(); }, [this] { btnCancelClick(); });
+    pnlButtons = foot.Panel;
+    btnOK = foot.OK;
+    btnCancel = foot.Cancel;
 
     Tag = 0;
     cbbMainBoomStyle->setCurrentIndex(0);

@@ -186,21 +186,11 @@ TFormCraneSuspendCounterweight::TFormCraneSuspendCounterweight(QWidget* owner) :
         GuardNumberEdit(edit, TNumberText::Decimal);
     }
 
-    pnlButtons = new QWidget(this);
-    pnlButtons->setObjectName("pnlButtons");
-    pnlButtons->setGeometry(0, 290, kClientWidth, kClientHeight - 290);
-    FillBackground(pnlButtons, kSkyBlue);
-    btnOK = new QPushButton(pnlButtons);
-    btnOK->setObjectName("btnOK");
-    btnOK->setGeometry(433, 8, 80, 25);
-    btnCancel = new QPushButton(pnlButtons);
-    btnCancel->setObjectName("btnCancel");
-    btnCancel->setGeometry(521, 8, 80, 25);
-    // As in the other small dialogs, Return ends nothing; only Escape and the buttons do.
-    for (QPushButton* button : {btnOK, btnCancel})
-        button->setAutoDefault(false);
-    connect(btnOK, &QPushButton::clicked, this, &TFormCraneSuspendCounterweight::btnOKClick);
-    connect(btnCancel, &QPushButton::clicked, this, &TFormCraneSuspendCounterweight::btnCancelClick);
+    constexpr int panelTop = 290;
+    const TFootButtons foot = NewFootButtons(this, panelTop, [this] { btnOKClick(); }, [this] { btnCancelClick(); });
+    pnlButtons = foot.Panel;
+    btnOK = foot.OK;
+    btnCancel = foot.Cancel;
 
     Tag = 0;
     cbbType->setCurrentIndex(0);
