@@ -29,10 +29,15 @@ int cDraw::WorldToScreenX(double x) const { return Truncated(x * Scale); }
 int cDraw::WorldToScreenY(double y) const { return Truncated(Negate(y) * Scale); }
 int cDraw::WorldToScreenZ(double z) const { return Truncated(z * Scale); }
 
-int cDraw::LabelHeight(TCanvas* canvas)
+void cDraw::SetRulerFont(TCanvas* canvas)
 {
     canvas->Font.Name = QStringLiteral("Arial");
     canvas->Font.Size = 7;
+}
+
+int cDraw::LabelHeight(TCanvas* canvas)
+{
+    SetRulerFont(canvas);
     return int(canvas->TextHeight(QStringLiteral("WWW")) * 1.3);
 }
 
@@ -70,10 +75,8 @@ cDraw::TGridLines cDraw::GridLines(int viewType, const QRect& rect, double range
     return lines;
 }
 
-void cDraw::DrawGrid(TCanvas* canvas, int viewType, const QRect& rect, double range) const
+void cDraw::DrawGrid(TCanvas* canvas, int viewType, const QRect& rect, const TGridLines& lines) const
 {
-    const int lh = LabelHeight(canvas);
-    const TGridLines lines = GridLines(viewType, rect, range, lh);
     const double half = lines.Step / 2;
     for (double q : lines.Rows) {
         const int y = V(viewType, q);
@@ -96,10 +99,10 @@ void cDraw::DrawGrid(TCanvas* canvas, int viewType, const QRect& rect, double ra
     }
 }
 
-void cDraw::DrawRulers(TCanvas* canvas, int viewType, const QRect& rect, double range) const
+void cDraw::DrawRulers(TCanvas* canvas, int viewType, const QRect& rect, double range, int lh,
+                       const TGridLines& lines) const
 {
-    const int lh = LabelHeight(canvas);
-    const TGridLines lines = GridLines(viewType, rect, range, lh);
+    SetRulerFont(canvas);
     const int left = rect.left();
     const int top = rect.top();
     const int right = rect.x() + rect.width();

@@ -21,10 +21,22 @@ public:
     // Height of the ruler strips: sets the canvas font to the ruler font.
     static int LabelHeight(TCanvas* canvas);
 
-    // The dot grid with half-step dots and the two rulers of one view; rect is the view in shifted
-    // coordinates, range half the width it shows. Nothing is drawn where no scale can be worked out.
-    void DrawGrid(TCanvas* canvas, int viewType, const QRect& rect, double range) const;
-    void DrawRulers(TCanvas* canvas, int viewType, const QRect& rect, double range) const;
+    // The grid's row and column values, in grid steps; empty when the view has no usable scale.
+    struct TGridLines {
+        double Step = 0;
+        std::vector<double> Rows;
+        std::vector<double> Columns;
+    };
+    // Of one view: rect is the view in shifted coordinates, range half the width it shows, lh the
+    // height of its ruler strips.
+    TGridLines GridLines(int viewType, const QRect& rect, double range, int lh) const;
+
+    // The dot grid with half-step dots and the two rulers of one view, on its grid lines: nothing is
+    // drawn where no scale can be worked out. The rulers set their font again, as what was drawn
+    // since the measuring may have changed it.
+    void DrawGrid(TCanvas* canvas, int viewType, const QRect& rect, const TGridLines& lines) const;
+    void DrawRulers(TCanvas* canvas, int viewType, const QRect& rect, double range, int lh,
+                    const TGridLines& lines) const;
 
     cKran* Kran = nullptr;
     double Rotation = 0;
@@ -32,12 +44,6 @@ public:
     double Scale = 1.0;
 
 private:
-    // The grid's row and column values, in grid steps; empty when the view has no usable scale.
-    struct TGridLines {
-        double Step = 0;
-        std::vector<double> Rows;
-        std::vector<double> Columns;
-    };
-    TGridLines GridLines(int viewType, const QRect& rect, double range, int lh) const;
+    static void SetRulerFont(TCanvas* canvas);
     int V(int viewType, double value) const;
 };

@@ -71,7 +71,11 @@ QRect cPlaner::SetViewTransform(TCanvas* canvas, int viewType, int left, int top
 {
     if (!Owner || !canvas)
         return {};
-    const int lh = cDraw::LabelHeight(canvas);
+    return SetViewTransform(canvas, viewType, left, top, right, bottom, cDraw::LabelHeight(canvas));
+}
+
+QRect cPlaner::SetViewTransform(TCanvas* canvas, int viewType, int left, int top, int right, int bottom, int lh)
+{
     const double range = VisibleRangeInUnits();
     const double scale = (right - lh - left) / (2 * range);
     const double px = (right - left - lh) * 0.01;
@@ -110,16 +114,19 @@ void cPlaner::DrawView(TCanvas* canvas, int viewType, int left, int top, int rig
     Draw->UnitLabel = LangText(QelMain && QelMain->GetUnitSetting() == 1 ? "_ft" : "_m");
     canvas->Pen = TPen{};
     canvas->Brush.SetColor(clWhite);
-    const QRect rect = SetViewTransform(canvas, viewType, left, top, right, bottom);
+    // Measured and laid out once per drawing: the grid and the rulers share them.
+    const int lh = cDraw::LabelHeight(canvas);
+    const QRect rect = SetViewTransform(canvas, viewType, left, top, right, bottom, lh);
     canvas->FillRect(rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1);
     const double range = VisibleRangeInUnits();
-    Draw->DrawGrid(canvas, viewType, rect, range);
+    const cDraw::TGridLines lines = Draw->GridLines(viewType, rect, range, lh);
+    Draw->DrawGrid(canvas, viewType, rect, lines);
     const cKran* kran = Cranes->SelectedKran();
     if (kran && kran->Id != -1 && (viewType == 0 || viewType == 1 || viewType == 2 || viewType == 4)) {
         const double angle = viewType == 2 ? 90.0 : viewType == 4 ? Draw->Rotation : 0.0;
         Cranes->Draw(Draw, canvas, viewType, angle);
     }
-    Draw->DrawRulers(canvas, viewType, rect, range);
+    Draw->DrawRulers(canvas, viewType, rect, range, lh, lines);
 }
 
 void cPlaner::DrawViewArrow(TCanvas* canvas, double height, double width, double cx, double cy)

@@ -57,6 +57,8 @@ public:
 private:
     // The window's visible range in the working database's length unit.
     double VisibleRangeInUnits() const;
+    // The same, with the ruler strips' height lh already measured.
+    QRect SetViewTransform(TCanvas* canvas, int viewType, int left, int top, int right, int bottom, int lh);
     // One level of the cascade; returns the next level, or a negative value: kStop ends the run at
     // once, kClose goes to the closing steps.
     int RunLevel(int level);
