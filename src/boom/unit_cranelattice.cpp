@@ -35,7 +35,6 @@ constexpr int kClientWidth = 727;
 constexpr int kClientHeight = 411;
 constexpr int kPanelTop = 370; // the sky-blue button panel below the group boxes
 constexpr int kItemHeight = 40;
-constexpr int kPictogramLeft = 40; // the pictogram right of the digit in a style item
 constexpr int kPictureWidth = 330;
 constexpr int kPictureHeight = 240;
 constexpr int kPictogramWidth = 80;
@@ -459,8 +458,7 @@ constexpr QPoint kBookAt(10, 74);
 // The notebook of one group: page 0 empty, page n the picture of style n with its edits placed at
 // their dimensions.
 QStackedWidget* NewStyleBook(TFormCraneLattice* form, QWidget* group, const char* name,
-                             std::span<const TStylePage> pages, QImage (*picture)(int),
-                             TSketch (*sketch)(int))
+                             std::span<const TStylePage> pages, TSketch (*sketch)(int))
 {
     auto* book = new QStackedWidget(group);
     book->setObjectName(name);
@@ -472,8 +470,8 @@ QStackedWidget* NewStyleBook(TFormCraneLattice* form, QWidget* group, const char
             const QPoint origin(1, 1);
             QLabel* image = NewPlainLabel(page, "", QRect(origin, QSize(kPictureWidth, kPictureHeight)));
             image->setObjectName(QStringLiteral("img%1%2").arg(name + 2).arg(style));
-            image->setPixmap(QPixmap::fromImage(picture(style)));
             const TSketch s = sketch(style);
+            image->setPixmap(QPixmap::fromImage(DrawSketch(s)));
             const std::vector<TEditPlace>& edits = pages[style].Edits;
             for (size_t i = 0; i < edits.size() && i < s.Dimensions.size(); ++i) {
                 const QPoint centre = origin + NearestPixel(s.Dimensions[i].Edit);
@@ -491,6 +489,22 @@ QStackedWidget* NewStyleBook(TFormCraneLattice* form, QWidget* group, const char
         book->addWidget(page);
     }
     return book;
+}
+
+// The pictograms of the styles, none for style 0. The combos repaint their items on every hover
+// and scroll, so each dialog draws them once, on first use.
+std::vector<QImage> StylePictograms(size_t styles, QImage (*pictogram)(int))
+{
+    std::vector<QImage> pictograms(styles);
+    for (size_t style = 1; style < styles; ++style)
+        pictograms[style] = pictogram(static_cast<int>(style));
+    return pictograms;
+}
+
+QImage PictogramOf(const std::vector<QImage>& pictograms, int style)
+{
+    return style > 0 && static_cast<size_t>(style) < pictograms.size() ? pictograms[static_cast<size_t>(style)]
+                                                                      : QImage();
 }
 
 } // namespace
@@ -522,7 +536,7 @@ TFormCraneLattice::TFormCraneLattice(QWidget* owner) : QDialog(owner)
         combo->setFont(digits);
         for (int i = 0; i < items; ++i)
             combo->addItem(QString::number(i));
-        InstallPicturePicker(combo, kItemHeight, kPictogramLeft + kPictogramWidth + 8,
+        InstallPicturePicker(combo, kItemHeight, NumberedStylePictogramLeft + kPictogramWidth + 8,
                              [this, draw](TCanvas* canvas, int index, const QRect& rect, bool selected) {
                                  (this->*draw)(canvas, index, rect, selected);
                              });
@@ -534,8 +548,8 @@ TFormCraneLattice::TFormCraneLattice(QWidget* owner) : QDialog(owner)
           &TFormCraneLattice::cbbMainBoomStyleChange);
     group(grpJib, "grpJib", kClientWidth - 8 - kGroupWidth, lblJibStyle, "lblJibStyle", cbbJibStyle,
           "cbbJibStyle", 5, &TFormCraneLattice::cbbJibStyleDrawItem, &TFormCraneLattice::cbbJibStyleChange);
-    nbMainBoom = NewStyleBook(this, grpMainBoom, "nbMainBoom", kMainPages, LatticeMainPicture, MainSketch);
-    nbJib = NewStyleBook(this, grpJib, "nbJib", kJibPages, LatticeJibPicture, JibSketch);
+    nbMainBoom = NewStyleBook(this, grpMainBoom, "nbMainBoom", kMainPages, MainSketch);
+    nbJib = NewStyleBook(this, grpJib, "nbJib", kJibPages, JibSketch);
 
     for (QStackedWidget* book : {nbMainBoom, nbJib})
         for (QLineEdit* edit : book->findChildren<QLineEdit*>()) {
@@ -583,13 +597,14 @@ void TFormCraneLattice::cbbJibStyleChange()
 void TFormCraneLattice::cbbMainBoomStyleDrawItem(TCanvas* canvas, int index, const QRect& rect,
                                                  bool selected)
 {
-    DrawNumberedStyleItem(canvas, *cbbMainBoomStyle, index, rect, selected,
-                          index > 0 ? LatticeMainPictogram(index) : QImage());
+    static const std::vector<QImage> pictograms = StylePictograms(std::size(kMainPages), LatticeMainPictogram);
+    DrawNumberedStyleItem(canvas, *cbbMainBoomStyle, index, rect, selected, PictogramOf(pictograms, index));
 }
 
 void TFormCraneLattice::cbbJibStyleDrawItem(TCanvas* canvas, int index, const QRect& rect, bool selected)
 {
-    DrawNumberedStyleItem(canvas, *cbbJibStyle, index, rect, selected, index > 0 ? LatticeJibPictogram(index) : QImage());
+    static const std::vector<QImage> pictograms = StylePictograms(std::size(kJibPages), LatticeJibPictogram);
+    DrawNumberedStyleItem(canvas, *cbbJibStyle, index, rect, selected, PictogramOf(pictograms, index));
 }
 
 void TFormCraneLattice::btnOKClick()

@@ -27,7 +27,6 @@ namespace {
 constexpr int kClientWidth = 609;
 constexpr int kClientHeight = 330;
 constexpr int kItemHeight = 40;
-constexpr int kPictogramLeft = 40; // the pictogram right of the digit in a style item
 constexpr int kEditWidth = 44;
 constexpr int kEditHeight = 20;
 constexpr int kDimension = 0x800000; // navy: dimension lines apart from the black outlines
@@ -155,7 +154,7 @@ TFormCraneSuspendCounterweight::TFormCraneSuspendCounterweight(QWidget* owner) :
     cbbType->setObjectName("cbbType");
     cbbType->setFont(ToQFont(TFont{.Name = QStringLiteral("Arial"), .Size = 24}));
     cbbType->addItems({"0", "1"});
-    InstallPicturePicker(cbbType, kItemHeight, kPictogramLeft + 90,
+    InstallPicturePicker(cbbType, kItemHeight, NumberedStylePictogramLeft + 90,
                          [this](TCanvas* canvas, int index, const QRect& rect, bool selected) {
                              cbbTypeDrawItem(canvas, index, rect, selected);
                          });
@@ -216,7 +215,9 @@ void TFormCraneSuspendCounterweight::cbbTypeChange()
 
 void TFormCraneSuspendCounterweight::cbbTypeDrawItem(TCanvas* canvas, int index, const QRect& rect, bool selected)
 {
-    DrawNumberedStyleItem(canvas, *cbbType, index, rect, selected, index == 1 ? SuspendCounterweightPictogram() : QImage());
+    // Drawn once: the combo repaints its items on every hover.
+    static const QImage pictogram = SuspendCounterweightPictogram();
+    DrawNumberedStyleItem(canvas, *cbbType, index, rect, selected, index == 1 ? pictogram : QImage());
 }
 
 void TFormCraneSuspendCounterweight::btnOKClick()

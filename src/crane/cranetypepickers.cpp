@@ -493,7 +493,6 @@ void DrawNumberedStyleItem(TCanvas* canvas, const QComboBox& combo, int index, c
                            const QImage& pictogram)
 {
     constexpr int digitLeft = 8;
-    constexpr int pictogramLeft = 40;
     SetGridCellColors(canvas, selected, combo.count());
     canvas->FillRect(rect.x(), rect.y(), rect.x() + rect.width(), rect.y() + rect.height());
     if (index < 0 || index >= combo.count())
@@ -503,5 +502,5 @@ void DrawNumberedStyleItem(TCanvas* canvas, const QComboBox& combo, int index, c
     const QString digit = combo.itemText(index);
     canvas->TextOut(rect.x() + digitLeft, rect.y() + (rect.height() - canvas->TextHeight(digit)) / 2, digit);
     if (!pictogram.isNull())
-        canvas->Draw(rect.x() + pictogramLeft, rect.y() + (rect.height() - pictogram.height()) / 2, pictogram);
+        canvas->Draw(rect.x() + NumberedStylePictogramLeft, rect.y() + (rect.height() - pictogram.height()) / 2, pictogram);
 }

@@ -38,6 +38,8 @@ void DrawSuspensionStyleItem(TCanvas* canvas, const TPickerItem& item);
 
 // A style picker's item of the boom dialogs: its digit (the item's text) in Arial 24 pt, and the
 // style's pictogram right of it, centred in height; a null pictogram draws the digit alone.
+// The pictogram's left edge, from the item's; the dialogs size the open list by it.
+constexpr int NumberedStylePictogramLeft = 40;
 void DrawNumberedStyleItem(TCanvas* canvas, const QComboBox& combo, int index, const QRect& rect, bool selected,
                            const QImage& pictogram);
 
