@@ -1,8 +1,8 @@
 #include "controls/listviewsort.h"
 
+#include "app/beep.h"
 #include "app/myutils.h"
 
-#include <QApplication>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -72,7 +72,7 @@ QTreeWidgetItem* SelectedItemOrBeep(QTreeWidget* list)
     QTreeWidgetItem* item = list ? list->currentItem() : nullptr;
     if (item && item->isSelected())
         return item;
-    QApplication::beep();
+    Beep();
     return nullptr;
 }
 

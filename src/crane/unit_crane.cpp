@@ -1,5 +1,6 @@
 #include "crane/unit_crane.h"
 
+#include "app/beep.h"
 #include "app/clanguage.h"
 #include "app/hourglass.h"
 #include "app/keypressfilter.h"
@@ -28,7 +29,6 @@
 #include "crane/unit_outriggerbase.h"
 #include "crane/unit_crane_texts.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -869,7 +869,7 @@ void TFormCrane::btnCreateNewUUIDClick()
 void TFormCrane::sbUseCabTemplateClick()
 {
     if (cboCapTemplate->currentIndex() < 0) {
-        QApplication::beep();
+        Beep();
         return;
     }
     if (cboCapTemplate->currentText() == QLatin1String("ZAZ Basic")) {

@@ -1,5 +1,6 @@
 #include "crane/unit_manufacturer.h"
 
+#include "app/beep.h"
 #include "app/clanguage.h"
 #include "app/dialogframe.h"
 #include "app/formplacement.h"
@@ -10,7 +11,6 @@
 #include "controls/listviewsort.h"
 #include "db/sqlite_db.h"
 
-#include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -170,7 +170,7 @@ void TFormManufacturer::sbDeleteClick()
     const int id = StrToIntDef(row->text(0), -1);
     const QString name = row->text(1);
     if (!db->query("SELECT bezeichnung FROM kran WHERE idhersteller=?;", {id}).empty()) {
-        QApplication::beep();
+        Beep();
         ShowErrorMessage(LangText("Manufacturer.msg.NoDelete"));
         return;
     }
@@ -187,13 +187,13 @@ void TFormManufacturer::sbOKClick()
     const QString name = edtManufacturer->text().trimmed();
     edtManufacturer->setText(name);
     if (name.isEmpty()) {
-        QApplication::beep();
+        Beep();
         return;
     }
     const int found = ManufacturerIdByName(name);
     const bool taken = EditMode == emRename ? found != -1 && found != EditId : found != -1;
     if (taken) {
-        QApplication::beep();
+        Beep();
         ShowErrorMessageArg(LangText("Manufacturer.msg.ManufacturerExist"), name);
         return;
     }

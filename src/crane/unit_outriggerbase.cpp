@@ -1,5 +1,6 @@
 #include "crane/unit_outriggerbase.h"
 
+#include "app/beep.h"
 #include "app/clanguage.h"
 #include "app/dialogframe.h"
 #include "app/formplacement.h"
@@ -8,7 +9,6 @@
 #include "app/unit_main.h"
 #include "app/unit_messagebox.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -123,14 +123,14 @@ void TFormOutriggerbase::lbOutriggerbaseClick()
 void TFormOutriggerbase::spAddClick()
 {
     if (edtText->text().isEmpty()) {
-        QApplication::beep();
+        Beep();
         ShowErrorMessage(LangText("Outriggerbase.Empty"));
         return;
     }
     const QString formatted = FormatFloat("0.00", StrToFloatDef(edtText->text(), 0));
     edtText->setText(formatted);
     if (FindWidth(formatted) >= 0) {
-        QApplication::beep();
+        Beep();
         ShowErrorMessageArg(LangText("Outriggerbase.AlreadyInList"), formatted);
         return;
     }
