@@ -9,8 +9,6 @@
 #include "crane/itemlistcommands.h"
 #include "crane/unit_crane.h"
 
-#include <QComboBox>
-#include <QMetaObject>
 #include <QTreeWidget>
 
 namespace {
@@ -80,9 +78,7 @@ QString StyleRecord(QObject* form, const char* key, int style, const std::vector
 
 void FillStyle(QObject* form, const char* combo, const char* handler, int style, const std::vector<TStyleValue>& values)
 {
-    SetFormItemIndex(form, combo, style);
-    if (auto* picker = FormControl<QComboBox>(form, combo))
-        QMetaObject::invokeMethod(form, handler, Qt::DirectConnection, Q_ARG(QObject*, picker));
+    SetIndexAndSwitch(form, combo, style, handler);
     std::vector<TFormValue> edits;
     for (const TStyleValue& value : values)
         edits.emplace_back(value.Edit.constData(), *value.Field);

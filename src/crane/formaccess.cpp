@@ -97,16 +97,12 @@ void SetFormItemIndex(QObject* form, const char* name, int index)
         combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : -1);
 }
 
-namespace {
-
 void SetIndexAndSwitch(QObject* form, const char* name, int index, const char* handler)
 {
     SetFormItemIndex(form, name, index);
     if (auto* combo = FormControl<QComboBox>(form, name))
         QMetaObject::invokeMethod(form, handler, Qt::DirectConnection, Q_ARG(QObject*, combo));
 }
-
-} // namespace
 
 void SetFormTypeIndex(QObject* form, const char* name, int index)
 {

@@ -39,6 +39,9 @@ void SetFormText(QObject* form, const char* name, const QString& text);
 int FormItemIndex(const QObject* form, const char* name);
 // Sets a combo's item index from code (fires no "activated"); an index outside the items clears it.
 void SetFormItemIndex(QObject* form, const char* name, int index);
+// Sets a combo's index and calls the form's slot `handler` with the combo as sender, as setting an
+// index from code raises no change event.
+void SetIndexAndSwitch(QObject* form, const char* name, int index, const char* handler);
 // Sets a type picker's index and has the editor's type switch show the pages of that type, as
 // setting an index from code raises no change event.
 void SetFormTypeIndex(QObject* form, const char* name, int index);
