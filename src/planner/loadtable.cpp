@@ -10,6 +10,8 @@
 #include <QScrollBar>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
 // Beyond this a stored cell position is taken as damage: the grid would otherwise grow to it.
@@ -36,7 +38,6 @@ public:
             grid_->horizontalScrollBar()->setValue(left_);
             grid_->verticalScrollBar()->setValue(top_);
         }
-        grid_->viewport()->update();
     }
     TTableUpdate(const TTableUpdate&) = delete;
     TTableUpdate& operator=(const TTableUpdate&) = delete;
@@ -69,30 +70,42 @@ void cPlaner::FillLoadTableGrid(TStringGrid* grid)
 
     const bool loads = form->ToolButtonViewTraglast->isChecked();
     const QString cellFormat = QStringLiteral("0.0##");
-    for (const sqlite_fields& row :
-         db->query(QStringLiteral("SELECT * FROM kranlastdaten WHERE idkranlast=?;"), {chart})) {
-        const int c = StrToIntDef(FieldText(row, "cellx"), 0);
-        const int r = StrToIntDef(FieldText(row, "celly"), 0);
-        if (c > kMaxTablePosition || r > kMaxTablePosition)
-            continue;
-        if (grid->RowCount() < r + 1)
-            grid->SetRowCount(r + 1);
-        if (grid->ColCount() < c + 1)
-            grid->SetColCount(c + 1);
-        if (c > 0) {
-            // The first cell of a column names its boom length.
-            if (grid->Cells(c, 0).isEmpty())
-                grid->SetCells(c, 0, StorageToDisplay(FieldText(row, "auslegerlaenge"), cellFormat));
-            grid->SetCells(c, r, StorageToDisplay(FieldText(row, loads ? "traglast" : "stuetzkraft"), cellFormat));
-        } else if (c == 0) {
-            const QString radius = FieldText(row, "ausladung");
-            // The boom lowered to horizontal is stored as a radius of 1000 and marked as such.
-            if (StrToIntDef(StorageToDisplay(radius, QStringLiteral("0")), 0) == 1000)
-                grid->SetCells(0, r, QStringLiteral("1000"));
-            else
-                grid->SetCells(0, r, StorageToDisplay(radius, cellFormat));
+    // Sized once to the cells reached, also when a stored value that is no number ends the filling
+    // early; until then cells lie beyond the counts.
+    int rows = grid->RowCount();
+    int cols = grid->ColCount();
+    auto size = [&] {
+        grid->SetRowCount(rows);
+        grid->SetColCount(cols);
+    };
+    try {
+        for (const sqlite_fields& row :
+             db->query(QStringLiteral("SELECT * FROM kranlastdaten WHERE idkranlast=?;"), {chart})) {
+            const int c = StrToIntDef(FieldText(row, "cellx"), 0);
+            const int r = StrToIntDef(FieldText(row, "celly"), 0);
+            if (c > kMaxTablePosition || r > kMaxTablePosition)
+                continue;
+            rows = std::max(rows, r + 1);
+            cols = std::max(cols, c + 1);
+            if (c > 0) {
+                // The first cell of a column names its boom length.
+                if (grid->Cells(c, 0).isEmpty())
+                    grid->SetCells(c, 0, StorageToDisplay(FieldText(row, "auslegerlaenge"), cellFormat));
+                grid->SetCells(c, r, StorageToDisplay(FieldText(row, loads ? "traglast" : "stuetzkraft"), cellFormat));
+            } else if (c == 0) {
+                const QString radius = FieldText(row, "ausladung");
+                // The boom lowered to horizontal is stored as a radius of 1000 and marked as such.
+                if (StrToIntDef(StorageToDisplay(radius, QStringLiteral("0")), 0) == 1000)
+                    grid->SetCells(0, r, QStringLiteral("1000"));
+                else
+                    grid->SetCells(0, r, StorageToDisplay(radius, cellFormat));
+            }
         }
+    } catch (...) {
+        size();
+        throw;
     }
+    size();
 
     const int n = grid->RowCount();
     grid->SetRowCount(n + 10);

@@ -137,6 +137,21 @@ TEST_F(LoadTable, CellPositionsThatAreNoNumberOrOutOfReason)
     EXPECT_EQ(planer->sgTable->ColCount(), 3);
 }
 
+TEST_F(LoadTable, AStoredValueThatIsNoNumberEndsTheFillingWithTheGridReachingItsCell)
+{
+    sqlite_db& db = *main->Database;
+    EXPECT_TRUE(db.exec("INSERT INTO kranlastdaten (idkranlast,cellx,celly,traglast,stuetzkraft,auslegerlaenge,"
+                        "ausladung,sonstiges) VALUES(?,4,6,'heavy',0,50,7.25,' ');",
+                        {chart}));
+    InsertCell(db, chart, 6, 9, 1, 1, 60, 8);
+    EXPECT_ANY_THROW(Fill());
+    EXPECT_EQ(planer->sgTable->RowCount(), 7);
+    EXPECT_EQ(planer->sgTable->ColCount(), 5);
+    EXPECT_EQ(planer->sgTable->Cells(4, 0), "50.0");
+    EXPECT_EQ(planer->sgTable->Cells(4, 6), "");
+    EXPECT_EQ(planer->sgTable->Cells(6, 0), "");
+}
+
 TEST_F(LoadTable, ARefillKeepsTheScrollPosition)
 {
     sqlite_db& db = *main->Database;
