@@ -33,8 +33,7 @@ void FillComboFromQuery(QComboBox* combo, const QString& sql, const char* column
     if (!combo || !db)
         return;
     const QSignalBlocker blocker(combo);
-    const QString remembered = combo->currentIndex() != -1 ? combo->currentText() : QString();
-    combo->clear();
+    const QString remembered = ClearRemembering(combo);
     try {
         for (const sqlite_fields& row : db->query(sql)) {
             QString value = FieldText(row, column);
@@ -44,12 +43,25 @@ void FillComboFromQuery(QComboBox* combo, const QString& sql, const char* column
                 value = StorageToDisplay(value, format);
             combo->addItem(value);
         }
-        const int found = combo->findText(remembered, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        combo->setCurrentIndex(found >= 0 ? found : (combo->count() > 0 ? 0 : -1));
+        SelectRemembered(combo, remembered);
     } catch (...) {
         // The items added so far stay, without a choice.
         combo->setCurrentIndex(-1);
     }
+}
+
+QString ClearRemembering(QComboBox* combo)
+{
+    const QString remembered = combo->currentIndex() >= 0 ? combo->currentText() : QString();
+    combo->clear();
+    return remembered;
+}
+
+void SelectRemembered(QComboBox* combo, const QString& remembered, bool lastByDefault)
+{
+    const int found = combo->findText(remembered, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int fallback = combo->count() == 0 ? -1 : lastByDefault ? combo->count() - 1 : 0;
+    combo->setCurrentIndex(found >= 0 ? found : fallback);
 }
 
 void FillListFromQuery(QTreeWidget* list, const QString& sql, const QVariantList& params,

@@ -27,6 +27,11 @@ void FillComboFromQuery(QComboBox* combo, const QString& sql, const char* column
 // the end. Without a working database the list stays empty.
 void FillListFromQuery(QTreeWidget* list, const QString& sql, const QVariantList& params,
                        const std::function<void(const sqlite_fields& row, QTreeWidgetItem* item)>& fill);
+// A combo's list rebuilt around its choice: ClearRemembering empties it and gives the text shown
+// before ("" without a choice); SelectRemembered then chooses the item of that text, else the first
+// item (the last with lastByDefault), none in an empty list.
+QString ClearRemembering(QComboBox* combo);
+void SelectRemembered(QComboBox* combo, const QString& remembered, bool lastByDefault = false);
 // The id of the manufacturer of exactly that name (letter case counts); -1 when there is none.
 int ManufacturerIdByName(const QString& name);
 // "" when there is none.

@@ -99,22 +99,6 @@ QString OrderTail(const QString& columns, bool descending = false)
     return " ORDER BY " + columns + (descending ? " DESC;" : ";");
 }
 
-
-// The text shown before a list is rebuilt; "" without a choice.
-QString ClearRemembering(QComboBox* combo)
-{
-    const QString remembered = combo->currentIndex() >= 0 ? combo->currentText() : QString();
-    combo->clear();
-    return remembered;
-}
-
-void SelectRemembered(QComboBox* combo, const QString& remembered, bool lastByDefault)
-{
-    const int found = combo->findText(remembered, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    const int fallback = combo->count() == 0 ? -1 : lastByDefault ? combo->count() - 1 : 0;
-    combo->setCurrentIndex(found >= 0 ? found : fallback);
-}
-
 void FillAngleRanges(QComboBox* combo, const cChartFilter& filter)
 {
     const QSignalBlocker blocker(combo);
