@@ -99,6 +99,14 @@ QString OrderTail(const QString& columns, bool descending = false)
     return " ORDER BY " + columns + (descending ? " DESC;" : ";");
 }
 
+// The column's values in the charts the filter leaves, each once and in order.
+void FillDistinctValues(QComboBox* combo, const cChartFilter& filter, const char* column, const QString& format,
+                        bool descending = false)
+{
+    FillPlannerCombo(combo, filter.Sql(QStringLiteral("DISTINCT ") + column, OrderTail(column, descending)),
+                     filter.Params(), column, format);
+}
+
 void FillAngleRanges(QComboBox* combo, const cChartFilter& filter)
 {
     const QSignalBlocker blocker(combo);
@@ -243,9 +251,7 @@ int cPlaner::RunLevel(int level)
     const cChartFilter filter = CommonChartFilter(w, craneId, level);
     if (level < 9) {
         const TCommonChoice& fill = kCommonChoices[level];
-        FillPlannerCombo(w.*fill.combo, filter.Sql(QStringLiteral("DISTINCT ") + fill.column,
-                                                   OrderTail(fill.column, fill.descending)),
-                         filter.Params(), fill.column, fill.format);
+        FillDistinctValues(w.*fill.combo, filter, fill.column, fill.format, fill.descending);
         if (level > 0 || w.cbBoomType->count() > 0)
             return level + 1;
         ShowErrorMessage(LangText("msg.NoKranLoadData"));
@@ -324,8 +330,7 @@ int cPlaner::RunLevel(int level)
     w.pnlMobilkran->setVisible(type == 60);
     w.nbTypen->setCurrentIndex(page);
     if (lengths)
-        FillPlannerCombo(lengths, filter.Sql(QStringLiteral("DISTINCT ") + kLength, OrderTail(kLength)),
-                         filter.Params(), kLength, "0.0#");
+        FillDistinctValues(lengths, filter, kLength, "0.0#");
     if (!caption.isEmpty())
         w.lblBoomLength->setText(caption + ":");
     return next;
@@ -353,8 +358,7 @@ int cPlaner::RunPageLevel(int level)
     switch (page.build) {
     case Build::Column:
     case Build::ColumnThenHookHeight:
-        FillPlannerCombo(fills, filter.Sql(QStringLiteral("DISTINCT ") + page.column, OrderTail(page.column)),
-                         filter.Params(), page.column, page.format);
+        FillDistinctValues(fills, filter, page.column, page.format);
         if (page.build == Build::ColumnThenHookHeight)
             RaiseHookToMinimum(w, filter, Cranes->SelectedKran());
         break;
