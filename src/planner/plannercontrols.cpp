@@ -214,14 +214,20 @@ void StepHookHeight(TFormPlaner& w, double delta)
     w.RedrawViews();
 }
 
-void StepChassis(TFormPlaner& w, bool rising)
+// An angle caption one step on, round through 0.
+void StepAngleCaption(QLabel* caption, bool rising, int step)
 {
-    QLabel* caption = w.lblChassisAngle;
-    caption->setText(FormatFloat("0.0", Number(caption->text()) + (rising ? 5 : -5)));
+    caption->setText(FormatFloat("0.0", Number(caption->text()) + (rising ? step : -step)));
     if (rising && Number(caption->text()) >= 360)
         caption->setText(QStringLiteral("0"));
     else if (!rising && Number(caption->text()) < 0)
-        caption->setText(FormatFloat("0.0", 355));
+        caption->setText(FormatFloat("0.0", 360 - step));
+}
+
+void StepChassis(TFormPlaner& w, bool rising)
+{
+    QLabel* caption = w.lblChassisAngle;
+    StepAngleCaption(caption, rising, 5);
     if (cKran* kran = w.Planer->Cranes->SelectedKran())
         kran->Chassis->Angle = Number(caption->text());
     w.RedrawViews();
@@ -236,11 +242,7 @@ void StepSlewing(TFormPlaner& w, bool rising)
     if (range == 3) {
         caption->setText(Number(caption->text()) == 0 ? QStringLiteral("180") : QStringLiteral("0"));
     } else {
-        caption->setText(FormatFloat("0.0", Number(caption->text()) + (rising ? 2 : -2)));
-        if (rising && Number(caption->text()) >= 360)
-            caption->setText(QStringLiteral("0"));
-        else if (!rising && Number(caption->text()) < 0)
-            caption->setText(FormatFloat("0.0", 358));
+        StepAngleCaption(caption, rising, 2);
         const double a = Number(caption->text());
         QString stop;
         if (range == 4 && a > 135 && a < 225)
