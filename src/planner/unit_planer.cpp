@@ -504,21 +504,16 @@ TFormPlaner::TFormPlaner(QWidget* owner) : QDialog(owner)
     ConnectControls();
     ConnectNavigation();
 
-    DragStart = QPoint(0, 0);
-    DragPan = cVector3D();
     Planer = new cPlaner;
     Planer->SetOwner(this);
     Planer->Busy = true;
-    Dragging = false;
     ApplyLanguage();
-    HotView = nullptr;
     NotebookMain->setCurrentIndex(0);
     lblCraneManufacturer->setText(QString());
     lblCraneTitle->setText(QString());
     lblCraneRegistrationNumber->setText(QString());
     nbTypen->setCurrentIndex(6);
     pgViews->setCurrentIndex(0);
-    VisibleRange = 30.0;
 
     // The whole screen also where no window manager maximizes.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
