@@ -70,8 +70,9 @@ TEST_F(LoadCase, EveryDrawingRaisesTheHookHeightToTheMinimum)
             load.Draw(&canvas, 50, 100, 600, cVector3D(4, 10, 0), 0, 0, 0, plan);
             EXPECT_EQ(load.HookHeight, c.after);
             EXPECT_EQ(canvas.Pen.Width, 1);
-            if (plan)
+            if (plan) {
                 EXPECT_TRUE(canvas.Calls().empty()); // the plan shows no rope
+            }
         }
     }
     LocaleGuard locale(GermanLocale());

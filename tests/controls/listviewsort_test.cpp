@@ -71,8 +71,9 @@ TEST(ListViewSort, ComparisonIsAStrictWeakOrdering)
             const int ab = CompareListTexts(a, b);
             EXPECT_EQ(ab < 0, CompareListTexts(b, a) > 0) << a.toStdString() << " " << b.toStdString();
             for (const QString& c : texts)
-                if (ab < 0 && CompareListTexts(b, c) < 0)
+                if (ab < 0 && CompareListTexts(b, c) < 0) {
                     EXPECT_LT(CompareListTexts(a, c), 0) << a.toStdString() << b.toStdString() << c.toStdString();
+                }
         }
     }
 }
