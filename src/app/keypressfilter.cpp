@@ -4,6 +4,7 @@
 #include "controls/tstringgrid.h"
 
 #include <QChildEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -60,6 +61,10 @@ TKeyPressFilter* TKeyPressFilter::Install(QLineEdit* edit, Handler handler)
 {
     auto* filter = new TKeyPressFilter(edit, std::move(handler));
     edit->installEventFilter(filter);
+    // An editable combo box keeps the focus itself and hands its keys to its edit directly, past the
+    // edit's event filters: the keyboard's keys are filtered where they arrive.
+    if (auto* combo = qobject_cast<QComboBox*>(edit->parentWidget()); combo && combo->lineEdit() == edit)
+        combo->installEventFilter(filter);
     return filter;
 }
 

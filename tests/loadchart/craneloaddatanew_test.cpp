@@ -46,10 +46,14 @@ protected:
         dialog->show();
         QApplication::processEvents();
     }
+    // Typed as a keyboard types: into the focused widget of the active window.
     void TypeCounterweight(const QString& text)
     {
         dialog->cbCounterweight->lineEdit()->clear();
-        QTest::keyClicks(dialog->cbCounterweight->lineEdit(), text);
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        dialog->cbCounterweight->setFocus();
+        QTest::keyClicks(QApplication::focusWidget(), text);
     }
     // Boom type 10, working range 0 and the first outrigger base: all required fields but the
     // counterweight.
@@ -239,8 +243,8 @@ TEST_F(NewLoadChartDialog, CounterweightTakesOneSeparatorAndALeadingMinusOnly)
         const char* shown;
     };
     const TCase cases[] = {
-        {false, "1.2.3", "1.23"}, {false, "1,5", "1.5"},  {false, "-5-", "-5"},
-        {false, "5-", "5"},       {false, "a1b2 ", "12"}, {true, "1.5,2", "1,52"},
+        {false, "1.2.3", "1.23"}, {false, "1,5", "1.5"},  {false, "-5-", "-5"},   {false, "10,5", "10.5"},
+        {false, "5-", "5"},       {false, "a1b2 ", "12"}, {true, "1.5,2", "1,52"}, {true, "7,25", "7,25"},
     };
     Open("6.00");
     for (const TCase& c : cases) {
@@ -251,10 +255,10 @@ TEST_F(NewLoadChartDialog, CounterweightTakesOneSeparatorAndALeadingMinusOnly)
     }
     // A minus typed in front of a number is taken; backspace passes.
     TypeCounterweight("12");
-    QLineEdit* edit = dialog->cbCounterweight->lineEdit();
-    QTest::keyClick(edit, Qt::Key_Backspace);
-    QTest::keyClick(edit, Qt::Key_Home);
-    QTest::keyClick(edit, Qt::Key_Minus);
+    QWidget* focused = QApplication::focusWidget();
+    QTest::keyClick(focused, Qt::Key_Backspace);
+    QTest::keyClick(focused, Qt::Key_Home);
+    QTest::keyClick(focused, Qt::Key_Minus);
     EXPECT_EQ(dialog->cbCounterweight->currentText(), "-1");
 }
 
