@@ -183,3 +183,16 @@ void FillTippingLoadCombo(QComboBox* combo)
                      QStringLiteral("SAE"), QStringLiteral("SAE J 765"), QStringLiteral("85%"),
                      QStringLiteral("66 2/3")});
 }
+
+QStringList TelescopeStates(const QString& stored)
+{
+    constexpr qsizetype kStates = 7;
+    QStringList parts = stored.split(u';');
+    if (!parts.isEmpty() && parts.last().isEmpty())
+        parts.removeLast();
+    if (parts.size() > kStates) {
+        parts[kStates - 1] = parts.mid(kStates - 1).join(u';');
+        parts.resize(kStates);
+    }
+    return parts;
+}

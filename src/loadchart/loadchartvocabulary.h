@@ -33,3 +33,8 @@ void FillWorkingRangeCombo(QComboBox* combo);
 QString WorkingRangeText(int code);
 
 void FillTippingLoadCombo(QComboBox* combo);
+
+// The telescope states I to VII of a stored state text ("0;50;100;;;;"): at most seven, states
+// beyond the seventh kept with it joined by ";" so that nothing is lost, a trailing empty state
+// dropped.
+QStringList TelescopeStates(const QString& stored);

@@ -38,6 +38,7 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 #include <tuple>
 
 TFormCraneLoadData* FormCraneLoadData = nullptr;
@@ -597,6 +598,7 @@ void TFormCraneLoadData::BuildGrids(QVBoxLayout* top)
         GuardNumberGrid(grid, TNumberText::Decimal);
     }
     TKeyPressFilter::Install(sgTelescop, [this](QObject* sender, QChar& key) { sgTelescopKeyPress(sender, key); });
+    GuardTelescopeCells();
     using EditHandler = void (TFormCraneLoadData::*)(TStringGrid*, int, int, const QString&);
     const std::pair<TStringGrid*, EditHandler> edited[] = {
         {sgBoomLength, &TFormCraneLoadData::sgBoomLengthSetEditText},
@@ -1044,18 +1046,16 @@ bool TFormCraneLoadData::LoadChart(int id)
                 grid->SetCells(c, 0, boomLength);
             sgTelescop->SetCells(c, kTelescopeCodeRow, states.text(2));
             sgTelescop->SetCells(c, kChartNumberRow, states.text(3));
-            QStringList parts = states.text(4).split(u';');
-            if (!parts.isEmpty() && parts.last().isEmpty())
-                parts.removeLast();
-            // Parts beyond the seventh stay with the seventh, so that a save writes them back.
-            if (parts.size() > kTelescopeStates)
-                parts[kTelescopeStates - 1] = parts.mid(kTelescopeStates - 1).join(u';');
-            for (int r = 0; r < std::min<int>(int(parts.size()), kTelescopeStates); ++r)
+            const QStringList parts = TelescopeStates(states.text(4));
+            for (int r = 0; r < int(parts.size()); ++r)
                 sgTelescop->SetCells(c, r + 1, parts[r]);
         }
 
-        sqlite_statement data(*db, QStringLiteral("SELECT cellx, celly, traglast, stuetzkraft, ausladung "
-                                                  "FROM kranlastdaten WHERE idkranlast=?;"));
+        // A column that lost its telescope row (a file written elsewhere) is headed by the boom length
+        // of its first cell, so that it is shown and a save keeps its rows at that length.
+        std::map<int, std::pair<int, QString>> unheaded; // column -> (row, boom length) of its first cell
+        sqlite_statement data(*db, QStringLiteral("SELECT cellx, celly, traglast, stuetzkraft, ausladung, "
+                                                  "auslegerlaenge FROM kranlastdaten WHERE idkranlast=?;"));
         data.bind({id});
         while (data.next()) {
             const int c = StrToIntDef(data.text(0), 0);
@@ -1072,7 +1072,17 @@ bool TFormCraneLoadData::LoadChart(int id)
                 lastColumn = std::max(lastColumn, c);
                 sgLoadTable->SetCells(c, r, Shown(data.text(2), kLengthFormat));
                 sgPressureTable->SetCells(c, r, Shown(data.text(3), kLengthFormat));
+                if (sgBoomLength->Cells(c, 0).isEmpty()) {
+                    auto [first, added] = unheaded.try_emplace(c, r, data.text(5));
+                    if (!added && r < first->second.first)
+                        first->second = {r, data.text(5)};
+                }
             }
+        }
+        for (const auto& [c, first] : unheaded) {
+            const QString boomLength = Shown(first.second, kLengthFormat);
+            for (TStringGrid* grid : grids)
+                grid->SetCells(c, 0, boomLength);
         }
         // A spare boom-length column and a spare load row at the end.
         if (lastColumn > 0) {

@@ -80,6 +80,9 @@ public:
     // takes the text in its shorter form.
     void ImportBoomLength(int col, const QString& length);
     void ImportRadius(int row, const QString& radius, const QString& notified);
+    // For the import forms, after their cells are written (also when a bad cell stopped them):
+    // every written cell lies inside the grids, and the chart counts as changed.
+    void ImportApplied();
     void sgBoomLengthKeyPress(QObject* sender, QChar& key);
     void sgTelescopKeyPress(QObject* sender, QChar& key);
     // Keeps the four grids on the same column (and the load and pressure grids on the same row)
@@ -205,6 +208,10 @@ private:
     static constexpr int kTelescopeCodeRow = 8;
     static constexpr int kChartNumberRow = 9;
     static constexpr int kTelescopeRows = 10;
+    static constexpr char16_t kTelescopeStateSeparator = u';';
+
+    // Pastes and drops into a telescope cell that would bring in a state separator are refused.
+    void GuardTelescopeCells();
 
     // A cell of the load or pressure grid that the boom of the chosen type cannot reach, greyed;
     // false for any other. typeWithoutChoice is the boom type taken while none is chosen.

@@ -5,6 +5,7 @@
 #include "app/qeltools.h"
 #include "controls/tstringgrid.h"
 #include "db/sqlite_db.h"
+#include "loadchart/loadchartvocabulary.h"
 #include "planner/unit_planer.h"
 
 #include <QScrollBar>
@@ -123,7 +124,7 @@ void cPlaner::FillLoadTableGrid(TStringGrid* grid)
         grid->SetCells(c, n + 8, FieldText(row, "teleskopnr"));
         grid->SetCells(c, n + 9, FieldText(row, "tabellennr"));
         // The number rows below the entries stay what they are, however long a stored state is.
-        const QStringList entries = FieldText(row, "zustand").split(QLatin1Char(';'));
+        const QStringList entries = TelescopeStates(FieldText(row, "zustand"));
         for (int i = 0; i < entries.size() && i < kTelescopeEntries; ++i)
             grid->SetCells(c, n + 1 + i, entries[i]);
     }

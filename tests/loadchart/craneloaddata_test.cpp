@@ -19,6 +19,8 @@
 #include <QAction>
 #include <QStackedWidget>
 
+static inline void PrintTo(const QString& text, std::ostream* os) { *os << text.toStdString(); }
+
 namespace {
 
 class LoadChartEditorTest : public MainWindowTest {
@@ -297,20 +299,39 @@ TEST_F(LoadChartEditorTest, KeepsWhatTheGridsWouldNotShow)
     const int chart = InsertChart(Db(), {{"sonstiges", "abc=1;otlu=kp;x=y;"}});
     InsertTelescope(Db(), chart, 1, 12.5, "1;2;3;4;5;6;7;8;9");
     InsertData(Db(), chart, 0, 1, 0, 0, 3);
-    InsertData(Db(), chart, 4, 1, 22, 100, 3); // a column without a telescope row
+    InsertData(Db(), chart, 0, 3, 0, 0, 5);
+    // Columns without a telescope row, as a file written elsewhere may hold them: each is headed by
+    // the boom length of its first cell row.
+    InsertData(Db(), chart, 5, 3, 18, 280, 5, 26);
+    InsertData(Db(), chart, 5, 1, 21, 300, 3, 26);
+    InsertData(Db(), chart, 4, 1, 22, 100, 3, 30.5);
 
     ASSERT_TRUE(form->LoadChart(chart));
     EXPECT_EQ(form->cbbOutriggerLoadUnit->currentText(), "kp");
     EXPECT_EQ(form->cbbOutriggerLoadUnit->count(), 3);
-    EXPECT_EQ(form->sgLoadTable->ColCount(), 5);
+    EXPECT_EQ(form->sgLoadTable->ColCount(), 6);
+    EXPECT_EQ(form->sgBoomLength->ColCount(), 7);
     EXPECT_EQ(form->sgLoadTable->Cells(4, 1), "22.0");
     EXPECT_EQ(form->sgTelescop->Cells(1, 7), "7;8;9");
+    for (TStringGrid* grid : {form->sgBoomLength, form->sgLoadTable, form->sgPressureTable, form->sgTelescop}) {
+        SCOPED_TRACE(grid->objectName().toStdString());
+        EXPECT_EQ(grid->Cells(4, 0), "30.5");
+        EXPECT_EQ(grid->Cells(5, 0), "26.0");
+    }
     form->cbbOutriggerLoadUnit->setCurrentText("kN");
     ASSERT_TRUE(form->SaveChart(Db()));
 
-    EXPECT_EQ(TelescopeRows(chart), QStringList{"1:12.5:T1:C1:1;2;3;4;5;6;7;8;9"});
-    EXPECT_EQ(DataRows(chart), (QStringList{"0:1:0.0:0.0:0.0:3.0", "4:1:22.0:100.0:0.0:3.0"}));
+    const QStringList telescopes = {"1:12.5:T1:C1:1;2;3;4;5;6;7;8;9", "4:30.5:::;;;;;;", "5:26.0:::;;;;;;"};
+    const QStringList data = {"0:1:0.0:0.0:0.0:3.0", "0:3:0.0:0.0:0.0:5.0", "4:1:22.0:100.0:30.5:3.0",
+                              "5:1:21.0:300.0:26.0:3.0", "5:3:18.0:280.0:26.0:5.0"};
+    EXPECT_EQ(TelescopeRows(chart), telescopes);
+    EXPECT_EQ(DataRows(chart), data);
     EXPECT_EQ(Column(chart, "sonstiges"), "otlu=kN;abc=1;x=y;");
+    // Read and saved once more, nothing moves.
+    ASSERT_TRUE(form->LoadChart(chart));
+    ASSERT_TRUE(form->SaveChart(Db()));
+    EXPECT_EQ(TelescopeRows(chart), telescopes);
+    EXPECT_EQ(DataRows(chart), data);
 
     // A chart without a unit entry shows kN.
     const int other = InsertChart(Db(), {{"sonstiges", "abc=1;"}});
@@ -585,16 +606,34 @@ TEST_F(LoadChartEditorTest, AnglePairsAreListedOnceEachAndShownWithArrows)
     EXPECT_TRUE(form->Modified);
 }
 
+// Keys go where a keyboard sends them: to the focused widget of the active window.
 TEST_F(LoadChartEditorTest, CounterweightsTakeSignedNumbers)
 {
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    struct TCase {
+        bool german;
+        const char* typed;
+        const char* shown;
+    };
+    const TCase cases[] = {{false, "-1x2.5.-", "-12.5"}, {false, "10,5", "10.5"}, {false, "7,25", "7.25"},
+                           {true, "10,5", "10,5"},       {true, "7.25", "7,25"}};
+    for (QComboBox* combo : {form->cbCounterweight, form->cboCentralCounterweight, form->cbSuspendCounterweight}) {
+        for (const TCase& c : cases) {
+            SCOPED_TRACE(combo->objectName().toStdString() + " " + c.typed);
+            LocaleGuard locale(c.german ? GermanLocale() : QLocale::c());
+            combo->setEditText("");
+            combo->setFocus();
+            QTest::keyClicks(QApplication::focusWidget(), c.typed);
+            EXPECT_EQ(combo->currentText(), c.shown);
+        }
+    }
     QLineEdit* edit = form->cbCounterweight->lineEdit();
     ASSERT_NE(edit, nullptr);
-    edit->clear();
-    edit->setFocus();
-    QTest::keyClicks(edit, "-1x2.5.-");
-    EXPECT_EQ(edit->text(), "-12.5");
+    form->cbCounterweight->setEditText("-12.5");
     edit->setCursorPosition(2);
-    QTest::keyClicks(edit, "-");
+    QTest::keyClicks(QApplication::focusWidget(), "-");
     EXPECT_EQ(edit->text(), "-12.5");
 }
 

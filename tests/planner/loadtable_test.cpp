@@ -111,13 +111,16 @@ TEST_F(LoadTable, WithoutAChartTheTableShrinksToTwoByTwoEmptyCells)
     EXPECT_EQ(planer->sgTable->Cells(1, 3), ""); // no old cell waits beyond the counts
 }
 
-TEST_F(LoadTable, ALongTelescopeStateLeavesTheNumberRowsAlone)
+// Parts beyond the seventh are shown in row VII, as the chart editor shows them, and the number
+// rows below stay what they are.
+TEST_F(LoadTable, ALongTelescopeStateShowsItsLastPartsInRowSeven)
 {
     InsertTelescope(*main->Database, chart, 1, 30, "1;2;3;4;5;6;7;8;9");
+    InsertTelescope(*main->Database, chart, 2, 40, "0;46;92;;;;;");
     Fill();
     const QStringList rows = Table().mid(4);
-    EXPECT_EQ(rows, (QStringList{"gray|30.0|", "I|1|", "II|2|", "III|3|", "IV|4|", "V|5|", "VI|6|", "VII|7|",
-                                 "Telescope no.|C1|", "Chart no.|T1|"}));
+    EXPECT_EQ(rows, (QStringList{"gray|30.0|40.0", "I|1|0", "II|2|46", "III|3|92", "IV|4|", "V|5|", "VI|6|",
+                                 "VII|7;8;9|", "Telescope no.|C1|C2", "Chart no.|T1|T2"}));
 }
 
 TEST_F(LoadTable, CellPositionsThatAreNoNumberOrOutOfReason)

@@ -54,10 +54,11 @@ inline void InsertTelescope(sqlite_db& db, int chart, int column, double length,
                         {chart, column, length, "T" + QString::number(column), "C" + QString::number(column), states}));
 }
 
-inline void InsertData(sqlite_db& db, int chart, int column, int row, double load, double pressure, double radius)
+inline void InsertData(sqlite_db& db, int chart, int column, int row, double load, double pressure, double radius,
+                       double boomLength = 0)
 {
     EXPECT_TRUE(db.exec("INSERT INTO kranlastdaten (idkranlast,cellx,celly,traglast,stuetzkraft,auslegerlaenge,"
-                        "ausladung,sonstiges) VALUES(?,?,?,?,?,0,?,' ');",
-                        {chart, column, row, load, pressure, radius}));
+                        "ausladung,sonstiges) VALUES(?,?,?,?,?,?,?,' ');",
+                        {chart, column, row, load, pressure, boomLength, radius}));
 }
 
