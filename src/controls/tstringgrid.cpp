@@ -209,6 +209,24 @@ void TStringGrid::SelectCells(int col, int row, int lastRow)
     selectionModel()->select(QItemSelection(first, model_->index(lastRow, col)), QItemSelectionModel::ClearAndSelect);
 }
 
+int TStringGrid::LastFilledCol() const
+{
+    int last = -1;
+    for (auto cell = cells_.cbegin(); cell != cells_.cend(); ++cell)
+        if (!cell.value().isEmpty())
+            last = std::max(last, cell.key().first);
+    return last;
+}
+
+int TStringGrid::LastFilledRow() const
+{
+    int last = -1;
+    for (auto cell = cells_.cbegin(); cell != cells_.cend(); ++cell)
+        if (!cell.value().isEmpty())
+            last = std::max(last, cell.key().second);
+    return last;
+}
+
 bool TStringGrid::FocusWithin() const { return Holds(QApplication::focusWidget()); }
 
 void TStringGrid::mouseDoubleClickEvent(QMouseEvent* event)

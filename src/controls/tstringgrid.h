@@ -44,6 +44,10 @@ public:
     void BeginUpdate();
     void EndUpdate();
 
+    // The last column and row holding a non-empty cell, inside the counts or beyond them; -1 for none.
+    int LastFilledCol() const;
+    int LastFilledRow() const;
+
     int ColCount() const;
     void SetColCount(int count); // at least 1, and more than FixedCols
     int RowCount() const;

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPalette>
+#include <QValidator>
 
 #include <cmath>
 
@@ -69,6 +70,9 @@ void TFormCraneLoadData::ImportBoomLength(int col, const QString& length)
     sgBoomLength->SetCells(col, 0, length);
     if (!length.isEmpty())
         sgBoomLengthSetEditText(sgBoomLength, col, 0, length);
+    else // the headings below would otherwise keep a boom length the column no longer has
+        for (TStringGrid* grid : {sgLoadTable, sgPressureTable, sgTelescop})
+            grid->SetCells(col, 0, QString());
 }
 
 void TFormCraneLoadData::ImportRadius(int row, const QString& radius, const QString& notified)
@@ -76,15 +80,97 @@ void TFormCraneLoadData::ImportRadius(int row, const QString& radius, const QStr
     sgLoadTable->SetCells(0, row, radius);
     if (!radius.isEmpty())
         sgLoadTableSetEditText(sgLoadTable, 0, row, notified);
+    else
+        sgPressureTable->SetCells(0, row, QString());
 }
 
-void TFormCraneLoadData::sgBoomLengthKeyPress(QObject* sender, QChar& key)
+void TFormCraneLoadData::ImportApplied()
 {
-    GridNumberKeyFilter(sender, key, false);
+    // The notifications grow the grids only while the boom lengths and radii arrive without a gap;
+    // whatever was written past a gap is brought inside, the gap staying an empty column or row.
+    int lastCol = 0;
+    for (const TStringGrid* grid : {sgBoomLength, sgLoadTable, sgPressureTable, sgTelescop})
+        lastCol = std::max(lastCol, grid->LastFilledCol());
+    const int lastRow = std::max(sgLoadTable->LastFilledRow(), sgPressureTable->LastFilledRow());
+    if (sgBoomLength->ColCount() < lastCol + 2) {
+        sgBoomLength->SetColCount(lastCol + 2);
+        for (TStringGrid* grid : {sgLoadTable, sgPressureTable, sgTelescop})
+            grid->SetColCount(lastCol + 1);
+    }
+    if (sgLoadTable->RowCount() < lastRow + 2) {
+        sgLoadTable->SetRowCount(lastRow + 2);
+        sgPressureTable->SetRowCount(lastRow + 1);
+    }
+    for (TStringGrid* grid : {sgBoomLength, sgLoadTable, sgPressureTable, sgTelescop})
+        grid->viewport()->update();
     Modified = true;
 }
 
-void TFormCraneLoadData::sgTelescopKeyPress(QObject*, QChar&) { Modified = true; }
+namespace {
+
+// A grid locked by leaving it takes no key until a double click; the sound tells the user why.
+bool RefusedByLockedGrid(QObject* sender, QChar& key)
+{
+    const auto* grid = qobject_cast<const TStringGrid*>(sender);
+    if (!grid || grid->Editing())
+        return false;
+    key = QChar(0);
+    Beep();
+    return true;
+}
+
+} // namespace
+
+void TFormCraneLoadData::sgBoomLengthKeyPress(QObject* sender, QChar& key)
+{
+    if (!RefusedByLockedGrid(sender, key))
+        GridNumberKeyFilter(sender, key, false);
+    Modified = true;
+}
+
+void TFormCraneLoadData::sgTelescopKeyPress(QObject* sender, QChar& key)
+{
+    // The states of a column are stored joined by ";": one typed into a state would split it.
+    if (!RefusedByLockedGrid(sender, key) && key == kTelescopeStateSeparator) {
+        key = QChar(0);
+        Beep();
+    }
+    Modified = true;
+}
+
+namespace {
+
+// A paste or a drop may not add state separators to a telescope cell; a cell that holds some already
+// (states beyond the seventh, kept with it) stays editable.
+class TTelescopeCellValidator : public QValidator {
+public:
+    TTelescopeCellValidator(const TStringGrid* grid, QChar separator, QObject* parent)
+        : QValidator(parent), grid_(grid), separator_(separator)
+    {
+    }
+
+    State validate(QString& input, int&) const override
+    {
+        const QModelIndex cell = grid_->currentIndex();
+        if (input.count(separator_) <= grid_->Cells(cell.column(), cell.row()).count(separator_))
+            return Acceptable;
+        Beep();
+        return Invalid;
+    }
+
+private:
+    const TStringGrid* grid_;
+    QChar separator_;
+};
+
+} // namespace
+
+void TFormCraneLoadData::GuardTelescopeCells()
+{
+    sgTelescop->SetCellEditorSetup([this](QLineEdit* editor) {
+        editor->setValidator(new TTelescopeCellValidator(sgTelescop, kTelescopeStateSeparator, editor));
+    });
+}
 
 void TFormCraneLoadData::sgLoadTableSelectCell(TStringGrid* sender, int col, int row)
 {

@@ -420,7 +420,9 @@ void TFormLoadDataImportHelper::tbSpeichernClick()
                 if (!text.isEmpty())
                     editor->sgLoadTable->SetCells(col, row, StorageToDisplay(text, "0.00#"));
             }
+        editor->ImportApplied();
     } catch (const EConvertError&) {
+        editor->ImportApplied();
         ShowErrorMessage(QString("Cell (%1, %2) of the grid: '%3' is not a number. Apply stopped; the cells "
                                  "before it were written.")
                              .arg(QString::number(col), QString::number(row), text));

@@ -583,7 +583,9 @@ void TFormOOSheetImport::btnApplyClick()
             for (int r = 0; r < sgTelescope->RowCount(); ++r)
                 editor->sgTelescop->SetCells(c, r + 1, Converted(sgTelescope, "telescope", c, r, "0"));
         }
+        editor->ImportApplied();
     } catch (const EApplyCell& failure) {
+        editor->ImportApplied();
         ShowErrorMessage(QString::fromStdString(failure.what()));
     }
 }

@@ -11,6 +11,7 @@
 #include "support/main_window_fixture.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -285,6 +286,69 @@ TEST_F(LoadChartGridsTest, NumberCellsTakeNumberKeysOnlyAndEveryKeyMarksTheChart
     QTest::keyClicks(Editor(form->sgTelescop), "-y");
     EXPECT_EQ(form->sgTelescop->Cells(1, 3), "x-y");
     EXPECT_TRUE(form->Modified);
+}
+
+// States are stored joined by ";": one inside a state would shift every later state on reload.
+TEST_F(LoadChartGridsTest, TelescopeCellsRefuseTheStateSeparatorTypedOrPasted)
+{
+    ShowChart({20}, {3}, {{10}});
+    ShowWindow();
+    Click(form->sgTelescop, 1, 3);
+    const int beeps = BeepCount();
+    QTest::keyClick(QApplication::focusWidget(), '4');
+    QLineEdit* editor = Editor(form->sgTelescop);
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), editor);
+    QTest::keyClicks(QApplication::focusWidget(), "6;92");
+    EXPECT_EQ(form->sgTelescop->Cells(1, 3), "4692");
+    EXPECT_EQ(BeepCount(), beeps + 1);
+
+    QApplication::clipboard()->setText("46;92");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(editor->text(), "4692");
+    EXPECT_EQ(form->sgTelescop->Cells(1, 3), "4692");
+    EXPECT_EQ(BeepCount(), beeps + 2);
+    QApplication::clipboard()->setText("50 %");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(form->sgTelescop->Cells(1, 3), "4692" "50 %");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+
+    // Saved and read back, every state stays in its row.
+    ASSERT_TRUE(form->SaveChart(*main->Database));
+    ASSERT_TRUE(form->LoadChart(form->lbID->text().toInt()));
+    EXPECT_EQ(ColumnTexts(form->sgTelescop, 1).mid(1, 4), (QStringList{"1", "10", "469250 %", ""}));
+}
+
+// Leaving a grid locks it until a double click; a key typed into it then is refused aloud.
+TEST_F(LoadChartGridsTest, KeysTypedIntoALockedGridAreRefusedWithASound)
+{
+    ShowChart({20}, {3}, {{10}});
+    ShowWindow();
+    for (TStringGrid* grid : {form->sgBoomLength, form->sgLoadTable, form->sgPressureTable, form->sgTelescop}) {
+        SCOPED_TRACE(grid->objectName().toStdString());
+        Click(grid, 1, grid == form->sgBoomLength ? 0 : 1);
+        form->tbSave->setFocus(); // leaving it locks it
+        ASSERT_FALSE(grid->Editing());
+        const QString before = grid->Cells(1, grid == form->sgBoomLength ? 0 : 1);
+        grid->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), grid);
+        const int beeps = BeepCount();
+        QTest::keyClick(QApplication::focusWidget(), '5');
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        EXPECT_EQ(BeepCount(), beeps + 2);
+        EXPECT_EQ(grid->Cells(1, grid == form->sgBoomLength ? 0 : 1), before);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right); // moving is no typing
+        EXPECT_EQ(BeepCount(), beeps + 2);
+    }
+    // Unlocked, the same key is taken without a sound.
+    const QModelIndex cell = form->sgLoadTable->model()->index(1, 1);
+    QTest::mouseDClick(form->sgLoadTable->viewport(), Qt::LeftButton, {}, form->sgLoadTable->visualRect(cell).center());
+    const int beeps = BeepCount();
+    QTest::keyClicks(QApplication::focusWidget(), "5");
+    EXPECT_EQ(BeepCount(), beeps);
+    EXPECT_EQ(form->sgLoadTable->Cells(1, 1).right(1), "5");
 }
 
 TEST_F(LoadChartGridsTest, TheGridsFollowTheCellTheUserMovesTo)

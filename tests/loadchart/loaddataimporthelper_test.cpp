@@ -2,6 +2,7 @@
 #include "controls/tstringgrid.h"
 #include "loadchart/unit_craneloaddata.h"
 #include "loadchart/unit_loaddataimporthelper.h"
+#include "support/chart_rows.h"
 #include "support/grid_rows.h"
 #include "support/main_window_fixture.h"
 
@@ -382,12 +383,48 @@ TEST_F(LoadDataImportHelperTest, ApplyWritesFormattedValuesAndGrowsTheEditor)
     EXPECT_TRUE(prompt.shown.isEmpty()) << prompt.lastText().toStdString();
     // Two boom lengths and two radii arrived in the spare column and row: each grew the grids.
     EXPECT_EQ(GridRows(editor->sgBoomLength), QStringList({"|12.00|20.50|"}));
-    // A load below no radius (in the spare row) is written all the same.
+    // A load below no radius (in the spare row) is written all the same, and a new spare row follows.
     EXPECT_EQ(GridRows(editor->sgLoadTable),
-              QStringList({"|12.00|20.50", "3.00|10.00|7.50", "4.125|8.123|99", "||15.00"}));
-    EXPECT_EQ(GridRows(editor->sgPressureTable), QStringList({"|12.00|20.50", "3.00||", "4.13||"}));
+              QStringList({"|12.00|20.50", "3.00|10.00|7.50", "4.125|8.123|99", "||15.00", "||"}));
+    EXPECT_EQ(GridRows(editor->sgPressureTable), QStringList({"|12.00|20.50", "3.00||", "4.13||", "||"}));
     EXPECT_EQ(editor->sgTelescop->Cells(2, 0), "20.50");
-    EXPECT_FALSE(editor->Modified);
+    // Values that came from elsewhere are changes to the chart, to be saved or refused.
+    EXPECT_TRUE(editor->Modified);
+}
+
+// A blank line or an empty boom length used to stop the grids growing: what came after it was
+// written outside the grids, never shown and never saved.
+TEST_F(LoadDataImportHelperTest, ApplyPastABlankLineOrColumnKeepsEveryValueThroughSaveAndReopen)
+{
+    sqlite_db& db = *main->Database;
+    const int chart = InsertChart(db, {});
+    ASSERT_TRUE(editor->LoadChart(chart));
+    FillGrid({"|10||20|", "3|50||40|", "4|45||36|", "||||", "5|40||33|", "6|35||30|", "7|30||27|", "8|25||24|",
+              "9|20||21|"});
+    editor->show();
+    QTest::mouseClick(form->tbSpeichern, Qt::LeftButton);
+    EXPECT_TRUE(prompt.shown.isEmpty()) << prompt.lastText().toStdString();
+    const QStringList shown = {"|10.00||20.00",     "3.00|50.00||40.00", "4.00|45.00||36.00",
+                               "|||",               "5.00|40.00||33.00", "6.00|35.00||30.00",
+                               "7.00|30.00||27.00", "8.00|25.00||24.00", "9.00|20.00||21.00",
+                               "|||"};
+    EXPECT_EQ(GridRows(editor->sgLoadTable), shown);
+    EXPECT_EQ(GridRows(editor->sgBoomLength), QStringList{"|10.00||20.00|"});
+    EXPECT_EQ(editor->sgPressureTable->Cells(0, 8), "9.00");
+
+    // Closing the editor now asks before the imported values go; No drops them.
+    prompt.answers = {7};
+    editor->tbCloseClick();
+    ASSERT_EQ(prompt.shown.size(), 1);
+    EXPECT_EQ(prompt.shown.front().text, "Crane load data modified! Do you wish to save these ?");
+
+    QTest::mouseClick(form->tbSpeichern, Qt::LeftButton);
+    ASSERT_TRUE(editor->SaveChart(db));
+    ASSERT_TRUE(editor->LoadChart(chart));
+    const QStringList reread = {"|10.0||20.0",    "3.0|50.0||40.0", "4.0|45.0||36.0", "|||",
+                                "5.0|40.0||33.0", "6.0|35.0||30.0", "7.0|30.0||27.0", "8.0|25.0||24.0",
+                                "9.0|20.0||21.0", "|||"};
+    EXPECT_EQ(GridRows(editor->sgLoadTable), reread);
 }
 
 TEST_F(LoadDataImportHelperTest, ApplySkipsAnEmptyBoomLength)

@@ -2,6 +2,7 @@
 #include "controls/tstringgrid.h"
 #include "loadchart/unit_craneloaddata.h"
 #include "loadchart/unit_oosheetimport.h"
+#include "support/chart_rows.h"
 #include "support/grid_rows.h"
 #include "support/locale_guard.h"
 #include "support/main_window_fixture.h"
@@ -230,7 +231,50 @@ TEST_F(SheetImportTest, ApplyWritesTheEditorsGridsInItsFormats)
     EXPECT_EQ(Row(editor->sgPressureTable, 3, 4), QStringList({"5.00", "31.50", "26.50", "19.50"}));
     EXPECT_EQ(Row(editor->sgTelescop, 1, 4).mid(1), QStringList({"0", "46", "100"}));
     EXPECT_EQ(Row(editor->sgTelescop, 2, 4).mid(1), QStringList({"0", "0", "50"}));
-    EXPECT_FALSE(editor->Modified);
+    // Values that came from elsewhere are changes to the chart, to be saved or refused.
+    EXPECT_TRUE(editor->Modified);
+}
+
+// An empty radius row and an empty boom-length column used to stop the grids growing: what came
+// after them was written outside the grids, never shown and never saved.
+TEST_F(SheetImportTest, ApplyPastAnEmptyRowOrColumnKeepsEveryValueThroughSaveAndReopen)
+{
+    sqlite_db& db = *main->Database;
+    const int chart = InsertChart(db, {});
+    ASSERT_TRUE(editor->LoadChart(chart));
+    const Sheet loads = {{0, "|10||20"},  {1, "3|50||40"}, {2, "4|45||36"}, {3, "|||"},    {4, "5|40||33"},
+                         {5, "6|35||30"}, {6, "7|30||27"}, {7, "8|25||24"}, {8, "9|20||21"}};
+    const Sheet pressures = {{0, "3|150||140"}, {1, "4|145||136"}, {2, "|||"},     {3, "5|140||133"},
+                             {4, "6|135||130"}, {5, "7|130||127"}, {6, "8|125||124"}, {7, "9|120||121"}};
+    const Sheet telescope = {{0, "|0||46"}, {1, "|100||92"}};
+    const std::tuple<TStringGrid*, const Sheet*, int> results[] = {
+        {form->sgLoad, &loads, 9}, {form->sgPressure, &pressures, 8}, {form->sgTelescope, &telescope, 2}};
+    for (const auto& [grid, sheet, rows] : results) {
+        grid->SetColCount(4);
+        grid->SetRowCount(rows);
+        Fill(grid, *sheet);
+    }
+    form->btnApplyClick();
+    EXPECT_TRUE(prompt.shown.isEmpty()) << prompt.lastText().toStdString();
+    EXPECT_TRUE(editor->Modified);
+
+    const QStringList shown = {"|10.00||20.00",        "3.00|50.00||40.00",   "4.00|45.00||36.00",
+                               "|||",                  "5.00|40.00||33.00",   "6.00|35.00||30.00",
+                               "7.00|30.00||27.00",    "8.00|25.00||24.00",   "9.00|20.00||21.00",
+                               "|||"};
+    EXPECT_EQ(GridRows(editor->sgLoadTable), shown);
+    EXPECT_EQ(GridRows(editor->sgBoomLength), QStringList{"|10.00||20.00|"});
+    EXPECT_EQ(editor->sgPressureTable->Cells(3, 8), "121.00");
+    EXPECT_EQ(editor->sgTelescop->Cells(3, 2), "92");
+
+    ASSERT_TRUE(editor->SaveChart(db));
+    ASSERT_TRUE(editor->LoadChart(chart));
+    const QStringList reread = {"|10.0||20.0",     "3.0|50.0||40.0", "4.0|45.0||36.0", "|||",
+                                "5.0|40.0||33.0",  "6.0|35.0||30.0", "7.0|30.0||27.0", "8.0|25.0||24.0",
+                                "9.0|20.0||21.0",  "|||"};
+    EXPECT_EQ(GridRows(editor->sgLoadTable), reread);
+    EXPECT_EQ(editor->sgPressureTable->Cells(3, 8), "121.0");
+    EXPECT_EQ(editor->sgTelescop->Cells(3, 2), "92");
 }
 
 TEST_F(SheetImportTest, ApplyUsesTheUsersNumberFormat)
@@ -250,8 +294,9 @@ TEST_F(SheetImportTest, ApplyWithoutPressureOrBoomLengthLeavesThoseCellsAlone)
     form->btnAddtoGridClick();
     form->btnApplyClick();
     EXPECT_EQ(Row(editor->sgBoomLength, 0, 4), QStringList({"", "10.50", "15.00", ""}));
-    // An empty boom length makes no notification, so the grids did not grow past it.
-    EXPECT_EQ(editor->sgBoomLength->ColCount(), 4);
+    // The column of the empty boom length is still taken in with its loads.
+    EXPECT_EQ(editor->sgBoomLength->ColCount(), 5);
+    EXPECT_EQ(editor->sgLoadTable->Cells(3, 3), "18.00");
     EXPECT_EQ(editor->sgPressureTable->Cells(1, 1), "9.99");
 }
 
