@@ -46,7 +46,7 @@ TEST(TextTable, RepeatedKeysGiveTheirFirstLine)
     EXPECT_EQ(de.GetText("hookblock"), "Herstellerhaken");
     EXPECT_EQ(en.GetText("jiblength"), "Short jib length");
     EXPECT_EQ(de.GetText("luffingjib"), "Wippbarer Hilfsausleger");
-    EXPECT_TRUE(en.GetText("msg.NeedNewerVersion").startsWith("Error: Importfile need a newer version"));
+    EXPECT_TRUE(en.GetText("msg.NeedNewerVersion").startsWith("Error: This import file needs a newer version of Pelvano"));
     for (const cLanguage* table : {&de, &en}) {
         for (const char* key : {"manufacturer", "hookblock", "jiblength", "luffingjib", "msg.NeedNewerVersion"}) {
             const auto lines = std::count_if(table->Texts.begin(), table->Texts.end(), [key](const QString& line) {

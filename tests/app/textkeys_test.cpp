@@ -355,6 +355,18 @@ TEST(TextKeys, EveryLookedUpKeyHasTextsInBothTables)
     }
 }
 
+// Messages that name the program name this one.
+TEST(TextKeys, NoTextNamesAnotherProgram)
+{
+    for (const int language : {1000, 1001}) {
+        const cLanguage table = LoadedLanguage(language);
+        for (const QString& line : table.Texts)
+            EXPECT_FALSE(line.contains("Varnolt", Qt::CaseInsensitive)) << language << ": " << line.toStdString();
+        for (const char* key : {"msg.NeedNewerVersion", "msg.wrong.unit.craneimport"})
+            EXPECT_TRUE(table.GetText(key).contains("Pelvano")) << language << " " << key;
+    }
+}
+
 TEST(TextKeys, LoadChartEditorTitleHasItsTexts)
 {
     EXPECT_EQ(LoadedLanguage(1000).GetText("loadcharts"), "Traglasttabellen");

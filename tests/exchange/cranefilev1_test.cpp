@@ -199,10 +199,11 @@ INSTANTIATE_TEST_SUITE_P(
         V1UnitCase{"Metric", "<Unit>0</Unit>", true, ""}, V1UnitCase{"Absent", "", true, ""},
         V1UnitCase{"Empty", "<Unit/>", true, ""}, V1UnitCase{"OtherCase", "<UNIT>1</UNIT><unit>1</unit>", true, ""},
         V1UnitCase{"Imperial", "<Unit>1</Unit>", false,
-                   "You're open a 'imperial' crane import file unit on a 'metric' Varnolt version. Crane import "
-                   "abort."},
+                   "This crane file uses 'imperial' units, but Pelvano is set to 'metric' units. The crane import "
+                   "was cancelled."},
         V1UnitCase{"Two", "<Unit>2</Unit>", false,
-                   "You're open a 'metric' crane import file unit on a 'metric' Varnolt version. Crane import abort."},
+                   "This crane file uses 'metric' units, but Pelvano is set to 'metric' units. The crane import was "
+                   "cancelled."},
         V1UnitCase{"NotANumber", "<Unit>x</Unit>", false,
                    "The crane import file '%f' cannot be read: Unit 'x' is not a whole number (line 4, column 109). "
                    "Crane data import cancelled!"}),

@@ -81,8 +81,8 @@ TEST_P(FileVersions, ChooseTheReader)
     }
 }
 
-const QString kNewer = "Error: Importfile need a newer version of Varnolt. Please look at the Varnolt homepage for a "
-                       "newer version.";
+const QString kNewer = "Error: This import file needs a newer version of Pelvano. Please install a newer version of "
+                       "Pelvano.";
 const QString kExists = "Crane '' exists already within the crane data base! Overwrite crane?";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -160,11 +160,11 @@ INSTANTIATE_TEST_SUITE_P(
         UnitCase{"SameUnit", 0, "0", true, ""}, UnitCase{"ImperialOnImperial", 1, "1", true, ""},
         UnitCase{"Absent", 0, "-", true, ""}, UnitCase{"AbsentOnImperial", 1, "-", true, ""},
         UnitCase{"ImperialFileOnMetric", 0, "1", false,
-                 "You're open a 'imperial' crane import file unit on a 'metric' Varnolt version. Crane import abort."},
+                 "This crane file uses 'imperial' units, but Pelvano is set to 'metric' units. The crane import was cancelled."},
         UnitCase{"MetricFileOnImperial", 1, "0", false,
-                 "You're open a 'metric' crane import file unit on a 'imperial' Varnolt version. Crane import abort."},
+                 "This crane file uses 'metric' units, but Pelvano is set to 'imperial' units. The crane import was cancelled."},
         UnitCase{"TwoNamesMetricTwice", 0, "2", false,
-                 "You're open a 'metric' crane import file unit on a 'metric' Varnolt version. Crane import abort."},
+                 "This crane file uses 'metric' units, but Pelvano is set to 'metric' units. The crane import was cancelled."},
         UnitCase{"NotANumber", 0, "x", false,
                  "The crane import file '%f' cannot be read: Unit 'x' is not a whole number (line 4, column 74). "
                  "Crane data import cancelled!"},
@@ -347,8 +347,8 @@ TEST_F(CraneImport, BoxesOfTheImportAreNotCoveredByItsWaitWindow)
     EXPECT_FALSE(cKran::ImportCranes(imperial, false));
     EXPECT_EQ(watch.seen,
               QStringList({"Crane 'A' exists already within the crane data base! Overwrite crane?: 0 visible",
-                           "You're open a 'imperial' crane import file unit on a 'metric' Varnolt version. Crane "
-                           "import abort.: 0 visible"}));
+                           "This crane file uses 'imperial' units, but Pelvano is set to 'metric' units. The crane "
+                           "import was cancelled.: 0 visible"}));
     EXPECT_EQ(Count("kran"), 1);
 }
 
