@@ -3,6 +3,8 @@
 #include "app/beep.h"
 #include "app/myutils.h"
 
+#include <QSignalBlocker>
+#include <QStringList>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -80,4 +82,40 @@ int SelectedItemId(QTreeWidget* list)
 {
     const QTreeWidgetItem* item = SelectedItemOrBeep(list);
     return item ? StrToIntDef(item->text(0), -1) : NoSelectedItem;
+}
+
+void RefillKeepingOrder(QTreeWidget* list, const std::function<void()>& fill)
+{
+    if (!list)
+        return;
+    QStringList order;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        order << list->topLevelItem(i)->text(0);
+    const QTreeWidgetItem* current = list->currentItem();
+    const QString currentCaption = current ? current->text(0) : QString();
+    const bool selected = current && current->isSelected();
+
+    const QSignalBlocker listQuiet(list);
+    const QSignalBlocker selectionQuiet(list->selectionModel());
+    fill();
+    int place = 0;
+    for (const QString& caption : order) {
+        for (int i = place; i < list->topLevelItemCount(); ++i) {
+            if (list->topLevelItem(i)->text(0) != caption)
+                continue;
+            list->insertTopLevelItem(place++, list->takeTopLevelItem(i));
+            break;
+        }
+    }
+    if (!current)
+        return;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = list->topLevelItem(i);
+        if (item->text(0) != currentCaption)
+            continue;
+        list->setCurrentItem(item);
+        item->setSelected(selected);
+        break;
+    }
+    list->viewport()->update(); // the view missed the quiet selection
 }

@@ -33,3 +33,8 @@ QTreeWidgetItem* SelectedItemOrBeep(QTreeWidget* list);
 // for a caption that is no id.
 constexpr int NoSelectedItem = -2;
 int SelectedItemId(QTreeWidget* list);
+
+// Fills the list anew (fill does the filling) and puts its items back in the order and with the
+// selection they had, matched by caption; the list's signals stay quiet meanwhile, since to the
+// user nothing was chosen. For texts that changed with the language.
+void RefillKeepingOrder(QTreeWidget* list, const std::function<void()>& fill);

@@ -488,6 +488,14 @@ void TFormCrane::RedrawViews(int highlight)
 void TFormCrane::ApplyLanguage()
 {
     ApplyCraneFormTexts(this);
+    // The lists show table texts too (boom types, "yes" and "no"): filled anew in the new language,
+    // each keeping the user's order and choice.
+    if (!Kran)
+        return;
+    RefillKeepingOrder(lvLoad, [this] { FillLoadList(); });
+    RefillKeepingOrder(lvCounterweight, [this] { Kran->Superstructure->FillCounterweightList(this); });
+    RefillKeepingOrder(lvLatticeCrane, [this] { Kran->Boom->FillLatticeList(this); });
+    RefillKeepingOrder(lvSuspendCounterweight, [this] { Kran->Boom->FillSuspendCounterweightList(this); });
 }
 
 void TFormCrane::FillLoadList()

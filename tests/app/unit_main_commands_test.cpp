@@ -5,6 +5,8 @@
 #include "app/unit_wait.h"
 #include "boom/unit_cranelattice.h"
 #include "boom/unit_cranesuspendcounterweight.h"
+#include "carrier/ckransuperstructure.h"
+#include "crane/ckran.h"
 #include "crane/unit_crane.h"
 #include "db/sqlite_db.h"
 #include "support/kran_rows.h"
@@ -229,6 +231,56 @@ TEST_F(CraneCommands, LanguageSwitchReachesTheOpenEditorAndKeepsTheCrane)
     EXPECT_EQ(form->windowTitle(), english);
     EXPECT_EQ(form->cboSourceType->currentIndex(), 1);
     EXPECT_EQ(main->CraneForm, form);
+}
+
+// Lists that show table texts follow the language at once, keeping their order and the user's choice.
+TEST_F(CraneCommands, LanguageSwitchRefillsTheEditorsListsInTheNewLanguage)
+{
+    TFormCrane* form = NewCrane();
+    ASSERT_NE(form, nullptr);
+    sqlite_db& db = *main->Database;
+    ASSERT_TRUE(db.exec("UPDATE kran SET abmessungen=? WHERE id=1;",
+                        {"OW:3,0.5;OWBase:0;OWCab:0;OWSuspension:0;OWCounterweight:4,,10,4,1,1,0,0,0,0,2,1.5;"
+                         "OWCounterweight:2,,2.5,4,1,1,0,1,0.2,0.3,2,5,1.5;"}));
+    for (const char* type : {"0", "40"})
+        ASSERT_TRUE(db.exec("INSERT INTO kranlast (idkran,auslegertyp,auslegerzusatz,betriebsart,ballast,arbeitsbereich,"
+                            "abstuetzbasis,kipplast) VALUES(1,?,0,'0',10,0,6,'');",
+                            {type}));
+    ASSERT_TRUE(form->LoadCrane(1));
+    const auto texts = [](const QTreeWidget* list, int column) {
+        QStringList all;
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            all << list->topLevelItem(i)->text(column);
+        return all;
+    };
+    ASSERT_EQ(form->lvCounterweight->topLevelItemCount(), 2);
+    ASSERT_EQ(form->lvLoad->topLevelItemCount(), 2);
+    const QStringList englishCharts = texts(form->lvLoad, 1);
+    EXPECT_TRUE(englishCharts.contains("Main boom")) << englishCharts.join('|').toStdString();
+    EXPECT_EQ(texts(form->lvCounterweight, 2), (QStringList{"Yes", "No"}));
+    QTreeWidgetItem* chosen = form->lvCounterweight->topLevelItem(1);
+    form->lvCounterweight->setCurrentItem(chosen);
+    chosen->setSelected(true);
+    form->lvCounterweightClick();
+    const double weight = form->Kran->Superstructure->SelectedWeight;
+    ASSERT_EQ(weight, 10.0);
+    form->lvLoad->setCurrentItem(form->lvLoad->topLevelItem(1));
+    const QString chart = form->lvLoad->currentItem()->text(0);
+
+    QTest::mouseClick(main->btnGerman, Qt::LeftButton);
+    EXPECT_FALSE(texts(form->lvLoad, 1).contains("Main boom"));
+    EXPECT_TRUE(texts(form->lvLoad, 1).contains("Hauptausleger")) << texts(form->lvLoad, 1).join('|').toStdString();
+    EXPECT_EQ(texts(form->lvCounterweight, 2), (QStringList{"Ja", "Nein"}));
+    ASSERT_NE(form->lvCounterweight->currentItem(), nullptr);
+    EXPECT_EQ(form->lvCounterweight->currentItem()->text(1), "10.0");
+    EXPECT_TRUE(form->lvCounterweight->currentItem()->isSelected());
+    EXPECT_EQ(form->Kran->Superstructure->SelectedWeight, weight);
+    ASSERT_NE(form->lvLoad->currentItem(), nullptr);
+    EXPECT_EQ(form->lvLoad->currentItem()->text(0), chart);
+
+    QTest::mouseClick(main->btnEnglish, Qt::LeftButton);
+    EXPECT_EQ(texts(form->lvLoad, 1), englishCharts);
+    EXPECT_EQ(texts(form->lvCounterweight, 2), (QStringList{"Yes", "No"}));
 }
 
 TEST_F(CraneCommands, CloseFreesTheEditorAndEmptiesTheWorkingDatabase)
@@ -799,11 +851,11 @@ INSTANTIATE_TEST_SUITE_P(
     Files, OpenRefused,
     ::testing::Values(
         RefusedCase{"OtherUnit", "imperial.kran", CraneFile("2", QString(kGoodCrane).replace("Unit=\"0\"", "Unit=\"1\"")),
-                    Escaped("You're open a 'imperial' crane import file unit on a 'metric' Varnolt version. Crane "
-                            "import abort.")},
+                    Escaped("This crane file uses 'imperial' units, but Pelvano is set to 'metric' units. The crane "
+                            "import was cancelled.")},
         RefusedCase{"FileVersion3", "v3.kran", CraneFile("3", kGoodCrane),
-                    Escaped("Error: Importfile need a newer version of Varnolt. Please look at the Varnolt homepage "
-                            "for a newer version.")},
+                    Escaped("Error: This import file needs a newer version of Pelvano. Please install a newer "
+                            "version of Pelvano.")},
         RefusedCase{"Malformed", "broken.kran", CraneFile("2", kGoodCrane).left(200),
                     Escaped("The crane import file '") + "FILE" + Escaped("' cannot be read: ") +
                         ".+ \\(line 5, column \\d+\\)" + Escaped(". Crane data import cancelled!")},
