@@ -1,6 +1,10 @@
 #include "app/chelp.h"
 
+#include "app/clanguage.h"
+#include "app/unit_messagebox.h"
 #include "app/urlopener.h"
+
+#include <QDir>
 
 #include <QFileInfo>
 #include <QUrl>
@@ -32,8 +36,9 @@ void cHelp::ShowTopic(const QString& topic)
         if (!Loaded)
             return;
         const QString page = TopicFile(topic);
-        if (!page.isEmpty())
-            OpenUrl(QUrl::fromLocalFile(page));
+        // Without a program that shows web pages the request would come to nothing without a word.
+        if (!page.isEmpty() && !OpenUrl(QUrl::fromLocalFile(page)))
+            ShowErrorMessageArg(LangText("msg.HelpNotOpened"), QDir::toNativeSeparators(page));
     } catch (...) {
         // A help request never disturbs the dialog that made it.
     }

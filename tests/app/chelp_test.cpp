@@ -1,6 +1,8 @@
 #include "app/chelp.h"
 #include "app/folders.h"
+#include "app/unit_main.h"
 #include "app/urlopener.h"
+#include "support/main_window_fixture.h"
 
 #include <QFileInfo>
 #include <QUrl>
@@ -58,4 +60,26 @@ TEST(Help, EmptyTopicShowsTheContents)
     help.ShowTopic("");
     ASSERT_EQ(help.opened.size(), 1);
     EXPECT_TRUE(help.opened[0].toLocalFile().endsWith("help/index.htm"));
+}
+
+namespace {
+
+using HelpWithoutBrowser = MainWindowTest;
+
+} // namespace
+
+// A machine without a program that shows web pages: the user is told, not left waiting.
+TEST_F(HelpWithoutBrowser, APageThatCannotBeShownIsReported)
+{
+    main->Help->SetPath(GetProgramFolder());
+    ScopedUrlOpener none([](const QUrl&) { return false; });
+    main->Help->ShowTopic("hookedit");
+    ASSERT_EQ(prompt.shown.size(), 1);
+    EXPECT_EQ(prompt.shown.front().kind, MessageKind::Error);
+    EXPECT_EQ(prompt.shown.front().text,
+              "The help page '" + QFileInfo(GetProgramFolder() + "help/hookedit.htm").absoluteFilePath() +
+                  "' could not be opened: no program to show web pages was found.");
+    // A page that is not there still does nothing.
+    main->Help->ShowTopic("no-such-topic");
+    EXPECT_EQ(prompt.shown.size(), 1);
 }
