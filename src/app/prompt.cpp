@@ -5,10 +5,24 @@
 
 #include <QColor>
 #include <QColorDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QMessageBox>
 
 namespace {
+
+QString& LastDialogFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+void RememberDialogFolder(const QString& file)
+{
+    if (!file.isEmpty())
+        LastDialogFolder() = QFileInfo(file).absolutePath();
+}
 
 class InteractivePrompt : public Prompt {
 public:
@@ -20,22 +34,27 @@ public:
                               const QString& filter, bool multiple, const QString& defaultSuffix) override
     {
         // The static helpers take no default suffix.
-        QFileDialog dialog(parent, caption, folder, filter);
+        QFileDialog dialog(parent, caption, folder.isEmpty() ? FileDialogStartFolder() : folder, filter);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(multiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
         dialog.setDefaultSuffix(defaultSuffix);
         if (dialog.exec() != QDialog::Accepted)
             return {};
-        return dialog.selectedFiles();
+        const QStringList chosen = dialog.selectedFiles();
+        if (!chosen.isEmpty())
+            RememberDialogFolder(chosen.front());
+        return chosen;
     }
 
     QString saveFileName(QWidget* parent, const QString& caption, const QString& folder,
                          const QString& proposed, const QString& filter) override
     {
-        const QString start = folder.isEmpty() ? proposed : folder + "/" + proposed;
+        const QString start = (folder.isEmpty() ? FileDialogStartFolder() : folder) + "/" + proposed;
         // The overwrite question is the caller's own.
-        return QFileDialog::getSaveFileName(parent, caption, start, filter, nullptr,
-                                            QFileDialog::DontConfirmOverwrite);
+        const QString chosen =
+            QFileDialog::getSaveFileName(parent, caption, start, filter, nullptr, QFileDialog::DontConfirmOverwrite);
+        RememberDialogFolder(chosen);
+        return chosen;
     }
 
     bool chooseColor(QWidget* parent, int& windowsColor) override
@@ -54,6 +73,12 @@ InteractivePrompt interactive;
 Prompt* current = nullptr;
 
 } // namespace
+
+QString FileDialogStartFolder()
+{
+    const QString& last = LastDialogFolder();
+    return !last.isEmpty() && QFileInfo(last).isDir() ? last : QDir::homePath();
+}
 
 Prompt& CurrentPrompt() { return current ? *current : interactive; }
 

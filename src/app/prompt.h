@@ -34,6 +34,10 @@ public:
     virtual bool chooseColor(QWidget* parent, int& windowsColor) = 0;
 };
 
+// Where a file dialog opened without a folder of its own starts: the folder of the file last chosen
+// in one, else the user's home folder, never the working directory the program was started in.
+QString FileDialogStartFolder();
+
 // The prompt in force: the interactive one unless a test or script has set another.
 Prompt& CurrentPrompt();
 // Sets the prompt (not owned); nullptr restores the interactive one.

@@ -2,6 +2,7 @@
 
 #include "support/while_modal.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -10,6 +11,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -71,6 +74,66 @@ TEST_F(InteractiveOpenDialog, CompletesATypedNameWithTheDefaultSuffix)
 TEST_F(InteractiveOpenDialog, KeepsANameThatHasASuffixAlready)
 {
     EXPECT_EQ(TypeAndOpen("crane1.kran").join('|'), folder.filePath("crane1.kran"));
+}
+
+// Dialogs opened without a folder of their own start where the user last chose a file, else in the
+// home folder: never in the working directory the program was started from.
+TEST(InteractiveFileDialogs, StartInTheFolderLastUsedElseTheHomeFolder)
+{
+    QTemporaryDir started; // the working directory, which no dialog should offer
+    ASSERT_TRUE(started.isValid());
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(started.path());
+    auto used = std::make_unique<QTemporaryDir>();
+    ASSERT_TRUE(used->isValid());
+    const QString usedPath = QDir(used->path()).canonicalPath();
+    QFile(used->filePath("a.kran")).open(QIODevice::WriteOnly);
+
+    const auto open = [](const std::function<void(QFileDialog*)>& act) {
+        QStringList chosen;
+        WhileModal([&] { chosen = CurrentPrompt().openFileNames(nullptr, "Import crane", "", "(*.kran)", false, "kran"); },
+                   [&](QWidget* modal) {
+                       auto* dialog = qobject_cast<QFileDialog*>(modal);
+                       ASSERT_NE(dialog, nullptr);
+                       act(dialog);
+                       if (dialog->isVisible())
+                           dialog->reject();
+                   });
+        return chosen;
+    };
+    QString seen;
+    const auto look = [&seen](QFileDialog* dialog) { seen = dialog->directory().canonicalPath(); };
+
+    // A chosen file makes its folder the next start, for opening and for saving.
+    const QStringList chosen = open([&](QFileDialog* dialog) {
+        dialog->setDirectory(usedPath); // as the user would go there
+        auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(edit, nullptr);
+        edit->clear();
+        QTest::keyClicks(edit, "a");
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    ASSERT_EQ(chosen, QStringList{usedPath + "/a.kran"});
+    open(look);
+    EXPECT_EQ(seen, usedPath);
+    QString proposed;
+    WhileModal([] { CurrentPrompt().saveFileName(nullptr, "Export crane", "", "Crane.kran", "(*.kran)"); },
+               [&](QWidget* modal) {
+                   auto* dialog = qobject_cast<QFileDialog*>(modal);
+                   ASSERT_NE(dialog, nullptr);
+                   seen = dialog->directory().canonicalPath();
+                   proposed = dialog->findChild<QLineEdit*>("fileNameEdit")->text();
+                   dialog->reject();
+               });
+    EXPECT_EQ(seen, usedPath);
+    EXPECT_EQ(proposed, "Crane.kran");
+
+    // That folder gone, the home folder.
+    used.reset();
+    open(look);
+    EXPECT_EQ(seen, QDir(QDir::homePath()).canonicalPath());
+    EXPECT_NE(seen, QDir(started.path()).canonicalPath());
+    QDir::setCurrent(previous);
 }
 
 TEST(ScriptedOpenDialog, RecordsTheDefaultSuffixOfEveryDialog)
