@@ -178,8 +178,8 @@ TEST_F(CraneImport, GermanUnitMessageReplacesBothNames)
     main->btnGerman->click();
     const QString path = WriteFile("u.kran", V2("<FileVersion>2</FileVersion>" + MinimalCrane("Unit=\"1\"")));
     EXPECT_FALSE(cKran::ImportCraneFile(path, nullptr));
-    EXPECT_EQ(prompt.lastText(), QString::fromUtf8("Kranimportdatei wurde mit der Maßeinheit 'imperial' erstellt. Sie "
-                                                   "haben jedoch die 'metrisch' Version gestartet. Import wird "
+    EXPECT_EQ(prompt.lastText(), QString::fromUtf8("Die Kranimportdatei verwendet die Maßeinheit 'imperial', Pelvano ist "
+                                                   "jedoch auf 'metrisch' eingestellt. Der Kranimport wird "
                                                    "abgebrochen."));
 }
 
