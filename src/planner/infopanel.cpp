@@ -153,8 +153,10 @@ void cCranes::UpdateInfoPanel()
                 const double c = CosDeg(w) * (j - d);
                 const double reach = SafeSqrt(s * s + (c + d) * (c + d));
                 const double delta = ArcTanDeg(Div(s, c + d));
-                const double hi = HighestBoomAngle(reach, r0 - h, delta);
-                const double lo = HighestBoomAngle(reach, rn - h, delta);
+                // The inverse cosine keeps the sign of the radius left to the jib: with the main boom
+                // head beyond the smallest radius an inverse sine would mirror the limit about 90°.
+                const double hi = Limit(ArcCosDeg(Div(r0 - h, reach))) + delta;
+                const double lo = Limit(ArcCosDeg(Div(rn - h, reach))) + delta;
                 HoldAngle(jibAngle, setJibAngle, lo, hi);
                 boom->SetLufferBendAngleValue(w);
             }

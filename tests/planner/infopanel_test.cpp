@@ -155,7 +155,9 @@ TEST_F(InfoPanel, LuffingJibAngleIsHeldBetweenTheChartsRadii)
         {"", "40.0", "52.2", ""},
         {"", "70.0", "70.0", ""},
         {"0.5", "95.0", "92.1", ""}, // below 1: no bend
-        {"4", "99.0", "95.7", "10.0"},
+        // Bent: its head 5.77 out, beyond the smallest radius 5, holds the jib at 100.22° (not 95.79°).
+        {"4", "99.0", "99.0", "10.0"},
+        {"4", "105.0", "100.1", "10.0"},
         {"4", "50.0", "60.1", "10.0"},
     };
     boom->BoomType = 40;
@@ -176,6 +178,32 @@ TEST_F(InfoPanel, LuffingJibAngleIsHeldBetweenTheChartsRadii)
         // An extension of -1 is no extension, though it still counts in the reach.
         EXPECT_EQ(boom->ExtensionLength, "");
         EXPECT_TRUE(planer->lblInfoMainBoomExtensionLength->isHidden());
+    }
+}
+
+// Main boom 40 at 60° with the pivot 1 behind the axis: its head stands at h = 19, beyond the
+// smallest radius 10. Jib 30, bent by 10° after 4: s = sin 10° · 26 = 4.5149, c + 4 = 29.6050,
+// D = 29.9473, δ = 8.6710°. Held at R0: arccos((10 − 19) / D) + δ = 116.160°; at Rn = 40:
+// arccos(21 / D) + δ = 54.145°. (An inverse sine would stop the jib at 81.18°, short of R0.)
+TEST_F(InfoPanel, BentLuffingJibReachesTheSmallestRadiusWhenTheMainBoomHeadLiesBeyondIt)
+{
+    boom->BoomType = 40;
+    Fill(planer->cboRadius, {"10.0", "25.0", "40.0"});
+    Fill(planer->cbWippHALaenge, {"40.0"});
+    Fill(planer->cbWippHAVerlaengerung, {"0"});
+    Fill(planer->cbWippHAWinkel, {"60.0"});
+    Fill(planer->cbWippWippeWinkel, {"10.0"});
+    Fill(planer->cboBoomLength, {"30.0"});
+    planer->edtAngledAfter->setText("4");
+    const std::pair<QString, QString> cases[] = {
+        {"130.0", "116.1"}, // above the limit: 0.1 below it
+        {"116.0", "116.0"}, {"100.0", "100.0"}, {"85.0", "85.0"},
+        {"54.2", "54.2"},   {"50.0", "54.0"}, // below the lower limit: 0.1 below it
+    };
+    for (const auto& [before, after] : cases) {
+        boom->JibAngle = before;
+        planer->Planer->Cranes->UpdateInfoPanel();
+        EXPECT_EQ(boom->JibAngle, after) << before.toStdString();
     }
 }
 
