@@ -212,27 +212,31 @@ int cPlaner::RunLevel(int level)
         case 7: {
             Cranes->SetWorkingArea(text);
             const double angle = StrToFloatDef(w.lblSuperstructureAngle->text(), 0);
+            const auto slewing = [&w](bool free) {
+                w.SlewingFree = free;
+                w.JvSpinButtonSuperstructure->setEnabled(free);
+            };
             switch (StrToIntDef(text, 0)) {
-            case 0: w.JvSpinButtonSuperstructure->setEnabled(true); break;
+            case 0: slewing(true); break;
             case 1:
-                w.JvSpinButtonSuperstructure->setEnabled(false);
+                slewing(false);
                 w.lblSuperstructureAngle->setText("0");
                 break;
             case 2:
-                w.JvSpinButtonSuperstructure->setEnabled(false);
+                slewing(false);
                 w.lblSuperstructureAngle->setText("180");
                 break;
             case 3:
-                w.JvSpinButtonSuperstructure->setEnabled(true);
+                slewing(true);
                 w.lblSuperstructureAngle->setText("0");
                 break;
             case 4:
-                w.JvSpinButtonSuperstructure->setEnabled(true);
+                slewing(true);
                 if (angle > 135 && angle < 225)
                     w.lblSuperstructureAngle->setText("0");
                 break;
             case 5:
-                w.JvSpinButtonSuperstructure->setEnabled(true);
+                slewing(true);
                 if (angle < 135 || angle > 225)
                     w.lblSuperstructureAngle->setText("180");
                 break;
@@ -386,10 +390,15 @@ void cPlaner::RunFinalLevel()
         case 30:
         case 31: Cranes->SetJibAngle(w.cbStarrAbgewinkelt->currentText()); break;
         case 50: Cranes->SetJibAngle(w.cbMontagewinkel->currentText()); break;
-        case 60:
+        case 60: {
             Cranes->SetBoomLowerEdge(w.cboMobilbaukranAuslegerUK->currentText());
             kran->Boom->SetBoomAngleValue(90);
+            // Another lower edge has its own minimum hook height.
+            cChartFilter filter = CommonChartFilter(w, Cranes->CraneId());
+            filter.Add("abgewinkelt", ComboStoredValue(w.cboMobilbaukranWinkel));
+            RaiseHookToMinimum(w, filter, kran);
             break;
+        }
         default: break;
         }
     }

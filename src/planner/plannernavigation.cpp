@@ -167,10 +167,15 @@ void TFormPlaner::KranViewFrontMouseUp(TKranView* sender, Qt::MouseButton, Qt::K
 
 bool TFormPlaner::KranViewFrontMouseWheel(TKranView*, Qt::KeyboardModifiers, int delta, QPoint)
 {
+    // One zoom step per notch: fine-grained wheels and touchpads send a notch as many small deltas.
+    constexpr int kNotch = 120;
+    if ((delta > 0 && WheelTravel < 0) || (delta < 0 && WheelTravel > 0))
+        WheelTravel = 0; // turned back: the part notch the other way counts no more
+    WheelTravel += delta;
     try {
-        if (delta > 0)
+        for (; WheelTravel >= kNotch; WheelTravel -= kNotch)
             tbRastervergroessernClick();
-        else
+        for (; WheelTravel <= -kNotch; WheelTravel += kNotch)
             tbRasterverkleinernClick();
     } catch (...) {
         // A wheel turn that fails leaves the views as they were.
@@ -247,7 +252,8 @@ void TFormPlaner::pgViewsChange()
 {
     try {
         tbZoomAll->setEnabled(true);
-        JvSpinButtonSuperstructure->setEnabled(true);
+        // A working range that fixes the slewing keeps it fixed on every page.
+        JvSpinButtonSuperstructure->setEnabled(SlewingFree);
         JvSpinButtonChassis->setEnabled(true);
         if (pgViews->currentIndex() == 0) {
             if (PanelRotateTool->parentWidget() != TabSheetRotate) {

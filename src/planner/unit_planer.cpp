@@ -230,6 +230,9 @@ TFormPlaner::TFormPlaner(QWidget* owner) : QDialog(owner)
     load->addWidget(imgLoadUpDown, 1, 0);
     load->addWidget(JvSpinButtonLoadUpDown, 1, 1);
     load->addWidget(pnlMobilkran, 1, 2);
+    // The trolley is a self-erecting crane's; a crane without charts never reaches the boom type
+    // that would show it.
+    pnlMobilkran->hide();
     strip->addStretch(1);
     JvPageScroller2->setWidget(Panel40);
 

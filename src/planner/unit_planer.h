@@ -99,6 +99,10 @@ public:
     cVector3D DragPan;
     bool Dragging = false;
     double VisibleRange = 30.0; // half the width each view shows, in the crane's length unit
+    // Whether the chart's working range lets the superstructure slew; the views page gives the
+    // slewing button back only then.
+    bool SlewingFree = true;
+    int WheelTravel = 0; // wheel angle turned since the last zoom step, in eighths of a degree
 
     // Tool strip.
     QLabel* Panel14 = nullptr;

@@ -15,8 +15,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QSignalBlocker>
+#include <QTest>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -154,6 +156,23 @@ TEST_F(PlannerCascade, NoChartsShowTheMessageClearTheCombosAndTurnToTheEmptyPage
     EXPECT_FALSE(planer->Planer->Busy);
     for (const auto& spy : spies)
         EXPECT_EQ(spy->count(), 0) << spy->signal().toStdString();
+}
+
+// The trolley panel belongs to self-erecting cranes; a crane without charts shows none either.
+TEST_F(PlannerCascade, TheTrolleyPanelShowsForSelfErectingCranesOnly)
+{
+    const std::pair<int, bool> cases[] = {{-1, false}, {0, false}, {40, false}, {60, true}};
+    for (const auto& [type, shown] : cases) {
+        SCOPED_TRACE(type);
+        Db().exec("DELETE FROM kranlast;");
+        if (type >= 0)
+            Chart({{"auslegertyp", type}, {"abgewinkelt", 10.0}, {"auslegerhoehe", 3.5}});
+        auto planer = std::make_unique<TFormPlaner>();
+        planer->show();
+        QCoreApplication::processEvents();
+        prompt.shown.clear();
+        EXPECT_EQ(planer->pnlMobilkran->isVisible(), shown);
+    }
 }
 
 TEST_F(PlannerCascade, ACraneThatCouldNotBeLoadedHasNoChartsAndLaterRunsStop)
@@ -421,6 +440,30 @@ TEST_F(PlannerCascade, MinimumHookHeightRaisesALowerHookOnly)
         planer->Planer->FillCascade(61);
         EXPECT_EQ(Kran(*planer).Load->HookHeight, after);
     }
+}
+
+// Each lower edge of the boom has its own minimum hook height; the user's choice of another edge
+// (a key in the combo, which restarts the run at the final level) must bring its minimum along.
+TEST_F(PlannerCascade, AnotherLowerEdgeBringsItsOwnMinimumHookHeight)
+{
+    Chart({{"auslegertyp", 60}, {"abgewinkelt", 10.0}, {"auslegerhoehe", 3.5}, {"minhaken", 12.25}});
+    Chart({{"auslegertyp", 60}, {"abgewinkelt", 10.0}, {"auslegerhoehe", 5.0}, {"minhaken", 14.0}});
+    auto planer = Open();
+    QComboBox* edge = planer->cboMobilbaukranAuslegerUK;
+    ASSERT_EQ(Items(edge), QStringList({"3.50", "5.00"}));
+    ASSERT_EQ(edge->currentIndex(), 0);
+    EXPECT_EQ(planer->lblminHakenhoehe->text(), "12.25");
+    EXPECT_EQ(Kran(*planer).Load->HookHeight, "12.25");
+
+    QTest::keyClick(edge, Qt::Key_Down);
+    ASSERT_EQ(edge->currentText(), "5.00");
+    EXPECT_EQ(planer->lblminHakenhoehe->text(), "14.00");
+    EXPECT_EQ(Kran(*planer).Load->HookHeight, "14.00");
+    // Back to the lower minimum: the hook, already above it, stays where it is.
+    QTest::keyClick(edge, Qt::Key_Up);
+    ASSERT_EQ(edge->currentText(), "3.50");
+    EXPECT_EQ(planer->lblminHakenhoehe->text(), "12.25");
+    EXPECT_EQ(Kran(*planer).Load->HookHeight, "14.00");
 }
 
 TEST_F(PlannerCascade, StoredValuesWithMoreDecimalsThanShownStillFindTheirRows)

@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 static inline void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
 
@@ -214,6 +215,27 @@ TEST_F(Navigation, TheWheelZoomsFromEveryViewAndTheRotationViewDoesNotPan)
     Wheel(planer->KranView3DTop, 120);
     EXPECT_EQ(planer->VisibleRange, 30.0);
 
+    // A fine-grained wheel sends one notch as many small deltas: one zoom step per full notch.
+    struct Turn {
+        std::vector<int> deltas;
+        double range; // afterwards, from 30
+    };
+    const Turn turns[] = {
+        {{15, 15, 15, 15, 15, 15, 15, 15}, 25.0},      // one notch in eight events
+        {{15, 15, 15}, 30.0},                          // part of a notch: nothing yet
+        {{60, 60, 60, 60, 60, 60}, 15.0},              // three notches
+        {{-40, -40, -40}, 35.0},                       // one notch out
+        {{100, -100, -10}, 30.0},                      // turned back before a notch is full
+        {{240}, 20.0},                                 // a coarse wheel's double notch
+    };
+    for (const Turn& turn : turns) {
+        planer->VisibleRange = 30.0;
+        planer->WheelTravel = 0;
+        for (const int delta : turn.deltas)
+            Wheel(planer->KranView3DFront, delta);
+        EXPECT_EQ(planer->VisibleRange, turn.range) << turn.deltas.size() << " events from " << turn.deltas[0];
+    }
+
     TKranView* rotate = planer->KranViewRotate;
     Move(rotate, QPoint(1, 20));
     QTest::mousePress(rotate, Qt::LeftButton, Qt::NoModifier, QPoint(1, 20));
@@ -246,6 +268,26 @@ TEST_F(Navigation, TheRotationTurnsRoundThroughNorth)
     track->setValue(200);
     EXPECT_EQ(upDown->value(), 200);
     EXPECT_EQ(planer->Planer->Draw->Rotation, 200.0);
+}
+
+// A working range over the front or the rear fixes the slewing; a visit to the chart table must
+// not free it.
+TEST_F(Navigation, APageChangeLeavesTheSlewingAsTheWorkingRangeSetIt)
+{
+    for (const auto& [range, free] : {std::pair{1, false}, std::pair{2, false}, std::pair{0, true}, std::pair{3, true}}) {
+        SCOPED_TRACE(range);
+        planer.reset();
+        ASSERT_TRUE(main->Database->exec("UPDATE kranlast SET arbeitsbereich=?;", {range}));
+        planer = std::make_unique<TFormPlaner>();
+        planer->show();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(planer->JvSpinButtonSuperstructure->isEnabled(), free);
+        planer->pgViews->setCurrentIndex(1);
+        planer->pgViews->setCurrentIndex(0);
+        EXPECT_EQ(planer->JvSpinButtonSuperstructure->isEnabled(), free);
+        EXPECT_TRUE(planer->JvSpinButtonChassis->isEnabled());
+        EXPECT_TRUE(planer->tbZoomAll->isEnabled());
+    }
 }
 
 TEST_F(Navigation, TheChartPageHasNothingToCentreOrSlew)
