@@ -98,6 +98,8 @@ void cKranBoom::Clear()
     SelfErectingStyle = 0;
     SelfErectingLength.fill(0);
     SelfErectingAngle = 0;
+    KeptLuffingJib.clear();
+    KeptSelfErecting.clear();
     Pivot = cVector2d();
     SLPosition = SLLength = 0;
     BoomWidth = 1.0;
@@ -114,11 +116,15 @@ void cKranBoom::ReadRecord(const QStringList& items)
     } else if (key == QLatin1String("SL")) {
         ReadRecordValues(items, 1, {&SLPosition, &SLLength});
     } else if (key == QLatin1String("LJib")) {
-        if (ReadStyle(items, LuffingJibStyle))
+        if (ReadStyle(items, LuffingJibStyle)) {
+            KeptLuffingJib = KeptItems(items, LuffingJibStyle >= 0 && LuffingJibStyle <= 2);
             ReadStyleValues(items, LuffingJibValues(*this, LuffingJibStyle));
+        }
     } else if (key == QLatin1String("SEMC")) {
-        if (ReadStyle(items, SelfErectingStyle))
+        if (ReadStyle(items, SelfErectingStyle)) {
+            KeptSelfErecting = KeptItems(items, SelfErectingStyle >= 0 && SelfErectingStyle <= 3);
             ReadStyleValues(items, SelfErectingValues(*this, SelfErectingStyle));
+        }
     } else if (key == QLatin1String("SuspendCounterweight")) {
         SuspendCounterweights.emplace_back().ReadRecord(items);
     } else if (key == QLatin1String("LatticeCrane")) {
@@ -134,9 +140,13 @@ QString cKranBoom::WriteRecord(QObject* form)
     text += "SL:" + EditValue(form, "edtSLPosition") + ',' + EditValue(form, "edtSLLength") + ';';
     // The values are the edits' own texts; the fields only say which edits belong to the style.
     const int luffingJib = FormItemIndex(form, "cbbLuffingJibType");
-    text += StyleRecord(form, "LJib", luffingJib, LuffingJibValues(*this, luffingJib));
+    text += luffingJib < 0 && !KeptLuffingJib.isEmpty()
+                ? KeptRecordText(KeptLuffingJib)
+                : StyleRecord(form, "LJib", luffingJib, LuffingJibValues(*this, luffingJib));
     const int selfErecting = FormItemIndex(form, "cbbSelferectingMobileCranes");
-    text += StyleRecord(form, "SEMC", selfErecting, SelfErectingValues(*this, selfErecting));
+    text += selfErecting < 0 && !KeptSelfErecting.isEmpty()
+                ? KeptRecordText(KeptSelfErecting)
+                : StyleRecord(form, "SEMC", selfErecting, SelfErectingValues(*this, selfErecting));
     for (const cSuspendCounterweight& counterweight : SuspendCounterweights)
         text += counterweight.WriteRecord();
     for (const cKranBoomLattice& lattice : Lattices)

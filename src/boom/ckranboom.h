@@ -30,7 +30,7 @@ public:
     cKranBoom(const cKranBoom&) = delete;
     cKranBoom& operator=(const cKranBoom&) = delete;
 
-    // The planner's configuration, BoomType and the head points stay.
+    // The planner's configuration, BoomType and the head points stay; no record is kept.
     void Clear();
     // One BM, SL, LJib, SEMC, SuspendCounterweight or LatticeCrane record: key, then values. A
     // value that is no number ends the reading of its record; the values before it stay.
@@ -38,6 +38,7 @@ public:
     // The boom page of the crane editor: its values, the chosen styles and the two item lists.
     void FillForm(QObject* form);
     // The boom's records from the crane editor's controls and the item lists; "" for another form.
+    // A style picker that shows nothing writes its kept record, else style 0.
     QString WriteRecord(QObject* form);
 
     // The item lists' commands; an index beyond the list does nothing. New and Edit show the
@@ -99,6 +100,9 @@ public:
     int SelfErectingStyle = 0; // 0 none, 1 to 3
     std::array<double, 13> SelfErectingLength{}; // length k at [k - 1]
     double SelfErectingAngle = 0;
+    // The LJib and SEMC records of a style not listed, as read (see KeptItems()).
+    QStringList KeptLuffingJib;
+    QStringList KeptSelfErecting;
 
     // Chosen in the planner.
     int BoomType = -1; // -1 none

@@ -64,22 +64,27 @@ double FieldOf(const L& lattice, const TLatticeValue& value)
 }
 
 // One part of the record ("style#value#..."): the style, 0 when it is none, then its values until
-// one is no number.
-void ReadPart(L& lattice, const QString& item, int& style, std::vector<TLatticeValue> (*valuesOf)(int))
+// one is no number. A style other than 0 without values here (one this program does not know) is
+// kept as it was read.
+void ReadPart(L& lattice, const QString& item, int& style, QString& kept,
+              std::vector<TLatticeValue> (*valuesOf)(int))
 {
     const QStringList sub = item.split(QChar('#'));
     int code = 0;
     style = TryStrToInt(sub[0], code) ? code : 0;
+    kept = style != 0 && valuesOf(style).empty() ? item : QString();
     std::vector<double*> fields;
     for (const TLatticeValue& value : valuesOf(style))
         fields.push_back(&FieldOf(lattice, value));
     ReadRecordValues(sub, 1, fields);
 }
 
-// "style#value#...": a style without values (one this program does not know) is written alone, so
-// that the parts after it keep their places.
-QString WritePart(const L& lattice, int style, const std::vector<TLatticeValue>& values)
+// "style#value#...": a style without values (one this program does not know) is written as it was
+// kept, else alone, so that the parts after it keep their places.
+QString WritePart(const L& lattice, int style, const QString& kept, const std::vector<TLatticeValue>& values)
 {
+    if (style != 0 && values.empty() && !kept.isEmpty())
+        return kept;
     QString part = QString::number(style);
     for (const TLatticeValue& value : values)
         part += '#' + RecordText(FieldOf(lattice, value));
@@ -97,10 +102,19 @@ void FillPart(const L& lattice, QObject* form, const char* combo, const char* ha
     FillFormValues(form, edits);
 }
 
-// The chosen style (none when the picker shows none) and its values from the dialog.
-int ReadFormPart(L& lattice, QObject* form, const char* combo, std::vector<TLatticeValue> (*valuesOf)(int))
+// The chosen style (none when the picker shows none) and its values from the dialog; a kept part
+// whose picker shows none is read again as it was.
+int ReadFormPart(L& lattice, QObject* form, const char* combo, QString& kept,
+                 std::vector<TLatticeValue> (*valuesOf)(int))
 {
-    const int style = std::max(FormItemIndex(form, combo), 0);
+    const int chosen = FormItemIndex(form, combo);
+    if (chosen < 0 && !kept.isEmpty()) {
+        int style = 0;
+        ReadPart(lattice, QString(kept), style, kept, valuesOf);
+        return style;
+    }
+    kept.clear();
+    const int style = std::max(chosen, 0);
     for (const TLatticeValue& value : valuesOf(style))
         FieldOf(lattice, value) = StrToFloatDef(FormText(form, value.Edit), 0);
     return style;
@@ -126,19 +140,25 @@ void cKranBoomLattice::ReadRecord(const QStringList& items)
         OperatingMode = items[1];
     // An empty part reads as style 0: the configuration keeps its name rather than being lost.
     if (items.size() > 2)
-        ReadPart(*this, items[2], MainStyle, MainValues);
-    if (items.size() > 3)
-        ReadPart(*this, items[3], JibStyle, JibValues);
+        ReadPart(*this, items[2], MainStyle, KeptMain, MainValues);
+    if (items.size() > 3) {
+        ReadPart(*this, items[3], JibStyle, KeptJib, JibValues);
+        // Kept with whatever follows it, as the record ended.
+        if (!KeptJib.isEmpty())
+            KeptJib = items.mid(3).join(QChar(','));
+    }
 }
 
 QString cKranBoomLattice::WriteRecord() const
 {
     // Jib styles 3 and 4 end without the "," the others leave; both read alike.
-    QString jib = WritePart(*this, JibStyle, JibValues(JibStyle));
-    if (JibStyle != 3 && JibStyle != 4)
+    const std::vector<TLatticeValue> jibValues = JibValues(JibStyle);
+    QString jib = WritePart(*this, JibStyle, KeptJib, jibValues);
+    const bool kept = JibStyle != 0 && jibValues.empty() && !KeptJib.isEmpty();
+    if (JibStyle != 3 && JibStyle != 4 && !kept)
         jib += ',';
-    return "LatticeCrane:" + OperatingMode + ',' + WritePart(*this, MainStyle, MainValues(MainStyle)) + ',' + jib
-           + ';';
+    return "LatticeCrane:" + OperatingMode + ',' + WritePart(*this, MainStyle, KeptMain, MainValues(MainStyle)) + ','
+           + jib + ';';
 }
 
 void cKranBoomLattice::FillForm(QObject* form) const
@@ -155,6 +175,6 @@ void cKranBoomLattice::ReadForm(QObject* form)
     if (!IsFormOfClass(form, kDialog))
         return;
     OperatingMode = FormText(form, "edtOperationMode");
-    MainStyle = ReadFormPart(*this, form, "cbbMainBoomStyle", MainValues);
-    JibStyle = ReadFormPart(*this, form, "cbbJibStyle", JibValues);
+    MainStyle = ReadFormPart(*this, form, "cbbMainBoomStyle", KeptMain, MainValues);
+    JibStyle = ReadFormPart(*this, form, "cbbJibStyle", KeptJib, JibValues);
 }

@@ -13,14 +13,17 @@ class cKranBoomLattice {
 public:
     cKranBoomLattice() { Clear(); }
 
-    // Styles and values 0; the name stays.
+    // Styles and values 0; the name and the kept parts stay, so that a dialog that leaves a style
+    // unchosen gives its part back.
     void Clear();
     void Assign(const cKranBoomLattice& source);
     // One LatticeCrane record: key, name, main part, jib part; a part's values are joined by "#".
     // A value that is no number ends its part only.
     void ReadRecord(const QStringList& items);
+    // A part of a style not listed is written as it was read.
     QString WriteRecord() const;
-    // The dialog's controls (a TFormCraneLattice only).
+    // The dialog's controls (a TFormCraneLattice only). A style picker that shows nothing leaves a
+    // kept part as it was read.
     void FillForm(QObject* form) const;
     void ReadForm(QObject* form);
 
@@ -33,4 +36,8 @@ public:
     double JibLength2 = 0;
     double JibAngle1 = 0;
     double JibAngle2 = 0;
+    // A part ("style#value#...") of a style not listed, as read; "" for a known style. Such a part
+    // comes from a damaged file or a newer program, and stays until the user chooses a style.
+    QString KeptMain;
+    QString KeptJib;
 };

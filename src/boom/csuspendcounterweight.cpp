@@ -28,6 +28,7 @@ void cSuspendCounterweight::ReadRecord(const QStringList& items)
     if (items.isEmpty() || items[0] != QLatin1String("SuspendCounterweight"))
         return;
     Type = RecordCode(items);
+    KeptItems = ::KeptItems(items, Type == 0 || Type == 1);
     if (Type == 1)
         ReadRecordValues(items, 2, {&Weight, &Length1, &Length2, &Length3});
     else if (Type == 0)
@@ -44,7 +45,8 @@ QString cSuspendCounterweight::WriteRecord() const
     if (Type == 1)
         return "SuspendCounterweight:1," + RecordText(Weight) + ',' + RecordText(Length1) + ','
                + RecordText(Length2) + ',' + RecordText(Length3) + ';';
-    // A type this program cannot draw keeps its place in the list, without values.
+    if (!KeptItems.isEmpty())
+        return KeptRecordText(KeptItems);
     return "SuspendCounterweight:" + QString::number(Type) + ';';
 }
 
@@ -64,6 +66,14 @@ void cSuspendCounterweight::ReadForm(QObject* form)
     if (!IsFormOfClass(form, kDialog))
         return;
     Type = FormItemIndex(form, "cbbType");
+    if (Type < 0 && !KeptItems.isEmpty()) {
+        // Nothing of a type this program does not know can be edited.
+        const QStringList kept = KeptItems;
+        Clear();
+        ReadRecord(kept);
+        return;
+    }
+    KeptItems.clear();
     Weight = StrToFloatDef(FormText(form, "edtSuspendCounterweight"), 0);
     if (Type == 1) {
         Length1 = StrToFloatDef(FormText(form, "edtSCW1_Length1"), 0);

@@ -3,6 +3,7 @@
 #include "carrier/planturn.h"
 
 #include "app/myutils.h"
+#include "carrier/superstructureparts.h"
 #include "controls/canvasutils.h"
 #include "controls/tcanvas.h"
 #include "controls/truncpixel.h"
@@ -62,15 +63,15 @@ void cKranChassis::Clear()
     Color = 0x808080;
     Length = Width = Height = BetweenHeight = BetweenLength = 0;
     CapDriverWidth = LengthFront = LengthBack = GroundClearance = RotationCenterFromBack = 0;
+    KeptItems.clear();
 }
 
 void cKranChassis::ReadRecord(const QStringList& items)
 {
-    if (items.size() < 2 || !TryStrToInt(items[1], Type)) {
+    if (items.size() < 2 || !TryStrToInt(items[1], Type))
         Type = -1;
-        return;
-    }
     const std::vector<TypeValue> values = TypeValues(Type);
+    KeptItems = ::KeptItems(items, !values.empty());
     if (values.empty())
         return;
     try {
@@ -106,7 +107,7 @@ QString cKranChassis::WriteRecord(QObject* form)
         const int type = FormItemIndex(form, "cboChassisType");
         const std::vector<TypeValue> values = TypeValues(type);
         if (values.empty())
-            return {};
+            return KeptRecordText(KeptItems);
         QStringList texts;
         for (const TypeValue& value : values)
             texts << DisplayToStorage(FormText(form, value.edit));

@@ -19,12 +19,12 @@ public:
     cKranChassis(const cKranChassis&) = delete;
     cKranChassis& operator=(const cKranChassis&) = delete;
 
-    // Angle and Unit stay.
+    // Angle and Unit stay; no record is kept.
     void Clear();
     // One UW record: key, type, values. A value that is no number ends the reading.
     void ReadRecord(const QStringList& items);
     void FillForm(QObject* form);
-    // The UW record; "" for another form or when no type is chosen.
+    // The UW record; when no type is chosen the kept record, else ""; "" for another form.
     QString WriteRecord(QObject* form);
     // The plan outline of the current type turned about (ox, oy); points the type does not use
     // are left as they are. Throws EDrawOverflow for a value without a whole pixel.
@@ -50,6 +50,8 @@ public:
     double LengthBack = 0;
     double GroundClearance = 0;
     double RotationCenterFromBack = 0; // from the MN record
+    // The record of a type not listed (or none that is a whole number), as read (see KeptItems()).
+    QStringList KeptItems;
     int Unit = 0;                      // 1 imperial
 
 private:

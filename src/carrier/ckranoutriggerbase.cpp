@@ -4,6 +4,7 @@
 
 #include "app/clanguage.h"
 #include "app/myutils.h"
+#include "carrier/superstructureparts.h"
 #include "controls/tcanvas.h"
 #include "controls/tcolors.h"
 #include "controls/truncpixel.h"
@@ -115,10 +116,12 @@ const char* const kTyreSizes[] = {" 14.00 R 25", " 16.00 R 25", " 18.00 R 25", "
 
 void cKranOutriggerbase::Clear() {
     Angle = Distance1 = Distance2 = Distance3 = Distance4 = 0;
+    KeptItems.clear();
 }
 
 void cKranOutriggerbase::ReadRecord(const QStringList& items) {
     Type = StrToIntDef(items.value(1), -1);
+    KeptItems = ::KeptItems(items, Type >= 0 && Type <= 4);
     std::vector<double*> targets;
     switch (Type) {
     case 1:
@@ -191,7 +194,7 @@ QString cKranOutriggerbase::WriteRecord(QObject* form) {
         };
         const int type = FormItemIndex(form, "cboOutriggerBaseType");
         if (type < 0 || type > 4)
-            return {};
+            return KeptRecordText(KeptItems);
         QString record = "AS:" + QString::number(type);
         for (const char* name : edits[type])
             record += ',' + DisplayToStorage(FormText(form, name));

@@ -14,12 +14,13 @@ public:
     cKranOutriggerbase(const cKranOutriggerbase&) = delete;
     cKranOutriggerbase& operator=(const cKranOutriggerbase&) = delete;
 
-    // The angle and the four distances; Type, Color, PreviewSpread and Unit stay.
+    // The angle, the four distances and the kept record; Type, Color, PreviewSpread and Unit stay.
     void Clear();
     // One AS record: key, type, values. A value that is no number ends the reading.
     void ReadRecord(const QStringList& items);
     void FillForm(QObject* form);
-    // The AS record of the chosen type; "" for another form or no type.
+    // The AS record of the chosen type; when none is chosen the kept record, else ""; "" for
+    // another form.
     QString WriteRecord(QObject* form);
     // The outriggers in elevation: behind the body (far side) or in front of it (near side).
     // offset is passed as 0 and not used.
@@ -35,6 +36,8 @@ public:
     double Distance2 = 0;
     double Distance3 = 0;
     double Distance4 = 0;
+    // The record of a type not listed (or none that is a whole number), as read (see KeptItems()).
+    QStringList KeptItems;
     double PreviewSpread = -1.0; // outrigger base to draw with; -1.0 none
     int Unit = 0;                // 1 imperial
 };

@@ -14,10 +14,9 @@
 #include "controls/truncpixel.h"
 #include "crane/formaccess.h"
 #include "crane/itemlistcommands.h"
+#include "crane/kranrecords.h"
 #include "geometry/ckranpoly3dtree.h"
 
-#include <QLineEdit>
-#include <QSignalBlocker>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -33,27 +32,33 @@ const char* const kBody1Edits[] = {"edt1SuperstructureLengthFront",          "ed
 const char* const kBody2Edits[] = {"edt2SuperstructureLength", "edt2SuperstructureHeight", "edt2SuperstructureDepth",
                                    "edt2SuperstructureLeftToRotationCenter", "edt2RotationRadius"};
 
-QString EditsRecord(QObject* form, int kind, std::initializer_list<const char*> edits)
+QStringList EditTexts(QObject* form, std::initializer_list<const char*> edits)
 {
     QStringList texts;
     for (const char* edit : edits)
         texts << DisplayToStorage(FormText(form, edit));
+    return texts;
+}
+
+QString KindRecord(int kind, const QStringList& texts)
+{
     return "OW:" + QString::number(kind) + ',' + texts.join(QChar(',')) + ';';
 }
 
-// The two length edits of a kind-1 body hold the shorter length first. Their change events stay
-// quiet: the swap happens while the crane is being stored.
-void KeepLengthsInOrder(QObject* form)
+// Whether the edit holds the value as the record would give it back.
+bool EditHolds(QObject* form, const char* edit, double value)
 {
-    auto* front = FormControl<QLineEdit>(form, "edt1SuperstructureLengthFront");
-    auto* back = FormControl<QLineEdit>(form, "edt1SuperstructureLengthBack");
-    if (!front || !back || StrToFloatDef(front->text(), 0) <= StrToFloatDef(back->text(), 0))
-        return;
-    const QSignalBlocker quietFront(front);
-    const QSignalBlocker quietBack(back);
-    const QString text = front->text();
-    front->setText(back->text());
-    back->setText(text);
+    try {
+        return RecordValue(DisplayToStorage(FormText(form, edit))) == value;
+    } catch (const EConvertError&) {
+        return false;
+    }
+}
+
+// A building-set part's record from its page; its kept record when its picker shows nothing.
+QString PartRecord(const QString& written, const QStringList& kept)
+{
+    return written.isEmpty() ? KeptRecordText(kept) : written;
 }
 
 // A part step that fails leaves the part out; the others are still placed or drawn.
@@ -97,6 +102,8 @@ void cKranSuperstructure::Clear()
     Dim1 = Dim2 = Dim3 = Dim4 = Dim5 = Dim6 = 0;
     RotationRadius = 0;
     Counterweights.clear();
+    KeptItems.clear();
+    KeptParts.clear();
     Base->Clear();
     Cab->Clear();
     Suspension->Clear();
@@ -117,9 +124,11 @@ void cKranSuperstructure::ReadRecord(const QStringList& items)
     if (items.isEmpty())
         return;
     const QString& key = items[0];
-    if (key == QLatin1String("OW"))
+    if (key == QLatin1String("OW")) {
         ReadBody(items);
-    else if (key == QLatin1String("OWBase"))
+        return;
+    }
+    if (key == QLatin1String("OWBase"))
         Base->ReadRecord(items);
     else if (key == QLatin1String("OWCab"))
         Cab->ReadRecord(items);
@@ -127,6 +136,9 @@ void cKranSuperstructure::ReadRecord(const QStringList& items)
         Suspension->ReadRecord(items);
     else if (key == QLatin1String("OWCounterweight"))
         Counterweights.emplace_back().ReadRecord(items);
+    else
+        return;
+    KeptParts << KeptRecordText(items);
 }
 
 void cKranSuperstructure::ReadBody(const QStringList& items)
@@ -134,6 +146,7 @@ void cKranSuperstructure::ReadBody(const QStringList& items)
     // A record without a kind, or with one that is no number, is read as no superstructure rather
     // than ending the reading of the whole measurements text.
     Kind = RecordCode(items);
+    KeptItems = ::KeptItems(items, Kind >= 0 && Kind <= 3);
     switch (Kind) {
     case 1:
         ReadRecordValues(items, 2, {&Dim1, &Dim2, &Dim3, &Dim4, &Dim5, &Dim6, &RotationRadius});
@@ -154,9 +167,12 @@ void cKranSuperstructure::FillForm(QObject* form)
     SetFormTypeIndex(form, "cboSuperstructureType", Kind);
     switch (Kind) {
     case 1:
-        FillFormValues(form, {{kBody1Edits[0], Dim1},
-                              {kBody1Edits[1], Dim2},
-                              {kBody1Edits[2], Dim3},
+        // Lengths the edits hold already, in either order, stay as typed: the record keeps them in
+        // order, the user need not.
+        if (!(EditHolds(form, kBody1Edits[0], Dim1) && EditHolds(form, kBody1Edits[1], Dim2))
+            && !(EditHolds(form, kBody1Edits[0], Dim2) && EditHolds(form, kBody1Edits[1], Dim1)))
+            FillFormValues(form, {{kBody1Edits[0], Dim1}, {kBody1Edits[1], Dim2}});
+        FillFormValues(form, {{kBody1Edits[2], Dim3},
                               {kBody1Edits[3], Dim4},
                               {kBody1Edits[4], Dim5},
                               {kBody1Edits[5], Dim6},
@@ -176,7 +192,16 @@ void cKranSuperstructure::FillForm(QObject* form)
         Suspension->FillForm(form);
         FillCounterweightList(form);
         break;
-    default: break;
+    default:
+        // A kind not listed may own the parts: shown, they come along when the user chooses the
+        // building set.
+        if (!KeptItems.isEmpty()) {
+            Base->FillForm(form);
+            Cab->FillForm(form);
+            Suspension->FillForm(form);
+            FillCounterweightList(form);
+        }
+        break;
     }
 }
 
@@ -187,19 +212,27 @@ QString cKranSuperstructure::WriteRecord(QObject* form)
     switch (FormItemIndex(form, "cboSuperstructureType")) {
     case 0: return QStringLiteral("OW:0;");
     case 1: {
-        KeepLengthsInOrder(form);
+        // In order here, not in the edits: the user may be half way through typing a length.
         const auto& e = kBody1Edits;
-        return EditsRecord(form, 1, {e[0], e[1], e[2], e[3], e[4], e[5], e[6]});
+        QStringList texts = EditTexts(form, {e[0], e[1], e[2], e[3], e[4], e[5], e[6]});
+        if (StrToFloatDef(FormText(form, e[0]), 0) > StrToFloatDef(FormText(form, e[1]), 0))
+            texts.swapItemsAt(0, 1);
+        return KindRecord(1, texts);
     }
     case 2: {
         const auto& e = kBody2Edits;
-        return EditsRecord(form, 2, {e[0], e[1], e[2], e[3], e[4]});
+        return KindRecord(2, EditTexts(form, {e[0], e[1], e[2], e[3], e[4]}));
     }
     case 3:
-        return EditsRecord(form, 3, {"edtSuperstructureBaseHeight"}) + cKranSuperstructureBase::WriteRecord(form)
-               + cKranSuperstructureCab::WriteRecord(form) + cKranSuperstructureSuspension::WriteRecord(form)
+        return KindRecord(3, EditTexts(form, {"edtSuperstructureBaseHeight"}))
+               + PartRecord(cKranSuperstructureBase::WriteRecord(form), Base->KeptItems)
+               + PartRecord(cKranSuperstructureCab::WriteRecord(form), Cab->KeptItems)
+               + PartRecord(cKranSuperstructureSuspension::WriteRecord(form), Suspension->KeptItems)
                + CounterweightRecords();
-    default: return {};
+    default:
+        if (KeptItems.isEmpty())
+            return {};
+        return KeptRecordText(KeptItems) + KeptParts.join(QString());
     }
 }
 

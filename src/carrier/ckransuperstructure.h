@@ -30,16 +30,21 @@ public:
     cKranSuperstructure(const cKranSuperstructure&) = delete;
     cKranSuperstructure& operator=(const cKranSuperstructure&) = delete;
 
-    // Unit, SlewAngle and SelectedWeight stay.
+    // Unit, SlewAngle and SelectedWeight stay; no record is kept.
     void Clear();
     // The colour of the body and of every part.
     void SetColour(int colour);
     // One OW, OWBase, OWCab, OWSuspension or OWCounterweight record: key, then values. A value
-    // that is no number ends the reading of its record.
+    // that is no number ends the reading of its record. A kind 1 body reads its front length not
+    // greater than its back length.
     void ReadRecord(const QStringList& items);
+    // The page of the kind. The two length edits of a kind 1 body stay as they are when they hold
+    // the body's lengths already, in either order: the user typed them so.
     void FillForm(QObject* form);
     // The OW record of the kind chosen in the editor, a building set's with its parts' records;
-    // "" for another form or when no kind is chosen.
+    // a kind 1 body's shorter length first, whichever edit holds it. A part, or the whole
+    // superstructure, whose picker shows nothing chosen writes its kept record, else nothing; ""
+    // for another form.
     QString WriteRecord(QObject* form);
     // Whether the building set holds parts that a change to another kind would drop.
     bool HasBuildingSetParts() const;
@@ -80,6 +85,10 @@ public:
     double Dim6 = 0;
     double RotationRadius = 0; // typed for kinds 1 and 2, worked out by the plan of a building set
     double SelectedWeight = -1.0; // weight of the counterweight drawn; -1.0 none
+    // An OW record of a kind not listed, as read (see KeptItems()), with every part record as read,
+    // which such a kind may own.
+    QStringList KeptItems;
+    QStringList KeptParts;
 
     std::unique_ptr<cKranSuperstructureCab> Cab;
     std::unique_ptr<cKranSuperstructureBase> Base;

@@ -17,6 +17,7 @@ void cKranSuperstructureBase::Clear()
 {
     Kind = 0;
     PositionX = PositionY = Width = Width2 = Length = Length2 = Height = 0;
+    KeptItems.clear();
 }
 
 void cKranSuperstructureBase::ReadRecord(const QStringList& items)
@@ -24,6 +25,7 @@ void cKranSuperstructureBase::ReadRecord(const QStringList& items)
     if (items.isEmpty() || items[0] != QLatin1String("OWBase"))
         return;
     Kind = RecordCode(items);
+    KeptItems = ::KeptItems(items, Kind >= 0 && Kind <= 3);
     if (Kind == 1 || Kind == 3)
         ReadRecordValues(items, 3, {&PositionX, &PositionY, &Width, &Length, &Height});
     else if (Kind == 2)

@@ -17,12 +17,13 @@ public:
     cKranSuperstructureBase(const cKranSuperstructureBase&) = delete;
     cKranSuperstructureBase& operator=(const cKranSuperstructureBase&) = delete;
 
-    // Kind 0 and all lengths 0; the colour stays.
+    // Kind 0, all lengths 0 and no kept record; the colour stays.
     void Clear();
     // The OWBase record's items (key first).
     void ReadRecord(const QStringList& items);
     void FillForm(QObject* form);
-    // The OWBase record of the style chosen on the editor's base page; "" when none is chosen.
+    // The OWBase record of the style chosen on the editor's base page; "" when none is chosen (the
+    // superstructure then writes KeptItems).
     static QString WriteRecord(QObject* form);
     // Outline from the fields and CabRect, turned about (ox, oy). Throws EDrawOverflow for a
     // value without a pixel, leaving Outline as it was.
@@ -41,6 +42,7 @@ public:
     double Length = 0; // kind 3: radius of the round rear end
     double Length2 = 0; // kind 2: length of the tapered part
     double Height = 0;
+    QStringList KeptItems; // the record of a kind not listed, as read (see KeptItems())
     TPartOutline Outline{};
     // The cab's plan rectangle, unturned, with right and bottom as edges (not exclusive);
     // (-1, -1, -1, -1) for no cab.

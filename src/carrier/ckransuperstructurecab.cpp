@@ -16,6 +16,7 @@ void cKranSuperstructureCab::Clear()
     Style = 0;
     PositionX = PositionY = Width = 0;
     Length1 = Length2 = Height1 = Height2 = 0;
+    KeptItems.clear();
 }
 
 void cKranSuperstructureCab::ReadRecord(const QStringList& items)
@@ -23,6 +24,7 @@ void cKranSuperstructureCab::ReadRecord(const QStringList& items)
     if (items.isEmpty() || items[0] != QLatin1String("OWCab"))
         return;
     Style = RecordCode(items);
+    KeptItems = ::KeptItems(items, Style == 0 || Style == 1);
     if (Style == 1)
         ReadRecordValues(items, 3, {&PositionX, &PositionY, &Width, &Length1, &Length2, &Height1, &Height2});
 }

@@ -16,11 +16,12 @@ public:
     cKranSuperstructureCab(const cKranSuperstructureCab&) = delete;
     cKranSuperstructureCab& operator=(const cKranSuperstructureCab&) = delete;
 
-    // Style 0 and all lengths 0; the colour stays.
+    // Style 0, all lengths 0 and no kept record; the colour stays.
     void Clear();
     void ReadRecord(const QStringList& items);
     void FillForm(QObject* form);
-    // The OWCab record of the style chosen on the editor's cab page; "" when none is chosen.
+    // The OWCab record of the style chosen on the editor's cab page; "" when none is chosen (the
+    // superstructure then writes KeptItems).
     static QString WriteRecord(QObject* form);
     // Style 1 only: the box and the windscreen's top line, turned. Throws EDrawOverflow as the base.
     void ComputeOutline(double scale, int ox, int oy, double angle);
@@ -39,5 +40,6 @@ public:
     double Length2 = 0; // windscreen slope, back from the front
     double Height1 = 0; // roof
     double Height2 = 0; // drop of the windscreen from the roof
+    QStringList KeptItems; // the record of a style not listed, as read (see KeptItems())
     TPartOutline Outline{};
 };

@@ -122,6 +122,7 @@ void cKranSuperstructureCounterweight::Assign(cKranSuperstructureCounterweight& 
     target.Radius2 = Radius2;
     target.Length1 = Length1;
     target.Length2 = Length2;
+    target.KeptItems = KeptItems;
 }
 
 int cKranSuperstructureCounterweight::PointCount(int style)
@@ -142,6 +143,7 @@ void cKranSuperstructureCounterweight::ReadRecord(const QStringList& items)
         return;
     Style = RecordCode(items);
     const std::vector<TRecordSlot> fields = RecordSlots(Style);
+    KeptItems = ::KeptItems(items, Style == 0 || !fields.empty());
     try {
         for (size_t i = 0; i < fields.size() && qsizetype(i) + 3 < items.size(); ++i) {
             const QString& item = items[qsizetype(i) + 3];
@@ -160,7 +162,7 @@ QString cKranSuperstructureCounterweight::WriteRecord() const
         return QStringLiteral("OWCounterweight:0;");
     const std::vector<TRecordSlot> fields = RecordSlots(Style);
     if (fields.empty())
-        return {};
+        return KeptRecordText(KeptItems);
     QStringList values;
     for (const TRecordSlot& slot : fields)
         values << (slot.Value ? RecordText(this->*slot.Value) : QString(Stacked ? "1" : "0"));
@@ -195,6 +197,14 @@ void cKranSuperstructureCounterweight::ReadForm(QObject* form)
     if (!IsFormOfClass(form, kDialog))
         return;
     Style = FormItemIndex(form, "cboStyle");
+    if (Style < 0 && !KeptItems.isEmpty()) {
+        // Nothing of a style this program does not know can be edited.
+        const QStringList kept = KeptItems;
+        Clear();
+        ReadRecord(kept);
+        return;
+    }
+    KeptItems.clear();
     Weight = EditValue(form, "edtCounterweight");
     const auto* stacked = FormControl<QCheckBox>(form, "cbStacked");
     Stacked = stacked && stacked->isChecked();

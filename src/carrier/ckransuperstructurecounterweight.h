@@ -16,15 +16,17 @@ class cKranSuperstructureCounterweight {
 public:
     cKranSuperstructureCounterweight();
 
-    // Style 0, every value 0 and not stacked; Color, OuterRadius, Outline and NotchArc stay.
+    // Style 0, every value 0 and not stacked; Color, OuterRadius, Outline, NotchArc and the kept
+    // record stay, so that a dialog that leaves the style unchosen gives the record back.
     void Clear();
-    // Style, colour and values into the target; its outline state stays.
+    // Style, colour, values and kept record into the target; its outline state stays.
     void Assign(cKranSuperstructureCounterweight& target) const;
     // One OWCounterweight record's items (key first). A value that is no number ends the reading.
     void ReadRecord(const QStringList& items);
-    // The OWCounterweight record; "" for a style outside 0 to 5.
+    // The OWCounterweight record; for a style outside 0 to 5 the kept record, "" without one.
     QString WriteRecord() const;
-    // The counterweight dialog's controls (a TFormCounterweight only).
+    // The counterweight dialog's controls (a TFormCounterweight only). A dialog whose style
+    // picker shows nothing leaves a counterweight of a kept record as the record has it.
     void FillForm(QObject* form) const;
     void ReadForm(QObject* form);
 
@@ -55,6 +57,7 @@ public:
     double Radius2 = 0; // front arc (style 1) or notch (style 3)
     double Length1 = 0;
     double Length2 = 0;
+    QStringList KeptItems; // the record of a style not listed, as read (see KeptItems())
     double OuterRadius = 0; // greatest distance from the slewing centre, from the last outline
     TPartOutline Outline{};
     bool NotchArc = true;

@@ -185,6 +185,7 @@ void cKranSuperstructureSuspension::Clear()
     for (double S::* height : kHeights)
         this->*height = 0;
     Distance = 0;
+    KeptItems.clear();
 }
 
 void cKranSuperstructureSuspension::ReadRecord(const QStringList& items)
@@ -193,6 +194,7 @@ void cKranSuperstructureSuspension::ReadRecord(const QStringList& items)
         return;
     Kind = RecordCode(items);
     const TKindProfile* kind = Profile(Kind);
+    KeptItems = ::KeptItems(items, kind || Kind == 0);
     if (!kind)
         return;
     // The shared reader takes a braced list of fixed length: what it reads past the kind's fields

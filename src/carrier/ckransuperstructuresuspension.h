@@ -16,11 +16,12 @@ public:
     cKranSuperstructureSuspension(const cKranSuperstructureSuspension&) = delete;
     cKranSuperstructureSuspension& operator=(const cKranSuperstructureSuspension&) = delete;
 
-    // Kind 0, all lengths, heights and Distance 0; the colour stays.
+    // Kind 0, all lengths, heights and Distance 0, no kept record; the colour stays.
     void Clear();
     void ReadRecord(const QStringList& items);
     void FillForm(QObject* form);
-    // The OWSuspension record of the kind chosen on the editor's page; "" when none is chosen.
+    // The OWSuspension record of the kind chosen on the editor's page; "" when none is chosen (the
+    // superstructure then writes KeptItems).
     static QString WriteRecord(QObject* form);
     // Sets Distance, then the outline of the kind turned. Throws EDrawOverflow as the base.
     void ComputeOutline(double scale, int ox, int oy, double angle);
@@ -36,5 +37,6 @@ public:
     double Height1 = 0, Height2 = 0, Height3 = 0, Height4 = 0, Height5 = 0;
     // Of (PositionX, PositionY) from the slewing centre, in length units: the least tail-swing radius.
     double Distance = 0;
+    QStringList KeptItems; // the record of a kind not listed, as read (see KeptItems())
     TPartOutline Outline{};
 };

@@ -1,6 +1,7 @@
 #include "carrier/ckranwheelchain.h"
 
 #include "carrier/planturn.h"
+#include "carrier/superstructureparts.h"
 
 #include "app/myutils.h"
 #include "controls/tcanvas.h"
@@ -49,11 +50,13 @@ void cKranWheelChain::Clear() {
     UseOutriggerbase = false;
     PreviewSpread = -1.0;
     AxleDistances.clear();
+    KeptItems.clear();
 }
 
 void cKranWheelChain::ReadRecord(const QStringList& items) {
     AxleDistances.clear();
     Type = items.size() > 1 ? StrToIntDef(items[1], -1) : -1;
+    KeptItems = ::KeptItems(items, Type == 0 || Type == 1);
     try {
         if (Type == 0) {
             AxleCount = items.size() > 2 ? StrToIntDef(items[2], 0) : 0;
@@ -84,6 +87,7 @@ void cKranWheelChain::ReadDiameterRecord(const QStringList& items) {
 void cKranWheelChain::FillForm(QObject* form) {
     if (!IsCraneForm(form))
         return;
+    ChassisTypeShown = FormItemIndex(form, "cboChassisType");
     SetFormText(form, "edtWheelWidth", FormatFloat("0.00#", WheelDiameter));
     if (Type == 0) {
         SetFormText(form, "edtAxles", QString::number(AxleCount));
@@ -114,7 +118,9 @@ QString cKranWheelChain::WriteRecord(QObject* form) {
     try {
         auto* pages = FormControl<QStackedWidget>(form, "nbWheel");
         const int page = pages ? pages->currentIndex() : -1;
-        if (page == 0) {
+        if (!KeptItems.isEmpty() && FormItemIndex(form, "cboChassisType") == ChassisTypeShown) {
+            text += KeptRecordText(KeptItems);
+        } else if (page == 0) {
             QString record = "RA:0," + FormText(form, "edtAxles") + ",";
             if (auto* grid = FormControl<QTableWidget>(form, "stgAxles")) {
                 for (int column = 0; column < grid->columnCount(); ++column) {

@@ -15,15 +15,18 @@ public:
     cKranWheelChain(const cKranWheelChain&) = delete;
     cKranWheelChain& operator=(const cKranWheelChain&) = delete;
 
-    // Unit stays.
+    // Unit and ChassisTypeShown stay; no record is kept.
     void Clear();
     // One RA record: key, type, values. A value that is no number ends the reading; what was read
     // stays.
     void ReadRecord(const QStringList& items);
     // One RD record: key, wheel diameter. Throws EConvertError for a diameter that is no number.
     void ReadDiameterRecord(const QStringList& items);
+    // Also notes the chassis type the editor shows with it.
     void FillForm(QObject* form);
-    // The RA record of the wheel page shown, then the RD record; "" for another form.
+    // The RA record of the wheel page shown, then the RD record; "" for another form. The chassis
+    // type chooses the wheel page: while the editor shows the type it was filled with, a kept
+    // record is written in place of the page's.
     QString WriteRecord(QObject* form);
     // Wheels or chain in elevation: beforeBody paints what lies behind the chassis, the other pass
     // what lies in front of it. chassisFrontX is the front end in pixels before the turn.
@@ -48,6 +51,10 @@ public:
     double WheelDiameter = 0;
     std::vector<double> AxleDistances;
     int Unit = 0; // 1 imperial
+    // The RA record of a type not listed (or none that is a whole number), as read (see KeptItems()).
+    QStringList KeptItems;
+    // The editor's chassis type when it was last filled; -2 before that.
+    int ChassisTypeShown = -2;
 
 private:
     void DrawWheels(TCanvas* canvas, double scale, double ox, double oy, double angle, int chassisFrontX,

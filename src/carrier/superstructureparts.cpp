@@ -14,6 +14,20 @@ int RecordCode(const QStringList& items)
     return code;
 }
 
+QStringList KeptItems(const QStringList& items, bool known)
+{
+    if (known || items.size() < 2 || items[1].trimmed().isEmpty())
+        return {};
+    return items;
+}
+
+QString KeptRecordText(const QStringList& items)
+{
+    cKeptRecords record;
+    record.Keep(items);
+    return record.Text();
+}
+
 void ReadRecordValues(const QStringList& items, qsizetype first, std::span<double* const> fields)
 {
     qsizetype i = first;

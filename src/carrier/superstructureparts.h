@@ -25,6 +25,14 @@ enum TPartFaceKind { fkBase = 0, fkCab = 1, fkSuspension = 2, fkCounterweight = 
 // The kind or style code of a record (item 1): 0 when it is missing or not a whole number.
 int RecordCode(const QStringList& items);
 
+// A record of a kind this program does not know (a damaged file, or one from a newer program) is
+// kept as it was read and written back unchanged until the user chooses a kind for its part: the
+// items of such a record, or none for a record of a known kind or one without a kind item (which
+// names no part at all).
+QStringList KeptItems(const QStringList& items, bool known);
+// The kept items as the record's text, key ":" values joined by "," ";"; "" for none.
+QString KeptRecordText(const QStringList& items);
+
 // The record's items from `first` on into the fields, in order. Reading stops at the last item or
 // at the first that is not a number; the fields read before it keep their new values and the
 // others stay as they were.

@@ -161,8 +161,9 @@ const SuspendCase kSuspendCases[] = {
     {"NoDrawingData", "SuspendCounterweight:0", 0, 0, 0, 0, 0, "SuspendCounterweight:0;"},
     // A weight without drawing data is kept.
     {"NoDrawingDataWithAWeight", "SuspendCounterweight:0,5,1", 0, 5, 0, 0, 0, "SuspendCounterweight:0,5.00;"},
-    // A type this program does not know keeps its item, without values.
-    {"OtherType", "SuspendCounterweight:2,5", 2, 0, 0, 0, 0, "SuspendCounterweight:2;"},
+    // A type this program does not know keeps its item and its record as read.
+    {"OtherType", "SuspendCounterweight:2,5", 2, 0, 0, 0, 0, "SuspendCounterweight:2,5;"},
+    {"TypeBelowZero", "SuspendCounterweight:-1,5,x", -1, 0, 0, 0, 0, "SuspendCounterweight:-1,5,x;"},
     {"KeyAlone", "SuspendCounterweight", 0, 0, 0, 0, 0, "SuspendCounterweight:0;"},
 };
 
@@ -222,8 +223,11 @@ const LatticeCase kLatticeCases[] = {
     {"KeyAlone", "LatticeCrane", "", 0, {}, 0, {}, "LatticeCrane:,0,0,;"},
     // An empty part is no style, and the configuration is kept.
     {"EmptyMainPart", "LatticeCrane:D,,2#8#30", "D", 0, {}, 2, {8, 0, 30, 0}, "LatticeCrane:D,0,2#8.00#30.00,;"},
-    // Styles this program does not know keep their places, so the jib stays the jib.
-    {"OtherStyles", "LatticeCrane:E,5#1#2,7#3", "E", 5, {}, 7, {}, "LatticeCrane:E,5,7,;"},
+    // Parts of styles this program does not know go back as they were read, the jib with whatever
+    // followed it.
+    {"OtherStyles", "LatticeCrane:E,5#1#2,7#3", "E", 5, {}, 7, {}, "LatticeCrane:E,5#1#2,7#3;"},
+    {"OtherJibStyleWithMoreItems", "LatticeCrane:E,1#10#5#45,-7#3,x,", "E", 1, {10, 5, 0, 0, 0, 45}, -7, {},
+     "LatticeCrane:E,1#10.00#5.00#45.00,-7#3,x,;"},
     {"NegativeAngle", "LatticeCrane:F,0,4#1#2#-3#4", "F", 0, {}, 4, {1, 2, -3, 4},
      "LatticeCrane:F,0,4#1.00#2.00#-3.00#4.00;"},
 };

@@ -141,8 +141,9 @@ const PageCase kPageCases[] = {
     {"EmptyValuesShownAsZero", "UW:1,12,,,", 1,
      {{"edt1ChassisLength", "12,00"}, {"edt1ChassisWidth", "0,00"}, {"edt1GroundClearance", "0,00"}},
      "UW:1,12.00,0.00,0.00,0.00;"},
-    {"UnknownTypeChoosesNothing", "UW:5,1,2,3,4", -1, {}, ""},
-    {"NoChassis", "UW:x", -1, {}, ""},
+    // A type the picker does not list chooses nothing, and its record goes back as it was read.
+    {"UnknownTypeKeepsItsRecord", "UW:5,1,2,3,4", -1, {}, "UW:5,1,2,3,4;"},
+    {"TypeNoNumberKeepsItsRecord", "UW:x", -1, {}, "UW:x;"},
 };
 
 class ChassisEditor : public CraneEditorTest {};

@@ -105,9 +105,13 @@ const RecordCase kRecordCases[] = {
     {"AS:3,1e999,1", 3, 9, 9, 9, 9, 9, "AS:3,9.0,9.00,9.00,9.00;"},
     {"AS:0", 0, 9, 9, 9, 9, 9, "AS:0;"},
     {"AS:1", 1, 9, 9, 9, 9, 9, "AS:1,9.00,9.00,9.00,9.00;"},
-    {"AS:x,1,2", -1, 9, 9, 9, 9, 9, ""},
-    {"AS:5,1,2", 5, 9, 9, 9, 9, 9, ""},
+    // A type the picker does not list goes back as it was read.
+    {"AS:x,1,2", -1, 9, 9, 9, 9, 9, "AS:x,1,2;"},
+    {"AS:5,1,2", 5, 9, 9, 9, 9, 9, "AS:5,1,2;"},
+    {"AS:-2,,7", -2, 9, 9, 9, 9, 9, "AS:-2,,7;"},
+    // Without a type the record names none.
     {"AS", -1, 9, 9, 9, 9, 9, ""},
+    {"AS:,1", -1, 9, 9, 9, 9, 9, ""},
 };
 
 class OutriggerRecord : public ::testing::TestWithParam<RecordCase> {};

@@ -189,8 +189,10 @@ const PageCase kPageCases[] = {
      "OWCounterweight:4,,12.50,0.00,0.00,0.00,0.00,0,0.00,0.00,0.00,0.00;"},
     // A body writes no part records, though it read them.
     {"BodyWritesNoParts", "OW:2,4,2,2.4,1.5,3;OWBase:1,,1,1,1,1,1", 2, {}, "OW:2,4.00,2.00,2.40,1.50,3.00;"},
-    // A kind the picker does not offer chooses nothing, and nothing is written.
-    {"UnknownKind", "OW:7", -1, {}, ""},
+    // A kind the picker does not offer chooses nothing, and its records go back as they were read.
+    {"UnknownKind", "OW:7", -1, {}, "OW:7;"},
+    {"UnknownKindWithItsParts", "OW:7,1;OWBase:1,,1,2;OWCounterweight:2,,5", -1, {},
+     "OW:7,1;OWBase:1,,1,2;OWCounterweight:2,,5;"},
 };
 
 class SuperstructurePage : public SuperstructureEditor, public ::testing::WithParamInterface<PageCase> {};
@@ -223,7 +225,7 @@ TEST_P(SuperstructurePage, FilledFromTheRecordsAndWrittenBack)
 INSTANTIATE_TEST_SUITE_P(Superstructure, SuperstructurePage, ::testing::ValuesIn(kPageCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SuperstructureEditor, FrontLongerThanBackIsSwappedOnTheForm)
+TEST_F(SuperstructureEditor, FrontLongerThanBackIsWrittenSecondAndTheEditsStay)
 {
     for (const bool german : {true, false}) {
         SCOPED_TRACE(german ? "German" : "C");
@@ -239,8 +241,8 @@ TEST_F(SuperstructureEditor, FrontLongerThanBackIsSwappedOnTheForm)
             SetText(edits[i], typed[i]);
         cKranSuperstructure s;
         EXPECT_EQ(s.WriteRecord(form.get()), "OW:1,3,5.5,2,,1,2.5,4;");
-        EXPECT_EQ(Text(edits[0]), "3");
-        EXPECT_EQ(Text(edits[1]), "5" + sep + "5");
+        EXPECT_EQ(Text(edits[0]), "5" + sep + "5");
+        EXPECT_EQ(Text(edits[1]), "3");
 
         // Equal lengths, or a length that is no number (taken as 0), stay where they are.
         SetText(edits[0], "3");

@@ -67,8 +67,9 @@ const RecordCase kRecordCases[] = {
     {"StopsAtTheFirstNonNumber", "OWCounterweight:1,,5,abc,1,1", 1, {5, 0, 0, 0, 0, false, 0, 0, 0, 0, 0, 0, 0, 0},
      "OWCounterweight:1,,5.00,0.00,0.00,0.00,0.00,0,0.00,0.00,0.00,0.00,0.00;"},
     {"NoStyle", "OWCounterweight:0,,5,4", 0, {}, "OWCounterweight:0;"},
-    // A style no drawing knows reads nothing and writes no record.
-    {"UnknownStyle", "OWCounterweight:7,,5,4", 7, {}, ""},
+    // A style no drawing knows reads nothing and writes its record back as it was read.
+    {"UnknownStyle", "OWCounterweight:7,,5,4", 7, {}, "OWCounterweight:7,,5,4;"},
+    {"StyleBelowZero", "OWCounterweight:-3,,5", -3, {}, "OWCounterweight:-3,,5;"},
     {"StyleNotANumber", "OWCounterweight:x,,5", 0, {}, "OWCounterweight:0;"},
     {"AnotherKey", "OWCab:4,,5", 0, {}, "OWCounterweight:0;"},
 };

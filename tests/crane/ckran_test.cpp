@@ -269,7 +269,7 @@ const MeasurementsCase kMeasurementsCases[] = {
      "MN:1.00,2.00,3.00;UW:1,12.00,0.00,0.00,0.00;OW:3,0.00;OWBase:1,,0.00,0.00,0.00,0.00,0.00;OWCab:0;"
      "OWSuspension:2,,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00;"
      "OWCounterweight:4,,0.00,0.00,0.00,0.00,0.00,0,0.00,0.00,0.00,0.00;"
-     "AS:1,0.00,0.00,0.00,0.00;RA:0,2,,,,;RD:0.00;BM:0.00,0.00;SL:0.00,0.00;LJib:0;SEMC:0;SuspendCounterweight:5;"
+     "AS:1,0.00,0.00,0.00,0.00;RA:0,2,,,,;RD:0.00;BM:0.00,0.00;SL:0.00,0.00;LJib:0;SEMC:0;SuspendCounterweight:5,,;"
      "LatticeCrane:Name,0,0,;AB:6,,;"},
     {"RecordsWithoutValues", "UW:;RD:;BM;AB:;", false, 0, 0, 0, "", "MN:0.00,0.00,0.00;" NO_WHEELS_WRITTEN NO_BOOM_WRITTEN "AB:;"},
     {"EmptyOutriggerBasesAtTheEnd", "AB:6.5,,", true, 0, 0, 0, "6,5;;", "MN:0.00,0.00,0.00;" NO_WHEELS_WRITTEN NO_BOOM_WRITTEN "AB:6.5,,;"},
