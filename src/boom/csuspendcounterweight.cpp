@@ -66,14 +66,8 @@ void cSuspendCounterweight::ReadForm(QObject* form)
     if (!IsFormOfClass(form, kDialog))
         return;
     Type = FormItemIndex(form, "cbbType");
-    if (Type < 0 && !KeptItems.isEmpty()) {
-        // Nothing of a type this program does not know can be edited.
-        const QStringList kept = KeptItems;
-        Clear();
-        ReadRecord(kept);
+    if (KeepsUnknownKind(*this, Type))
         return;
-    }
-    KeptItems.clear();
     Weight = StrToFloatDef(FormText(form, "edtSuspendCounterweight"), 0);
     if (Type == 1) {
         Length1 = StrToFloatDef(FormText(form, "edtSCW1_Length1"), 0);

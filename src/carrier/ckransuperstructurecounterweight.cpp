@@ -197,14 +197,8 @@ void cKranSuperstructureCounterweight::ReadForm(QObject* form)
     if (!IsFormOfClass(form, kDialog))
         return;
     Style = FormItemIndex(form, "cboStyle");
-    if (Style < 0 && !KeptItems.isEmpty()) {
-        // Nothing of a style this program does not know can be edited.
-        const QStringList kept = KeptItems;
-        Clear();
-        ReadRecord(kept);
+    if (KeepsUnknownKind(*this, Style))
         return;
-    }
-    KeptItems.clear();
     Weight = EditValue(form, "edtCounterweight");
     const auto* stacked = FormControl<QCheckBox>(form, "cbStacked");
     Stacked = stacked && stacked->isChecked();

@@ -33,6 +33,22 @@ QStringList KeptItems(const QStringList& items, bool known);
 // The kept items as the record's text, key ":" values joined by "," ";"; "" for none.
 QString KeptRecordText(const QStringList& items);
 
+// A list item's dialog read back with no kind chosen: an item of a kind this program does not know
+// keeps its kept record, read anew, since nothing of it can be edited (true then). Otherwise the
+// kept record is dropped: the chosen kind's values replace it.
+template <class Item>
+bool KeepsUnknownKind(Item& item, int chosen)
+{
+    if (chosen < 0 && !item.KeptItems.isEmpty()) {
+        const QStringList kept = item.KeptItems;
+        item.Clear();
+        item.ReadRecord(kept);
+        return true;
+    }
+    item.KeptItems.clear();
+    return false;
+}
+
 // The record's items from `first` on into the fields, in order. Reading stops at the last item or
 // at the first that is not a number; the fields read before it keep their new values and the
 // others stay as they were.

@@ -209,21 +209,12 @@ void TStringGrid::SelectCells(int col, int row, int lastRow)
     selectionModel()->select(QItemSelection(first, model_->index(lastRow, col)), QItemSelectionModel::ClearAndSelect);
 }
 
-int TStringGrid::LastFilledCol() const
+QPoint TStringGrid::LastFilledCell() const
 {
-    int last = -1;
+    QPoint last(-1, -1);
     for (auto cell = cells_.cbegin(); cell != cells_.cend(); ++cell)
         if (!cell.value().isEmpty())
-            last = std::max(last, cell.key().first);
-    return last;
-}
-
-int TStringGrid::LastFilledRow() const
-{
-    int last = -1;
-    for (auto cell = cells_.cbegin(); cell != cells_.cend(); ++cell)
-        if (!cell.value().isEmpty())
-            last = std::max(last, cell.key().second);
+            last = QPoint(std::max(last.x(), cell.key().first), std::max(last.y(), cell.key().second));
     return last;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QPair>
+#include <QPoint>
 #include <QString>
 #include <QTableView>
 
@@ -44,9 +45,9 @@ public:
     void BeginUpdate();
     void EndUpdate();
 
-    // The last column and row holding a non-empty cell, inside the counts or beyond them; -1 for none.
-    int LastFilledCol() const;
-    int LastFilledRow() const;
+    // The last column (x) and the last row (y) holding a non-empty cell, inside the counts or beyond
+    // them; -1 for none.
+    QPoint LastFilledCell() const;
 
     int ColCount() const;
     void SetColCount(int count); // at least 1, and more than FixedCols

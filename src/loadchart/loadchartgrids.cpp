@@ -90,8 +90,8 @@ void TFormCraneLoadData::ImportApplied()
     // whatever was written past a gap is brought inside, the gap staying an empty column or row.
     int lastCol = 0;
     for (const TStringGrid* grid : {sgBoomLength, sgLoadTable, sgPressureTable, sgTelescop})
-        lastCol = std::max(lastCol, grid->LastFilledCol());
-    const int lastRow = std::max(sgLoadTable->LastFilledRow(), sgPressureTable->LastFilledRow());
+        lastCol = std::max(lastCol, grid->LastFilledCell().x());
+    const int lastRow = std::max(sgLoadTable->LastFilledCell().y(), sgPressureTable->LastFilledCell().y());
     if (sgBoomLength->ColCount() < lastCol + 2) {
         sgBoomLength->SetColCount(lastCol + 2);
         for (TStringGrid* grid : {sgLoadTable, sgPressureTable, sgTelescop})
