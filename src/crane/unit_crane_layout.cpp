@@ -8,6 +8,7 @@
 #include "controls/tcolors.h"
 #include "controls/tpanel.h"
 #include "controls/tspinbutton.h"
+#include "crane/boompagepictures.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -299,10 +300,6 @@ Field Named(const char* caption, const char* edit, const char* unit = nullptr)
 Field Tagged(const char* tag, const char* edit, const char* unit = nullptr)
 {
     return {nullptr, tag, edit, unit, nullptr};
-}
-Field Angle(const char* tag, const char* edit)
-{
-    return {nullptr, tag, edit, nullptr, "\u00B0"};
 }
 
 // Lays the fields out row by row in `columns` groups of caption, edit and unit; returns the grid
@@ -1004,61 +1001,44 @@ void TFormCrane::CreateControls()
             row->addWidget(group, 0, Qt::AlignTop | Qt::AlignLeft);
             row->addStretch(1);
         }
+        // The boom's drawing values sit on pictures of the parts they measure.
         tsAddOn = AddSheet(pgcBoom, "tsAddOn");
         {
-            QGridLayout* grid = NewGrid(tsAddOn);
-            AddFields(tsAddOn, grid, 0, {Tagged("X", "edtSLPosition"), Tagged("L", "edtSLLength")}, 1);
-            grid->setRowStretch(2, 1);
-            grid->setColumnStretch(4, 1);
+            auto* row = new QHBoxLayout(tsAddOn);
+            row->setContentsMargins(4, 0, 4, 0);
+            row->addWidget(NewBoomPicturePage(tsAddOn, TBoomPicture::SuperliftMast), 0, Qt::AlignTop);
+            row->addStretch(1);
         }
-        // A style sheet of the boom: the style list above its notebook.
+        // A style sheet of the boom: the style list beside its notebook of pictures, so that the
+        // pictures keep the sheet's whole height.
         const auto boomStyleSheet = [](QWidget* sheet, QLabel* label, QComboBox* style, QStackedWidget* book) {
-            auto* column = new QVBoxLayout(sheet);
-            column->setContentsMargins(4, 4, 4, 4);
-            auto* line = new QHBoxLayout;
-            line->addWidget(label);
+            auto* row = new QHBoxLayout(sheet);
+            row->setContentsMargins(4, 0, 4, 0);
+            auto* column = new QVBoxLayout;
+            column->addWidget(label);
             style->setMinimumWidth(60);
-            line->addWidget(style);
-            line->addStretch(1);
-            column->addLayout(line);
-            column->addWidget(book, 1);
+            column->addWidget(style);
+            column->addStretch(1);
+            row->addLayout(column);
+            book->setFixedSize(BoomPictureSize(TBoomPicture::LuffingJib0));
+            row->addWidget(book, 0, Qt::AlignTop);
+            row->addStretch(1);
         };
         tsLuffingJib = AddSheet(pgcBoom, "tsLuffingJib");
         cbbLuffingJibType = NewCombo(tsLuffingJib, "cbbLuffingJibType", 3);
         nbLuffingJib = NewNotebook(tsLuffingJib, "nbLuffingJib");
-        nbLuffingJib->addWidget(EmptyPage(nbLuffingJib));
-        nbLuffingJib->addWidget(FieldPage(nbLuffingJib, nullptr,
-                                          {Tagged("L1", "edtLufJibStyle1_Lenth1"), Angle("\u03B11", "edtLufJibStyle1_Angle1"),
-                                           Tagged("L2", "edtLufJibStyle1_Lenth2"), Angle("\u03B12", "edtLufJibStyle1_Angle2"),
-                                           Tagged("L3", "edtLufJibStyle1_Lenth3")},
-                                          2));
-        nbLuffingJib->addWidget(FieldPage(nbLuffingJib, nullptr,
-                                          {Tagged("L1", "edtLufJibStyle2_Length1"), Angle("\u03B11", "edtLufJibStyle2_Angle1"),
-                                           Tagged("L2", "edtLufJibStyle2_Length2")},
-                                          2));
+        for (const TBoomPicture picture :
+             {TBoomPicture::LuffingJib0, TBoomPicture::LuffingJib1, TBoomPicture::LuffingJib2})
+            nbLuffingJib->addWidget(NewBoomPicturePage(nbLuffingJib, picture));
         boomStyleSheet(tsLuffingJib, NewLabel(tsLuffingJib, "lblLuffingJibStyle"), cbbLuffingJibType, nbLuffingJib);
 
         tsSelferrectionMobileCrane = AddSheet(pgcBoom, "tsSelferrectionMobileCrane");
         cbbSelferectingMobileCranes = NewCombo(tsSelferrectionMobileCrane, "cbbSelferectingMobileCranes", 4);
         nbcbbSelferectingMobileCranes = NewNotebook(tsSelferrectionMobileCrane, "nbcbbSelferectingMobileCranes");
         nbcbbSelferectingMobileCranes->addWidget(EmptyPage(nbcbbSelferectingMobileCranes));
-        // Self-erecting styles: lengths 1..n and then the angle, in columns of four.
-        const auto selfErectingPage = [this](int style, int lengths) {
-            std::vector<QByteArray> names, tags;
-            for (int i = 1; i <= lengths; ++i) {
-                names.push_back("edtSelfMobStyle" + QByteArray::number(style) + "_Length" + QByteArray::number(i));
-                tags.push_back("L" + QByteArray::number(i));
-            }
-            names.push_back("edtSelfMobStyle" + QByteArray::number(style) + "_Angle1");
-            std::vector<Field> fields;
-            for (int i = 0; i < lengths; ++i)
-                fields.push_back(Tagged(tags[i].constData(), names[i].constData()));
-            fields.push_back(Angle("\u03B1", names.back().constData()));
-            return FieldPage(nbcbbSelferectingMobileCranes, nullptr, fields, 4);
-        };
-        nbcbbSelferectingMobileCranes->addWidget(selfErectingPage(1, 10));
-        nbcbbSelferectingMobileCranes->addWidget(selfErectingPage(2, 13));
-        nbcbbSelferectingMobileCranes->addWidget(selfErectingPage(3, 8));
+        for (const TBoomPicture picture :
+             {TBoomPicture::SelfErecting1, TBoomPicture::SelfErecting2, TBoomPicture::SelfErecting3})
+            nbcbbSelferectingMobileCranes->addWidget(NewBoomPicturePage(nbcbbSelferectingMobileCranes, picture));
         boomStyleSheet(tsSelferrectionMobileCrane, NewLabel(tsSelferrectionMobileCrane, "lbl4", "Style"),
                        cbbSelferectingMobileCranes, nbcbbSelferectingMobileCranes);
 
