@@ -4,6 +4,7 @@
 // one conversion of the same sheet saved as .xls, which runs the office suite.
 #include "controls/tstringgrid.h"
 #include "loadchart/cooffice.h"
+#include "peak_memory.h"
 #include "support/ods_writer.h"
 
 #include <QFile>
@@ -59,18 +60,26 @@ void ReadIntoGrid(benchmark::State& state, const QString& file) {
     grid.SetColCount(kSize);
     grid.SetRowCount(kSize);
     TOOffice office;
+    double peakMiB = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        const TPeakMemory peak;
+        state.ResumeTiming();
         office.Connect();
         if (office.OpenDocument(0, file) != 1 || !office.Document) {
             state.SkipWithError(qPrintable(office.LastError()));
             return;
         }
+        state.PauseTiming();
+        peakMiB = std::max(peakMiB, peak.AboveStartMiB());
+        state.ResumeTiming();
         grid.BeginUpdate();
         for (int c = 0; c < kSize; ++c)
             for (int r = 1; r < kSize; ++r)
                 grid.SetCells(c, r, office.GetCellText(c, r));
         grid.EndUpdate();
     }
+    state.counters["peak_MiB"] = peakMiB; // of the reading alone, not the grid's filling
     if (grid.Cells(1, 1).isEmpty())
         state.SkipWithError("nothing read");
 }

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLocale>
 #include <QProcess>
 #include <QProgressBar>
 #include <QStandardPaths>
@@ -19,6 +20,8 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <array>
+#include <functional>
 
 #ifdef Q_OS_UNIX
 #include <csignal>
@@ -33,8 +36,33 @@ constexpr qint64 kMaxContentBytes = qint64(256) << 20;
 constexpr qint64 kMaxSettingsBytes = qint64(16) << 20;
 // Rows and columns from here on are dropped; keeps index arithmetic far from overflow.
 constexpr qint64 kIndexLimit = qint64(1) << 31;
-constexpr qint64 kMaxSpacesPerElement = 1000;
 constexpr qsizetype kMaxCellChars = 64 * 1024;
+
+// A crafted document of a few hundred KB could otherwise take gigabytes and minutes: the XML reader
+// holds a frame per open element and every tag or text whole, and each kept cell costs far more
+// than its markup. A real load chart is a few hundred rows by a few dozen columns on a handful of
+// sheets, a dozen levels deep, and the import grids take at most 400 x 400 cells, so these limits
+// stay far above anything real while bounding time and memory.
+constexpr int kMaxDepth = 256;
+// A tag or text still incomplete after this much more input is refused, so none grows past it by
+// more than two pieces of kFeedBytes. The reader compares a tag's attributes pairwise, which at
+// that size takes a few tenths of a second; a cell's text is cut at kMaxCellChars anyway.
+constexpr qint64 kMaxTokenBytes = 64 * 1024;
+// The reader takes about 0.2 us for each element, attribute and namespace declaration, besides
+// comparing the attributes of an element pairwise and looking every prefix up among the open
+// declarations; these three bound its time to a few seconds. A 400 x 400 sheet has about 1 M items,
+// an office suite declares about 35 namespaces, and no element of it has 64 attributes.
+constexpr qint64 kMaxItems = 8'000'000;
+constexpr int kMaxAttributes = 64; // of one element
+constexpr int kMaxNamespaces = 64; // declared on the open elements
+constexpr int kMaxSheets = 1000;
+constexpr qsizetype kMaxSheetNameChars = 1000;
+constexpr qint64 kMaxTextRows = 100'000;
+constexpr qint64 kMaxTextCells = 500'000;
+constexpr qint64 kMaxTextChars = 16'000'000; // of all cells together
+// The XML reader is given its input in pieces of this size: the whole part at once would be
+// decoded whole, at twice its size.
+constexpr qsizetype kFeedBytes = 16 * 1024;
 
 const QString kOfficeNs = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:office:1.0");
 const QString kTableNs = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:table:1.0");
@@ -46,23 +74,136 @@ const QString kConfigNs = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:
     throw EOfficeError(message.toStdString());
 }
 
+// A package part that cannot be read; its message is whole as it stands.
+class EEntryError : public EOfficeError {
+public:
+    using EOfficeError::EOfficeError;
+};
+
+// The limits as the messages show them: "1,000,000".
+QString Shown(qint64 count) {
+    return QLocale(QLocale::English).toString(count);
+}
+
 bool Is(const QXmlStreamReader& xml, const QString& ns, QLatin1StringView name) {
     return xml.name() == name && xml.namespaceUri() == ns;
+}
+
+bool Over(QXmlStreamReader::TokenType token) {
+    return token == QXmlStreamReader::Invalid || token == QXmlStreamReader::EndDocument;
+}
+
+// A count attribute capped at limit; digits beyond 64 bits are still a huge count, anything else
+// that is no number gives fallback.
+qint64 CountValue(QStringView value, qint64 fallback, qint64 limit) {
+    bool ok = false;
+    const qint64 count = value.toLongLong(&ok);
+    if (ok)
+        return std::min(count, limit);
+    return value.size() > 18 && std::all_of(value.begin(), value.end(), [](QChar c) { return c.isDigit(); })
+               ? limit
+               : fallback;
 }
 
 // A repeat attribute as a count of at least 1, clamped so that sums of indices stay small.
 qint64 RepeatCount(const QXmlStreamReader& xml, QLatin1StringView attribute) {
     const QStringView value = xml.attributes().value(kTableNs, attribute);
-    if (value.isEmpty())
-        return 1;
-    bool ok = false;
-    const qint64 count = value.toLongLong(&ok);
-    if (!ok) // digits beyond 64 bits are still a huge count
-        return value.size() > 18 &&
-                       std::all_of(value.begin(), value.end(), [](QChar c) { return c.isDigit(); })
-                   ? kIndexLimit
-                   : 1;
-    return std::clamp<qint64>(count, 1, kIndexLimit);
+    return value.isEmpty() ? 1 : std::max<qint64>(1, CountValue(value, 1, kIndexLimit));
+}
+
+// A QXmlStreamReader fed a piece at a time and held to the limits as it goes. Nesting is refused
+// as soon as it passes the limit, before the reader's element stack grows further; a tag or text
+// is refused while still incomplete once the reader would have to buffer more than kMaxTokenBytes
+// of it; a document type declaration is refused, so that no entity of its own is ever expanded.
+// All reading goes through Next and Skip: the reader's own skipping would bypass the limits.
+class TBoundedXml {
+public:
+    using Source = std::function<QByteArray()>; // the next piece of input; empty at the end
+
+    explicit TBoundedXml(Source source) : source_(std::move(source)) {}
+
+    const QXmlStreamReader& Xml() const { return xml_; }
+    // Of the open elements, counting one just started but not one just ended.
+    int Depth() const { return depth_; }
+
+    // Invalid at an error (see Xml().hasError()); Invalid or EndDocument ever after.
+    QXmlStreamReader::TokenType Next() {
+        if (over_)
+            return xml_.tokenType();
+        for (;;) {
+            const QXmlStreamReader::TokenType token = xml_.readNext();
+            if (token != QXmlStreamReader::Invalid) {
+                pending_ = 0;
+                over_ = token == QXmlStreamReader::EndDocument;
+                Check(token);
+                return token;
+            }
+            if (xml_.error() != QXmlStreamReader::PrematureEndOfDocumentError || exhausted_) {
+                over_ = true;
+                return token;
+            }
+            // All that was fed since the last token belongs to the one still incomplete.
+            if (pending_ > kMaxTokenBytes)
+                Fail(QStringLiteral("it holds a tag or a text longer than %1 KiB in one piece")
+                         .arg(kMaxTokenBytes >> 10));
+            const QByteArray piece = source_();
+            exhausted_ = piece.isEmpty();
+            pending_ += piece.size();
+            xml_.addData(piece);
+        }
+    }
+
+    // At a start element: reads past its end element.
+    void Skip() {
+        const int depth = depth_;
+        for (QXmlStreamReader::TokenType token = Next(); !Over(token); token = Next())
+            if (token == QXmlStreamReader::EndElement && depth_ < depth)
+                return;
+    }
+
+private:
+    void Check(QXmlStreamReader::TokenType token) {
+        if (token == QXmlStreamReader::StartElement) {
+            if (depth_ == kMaxDepth)
+                Fail(QStringLiteral("it nests its elements deeper than %1 levels").arg(kMaxDepth));
+            ++depth_;
+            const qsizetype attributes = xml_.attributes().size();
+            if (attributes > kMaxAttributes)
+                Fail(QStringLiteral("it gives an element more than %1 attributes").arg(kMaxAttributes));
+            const qsizetype namespaces = xml_.namespaceDeclarations().size();
+            namespaces_[size_t(depth_)] = int(namespaces);
+            namespacesOpen_ += namespaces;
+            if (namespacesOpen_ > kMaxNamespaces)
+                Fail(QStringLiteral("it declares more than %1 XML namespaces at once").arg(kMaxNamespaces));
+            items_ += 1 + attributes + namespaces;
+            if (items_ > kMaxItems)
+                Fail(QStringLiteral("it holds more than %1 elements and attributes").arg(Shown(kMaxItems)));
+        } else if (token == QXmlStreamReader::EndElement) {
+            namespacesOpen_ -= namespaces_[size_t(depth_)];
+            --depth_;
+        } else if (token == QXmlStreamReader::DTD) {
+            Fail(QStringLiteral("it declares a document type (DTD), which OpenDocument files never do"));
+        }
+    }
+
+    QXmlStreamReader xml_;
+    Source source_;
+    qint64 pending_ = 0; // bytes fed since the last token
+    bool exhausted_ = false;
+    bool over_ = false;
+    int depth_ = 0;
+    std::array<int, kMaxDepth + 1> namespaces_{}; // declared on each open element
+    qint64 namespacesOpen_ = 0;
+    qint64 items_ = 0;
+};
+
+// Pieces of data for TBoundedXml; data must outlive the reading.
+TBoundedXml::Source PiecesOf(const QByteArray& data) {
+    return [&data, at = qsizetype(0)]() mutable {
+        QByteArray piece = data.mid(at, kFeedBytes);
+        at += piece.size();
+        return piece;
+    };
 }
 
 // Builds a cell's displayed text by the paragraph rules: white space in the markup collapses to one
@@ -95,10 +236,11 @@ public:
             collapse_ = chars.back() == u' ';
         }
     }
+    // Any count, however large, costs no more than the room left in the cell.
     void Literal(QChar c, qint64 count = 1) {
-        count = std::min<qint64>(count, std::max<qsizetype>(0, kMaxCellChars - text_.size()));
+        count = std::min<qint64>(count, kMaxCellChars - text_.size());
         if (count > 0)
-            text_.append(QString(qsizetype(count), c));
+            text_.resize(text_.size() + qsizetype(count), c);
         collapse_ = false;
     }
     QString Take() { return std::move(text_); }
@@ -116,67 +258,73 @@ private:
 
 class TContentParser {
 public:
-    explicit TContentParser(const QByteArray& content) : xml_(content) {}
+    explicit TContentParser(TBoundedXml::Source source) : in_(std::move(source)) {}
 
     std::vector<TOSheetDocument::Sheet> Run() {
-        int bodyDepth = 0;
-        while (!xml_.atEnd()) {
-            const QXmlStreamReader::TokenType token = xml_.readNext();
+        int bodyDepth = 0; // 0 outside the body
+        for (QXmlStreamReader::TokenType token = in_.Next(); !Over(token); token = in_.Next()) {
             if (token == QXmlStreamReader::StartElement) {
-                if (bodyDepth > 0)
-                    ++bodyDepth;
-                if (bodyDepth == 0 && Is(xml_, kOfficeNs, QLatin1StringView("body")))
-                    bodyDepth = 1;
-                else if (bodyDepth > 0 && Is(xml_, kTableNs, QLatin1StringView("table"))) {
+                if (bodyDepth == 0 && Is(xml(), kOfficeNs, QLatin1StringView("body")))
+                    bodyDepth = in_.Depth();
+                else if (bodyDepth > 0 && Is(xml(), kTableNs, QLatin1StringView("table")))
                     ReadTable();
-                    --bodyDepth; // ReadTable consumed the end element
-                }
-            } else if (token == QXmlStreamReader::EndElement && bodyDepth > 0) {
-                --bodyDepth;
+            } else if (token == QXmlStreamReader::EndElement && in_.Depth() < bodyDepth) {
+                bodyDepth = 0;
             }
         }
-        if (xml_.hasError())
+        if (xml().hasError())
             Fail(QStringLiteral("its content is not well-formed XML (line %1: %2)")
-                     .arg(xml_.lineNumber())
-                     .arg(xml_.errorString()));
+                     .arg(xml().lineNumber())
+                     .arg(xml().errorString()));
         return std::move(sheets_);
     }
 
 private:
+    const QXmlStreamReader& xml() const { return in_.Xml(); }
+
     // At a table's start element; returns after its end element.
     void ReadTable() {
+        // Empty sheets are kept too (their places count), so they are counted as well.
+        if (sheets_.size() >= size_t(kMaxSheets))
+            Fail(QStringLiteral("it holds more than %1 sheets or tables").arg(Shown(kMaxSheets)));
         TOSheetDocument::Sheet sheet;
-        sheet.name = xml_.attributes().value(kTableNs, QLatin1StringView("name")).toString();
+        sheet.name = xml().attributes().value(kTableNs, QLatin1StringView("name")).toString();
+        if (sheet.name.size() > kMaxSheetNameChars)
+            Fail(QStringLiteral("it names a sheet or table with more than %1 characters")
+                     .arg(Shown(kMaxSheetNameChars)));
+        const int depth = in_.Depth();
         qint64 row = 0;
-        int depth = 1;
-        while (depth > 0 && !xml_.atEnd()) {
-            const QXmlStreamReader::TokenType token = xml_.readNext();
-            if (token == QXmlStreamReader::StartElement) {
-                if (Is(xml_, kTableNs, QLatin1StringView("table-row")))
-                    ReadRow(sheet, row);
-                else
-                    ++depth;
-            } else if (token == QXmlStreamReader::EndElement) {
-                --depth;
-            }
+        for (QXmlStreamReader::TokenType token = in_.Next(); !Over(token); token = in_.Next()) {
+            if (token == QXmlStreamReader::StartElement &&
+                Is(xml(), kTableNs, QLatin1StringView("table-row")))
+                ReadRow(sheet, row);
+            else if (token == QXmlStreamReader::EndElement && in_.Depth() < depth)
+                break;
         }
         sheets_.push_back(std::move(sheet));
     }
 
     // At a row's start element; returns after its end element.
     void ReadRow(TOSheetDocument::Sheet& sheet, qint64& row) {
-        const qint64 rows = RepeatCount(xml_, QLatin1StringView("number-rows-repeated"));
+        if (row >= kIndexLimit) {
+            in_.Skip();
+            return;
+        }
+        const qint64 rows = RepeatCount(xml(), QLatin1StringView("number-rows-repeated"));
         TOSheetDocument::RowRun run;
         qint64 column = 0;
-        int depth = 1;
-        while (depth > 0 && !xml_.atEnd()) {
-            const QXmlStreamReader::TokenType token = xml_.readNext();
+        const int depth = in_.Depth();
+        for (QXmlStreamReader::TokenType token = in_.Next(); !Over(token); token = in_.Next()) {
             if (token == QXmlStreamReader::StartElement) {
-                const bool covered = Is(xml_, kTableNs, QLatin1StringView("covered-table-cell"));
-                if (covered || Is(xml_, kTableNs, QLatin1StringView("table-cell"))) {
-                    const qint64 columns = RepeatCount(xml_, QLatin1StringView("number-columns-repeated"));
-                    QString text = ReadCell();
-                    if (!covered && !text.isEmpty() && column < kIndexLimit) {
+                const bool covered = Is(xml(), kTableNs, QLatin1StringView("covered-table-cell"));
+                if (covered || Is(xml(), kTableNs, QLatin1StringView("table-cell"))) {
+                    const qint64 columns = RepeatCount(xml(), QLatin1StringView("number-columns-repeated"));
+                    // A covered cell's text is never shown, so it is not even built.
+                    if (covered || column >= kIndexLimit) {
+                        in_.Skip();
+                    } else if (QString text = ReadCell(); !text.isEmpty()) {
+                        Count(cellsKept_, kMaxTextCells, QStringLiteral("cells with text"));
+                        Count(charsKept_, kMaxTextChars, QStringLiteral("characters of text"), text.size());
                         TOSheetDocument::CellRun cell;
                         cell.first = column;
                         cell.count = std::min(columns, kIndexLimit - column);
@@ -184,14 +332,13 @@ private:
                         run.cells.push_back(std::move(cell));
                     }
                     column = std::min(column + columns, kIndexLimit);
-                } else {
-                    ++depth;
                 }
-            } else if (token == QXmlStreamReader::EndElement) {
-                --depth;
+            } else if (token == QXmlStreamReader::EndElement && in_.Depth() < depth) {
+                break;
             }
         }
-        if (!run.cells.empty() && row < kIndexLimit) {
+        if (!run.cells.empty()) {
+            Count(rowsKept_, kMaxTextRows, QStringLiteral("rows with text"));
             run.first = row;
             run.count = std::min(rows, kIndexLimit - row);
             sheet.rows.push_back(std::move(run));
@@ -199,49 +346,51 @@ private:
         row = std::min(row + rows, kIndexLimit);
     }
 
+    void Count(qint64& kept, qint64 limit, const QString& what, qint64 more = 1) {
+        kept += more;
+        if (kept > limit)
+            Fail(QStringLiteral("its tables hold more than %1 %2").arg(Shown(limit), what));
+    }
+
     // At a cell's start element; returns after its end element with the cell's displayed text.
     QString ReadCell() {
-        const QXmlStreamAttributes attributes = xml_.attributes();
+        const QXmlStreamAttributes attributes = xml().attributes();
         TCellText text;
-        int depth = 1;
-        int paragraphDepth = 0; // depth of the open paragraph; 0 outside one
-        while (depth > 0 && !xml_.atEnd()) {
-            const QXmlStreamReader::TokenType token = xml_.readNext();
+        const int depth = in_.Depth();
+        int paragraphDepth = 0; // of the open paragraph; 0 outside one
+        for (QXmlStreamReader::TokenType token = in_.Next(); !Over(token); token = in_.Next()) {
             if (token == QXmlStreamReader::StartElement) {
-                const QStringView ns = xml_.namespaceUri();
-                const QStringView name = xml_.name();
+                const QStringView ns = xml().namespaceUri();
+                const QStringView name = xml().name();
                 if (ns == kTextNs) {
                     if (paragraphDepth == 0 &&
                         (name == QLatin1StringView("p") || name == QLatin1StringView("h"))) {
                         text.StartParagraph();
-                        paragraphDepth = depth + 1;
+                        paragraphDepth = in_.Depth();
                     } else if (paragraphDepth > 0 && name == QLatin1StringView("s")) {
-                        const QStringView count = xml_.attributes().value(kTextNs, QLatin1StringView("c"));
-                        qint64 spaces = count.isEmpty() ? 1 : count.toLongLong();
-                        if (spaces <= 0 && !count.isEmpty())
-                            spaces = count.size() > 18 ? kMaxSpacesPerElement : 0;
-                        text.Literal(u' ', std::min(spaces, kMaxSpacesPerElement));
+                        const QStringView count = xml().attributes().value(kTextNs, QLatin1StringView("c"));
+                        text.Literal(u' ', count.isEmpty()
+                                               ? 1
+                                               : std::max<qint64>(0, CountValue(count, 0, kMaxCellChars)));
                     } else if (paragraphDepth > 0 && name == QLatin1StringView("tab")) {
                         text.Literal(u'\t');
                     } else if (paragraphDepth > 0 && name == QLatin1StringView("line-break")) {
                         text.Literal(u'\n');
                     } else if (name == QLatin1StringView("note-body")) {
-                        xml_.skipCurrentElement(); // a footnote's text is shown elsewhere
-                        continue;
+                        in_.Skip(); // a footnote's text is shown elsewhere
                     }
                 } else if ((ns == kOfficeNs && name == QLatin1StringView("annotation")) ||
                            (ns == kTableNs && name == QLatin1StringView("table")) || ns == kDrawNs) {
                     // Comments, sub-tables and drawn objects are no part of the cell's text.
-                    xml_.skipCurrentElement();
-                    continue;
+                    in_.Skip();
                 }
-                ++depth;
             } else if (token == QXmlStreamReader::EndElement) {
-                if (depth == paragraphDepth)
+                if (in_.Depth() < depth)
+                    break;
+                if (in_.Depth() < paragraphDepth)
                     paragraphDepth = 0;
-                --depth;
             } else if (token == QXmlStreamReader::Characters && paragraphDepth > 0) {
-                text.Characters(xml_.text());
+                text.Characters(xml().text());
             }
         }
         if (text.HasParagraph())
@@ -252,77 +401,148 @@ private:
         return attributes.value(kOfficeNs, QLatin1StringView("value")).left(kMaxCellChars).toString();
     }
 
-    QXmlStreamReader xml_;
+    TBoundedXml in_;
     std::vector<TOSheetDocument::Sheet> sheets_;
+    qint64 rowsKept_ = 0;
+    qint64 cellsKept_ = 0;
+    qint64 charsKept_ = 0;
 };
+
+// At a start element: its text outside child elements, read past its end element; "" when longer
+// than any sheet name, which it then cannot be.
+QString OwnText(TBoundedXml& in) {
+    const int depth = in.Depth();
+    QString text;
+    for (QXmlStreamReader::TokenType token = in.Next(); !Over(token); token = in.Next()) {
+        if (token == QXmlStreamReader::EndElement && in.Depth() < depth)
+            break;
+        if (token == QXmlStreamReader::Characters && in.Depth() == depth && text.size() <= kMaxSheetNameChars)
+            text += in.Xml().text();
+    }
+    return text.size() <= kMaxSheetNameChars ? text : QString();
+}
 
 // The view settings' active table; "" when not given or when the settings cannot be read.
 QString ActiveTableName(const QByteArray& settings) {
     if (settings.isEmpty())
         return {};
-    QXmlStreamReader xml(settings);
-    int viewDepth = 0; // depth inside the view settings' set; 0 outside
-    while (!xml.atEnd()) {
-        const QXmlStreamReader::TokenType token = xml.readNext();
-        if (token == QXmlStreamReader::StartElement) {
-            if (viewDepth > 0) {
-                if (Is(xml, kConfigNs, QLatin1StringView("config-item")) &&
-                    xml.attributes().value(kConfigNs, QLatin1StringView("name")) ==
-                        QLatin1StringView("ActiveTable"))
-                    return xml.readElementText(QXmlStreamReader::SkipChildElements);
-                ++viewDepth;
-            } else if (Is(xml, kConfigNs, QLatin1StringView("config-item-set")) &&
-                       xml.attributes().value(kConfigNs, QLatin1StringView("name")) ==
-                           QLatin1StringView("ooo:view-settings")) {
-                viewDepth = 1;
+    TBoundedXml in(PiecesOf(settings));
+    const QXmlStreamReader& xml = in.Xml();
+    try {
+        int viewDepth = 0; // of the view settings' set; 0 outside
+        for (QXmlStreamReader::TokenType token = in.Next(); !Over(token); token = in.Next()) {
+            if (token == QXmlStreamReader::StartElement) {
+                if (viewDepth > 0) {
+                    if (Is(xml, kConfigNs, QLatin1StringView("config-item")) &&
+                        xml.attributes().value(kConfigNs, QLatin1StringView("name")) ==
+                            QLatin1StringView("ActiveTable"))
+                        return OwnText(in);
+                } else if (Is(xml, kConfigNs, QLatin1StringView("config-item-set")) &&
+                           xml.attributes().value(kConfigNs, QLatin1StringView("name")) ==
+                               QLatin1StringView("ooo:view-settings")) {
+                    viewDepth = in.Depth();
+                }
+            } else if (token == QXmlStreamReader::EndElement && in.Depth() < viewDepth) {
+                viewDepth = 0;
             }
-        } else if (token == QXmlStreamReader::EndElement && viewDepth > 0) {
-            --viewDepth;
         }
+    } catch (const EOfficeError&) {
+        // Settings past the limits are as good as none: the first sheet is shown.
     }
     return {};
 }
 
-// Reads one part of an open package, refusing it when it would exceed limit; null when absent.
-QByteArray ReadEntry(zip_t* archive, const char* name, qint64 limit, const QString& shown, bool* tooLarge) {
-    *tooLarge = false;
-    zip_stat_t stat;
-    zip_stat_init(&stat);
-    if (zip_stat(archive, name, 0, &stat) != 0)
-        return {};
-    if ((stat.valid & ZIP_STAT_SIZE) && stat.size > zip_uint64_t(limit)) {
-        *tooLarge = true;
-        return {};
-    }
-    zip_file_t* file = zip_fopen(archive, name, 0);
-    if (!file)
-        Fail(QStringLiteral("The file %1 is damaged: its part %2 cannot be opened (%3).")
-                 .arg(shown, QLatin1StringView(name), QString::fromUtf8(zip_strerror(archive))));
-    QByteArray data;
-    if (stat.valid & ZIP_STAT_SIZE)
-        data.reserve(qsizetype(stat.size));
-    char buffer[64 * 1024];
-    for (;;) {
-        const zip_int64_t got = zip_fread(file, buffer, sizeof buffer);
-        if (got < 0) {
-            const QString reason = QString::fromUtf8(zip_file_strerror(file));
-            zip_fclose(file);
-            Fail(QStringLiteral("The file %1 is damaged: its part %2 cannot be read (%3).")
-                     .arg(shown, QLatin1StringView(name), reason));
+// One part of an open package, read a piece at a time. Throws EEntryError when the part cannot be
+// opened or read; a part larger than limit, by the directory or (when that lies) by its bytes, is
+// never read or ends early, as TooLarge then says.
+class TEntryReader {
+public:
+    TEntryReader(zip_t* archive, const char* name, qint64 limit, const QString& shown)
+        : name_(name), shown_(shown), limit_(limit) {
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat(archive, name, 0, &stat) != 0)
+            return;
+        found_ = true;
+        if ((stat.valid & ZIP_STAT_SIZE) && stat.size > zip_uint64_t(limit)) {
+            tooLarge_ = true;
+            return;
         }
-        if (got == 0)
-            break;
-        if (data.size() + got > limit) { // the directory's size was a lie
-            zip_fclose(file);
-            *tooLarge = true;
+        file_ = zip_fopen(archive, name, 0);
+        if (!file_)
+            Damaged(QStringLiteral("opened"), zip_strerror(archive));
+    }
+    ~TEntryReader() {
+        if (file_)
+            zip_fclose(file_);
+    }
+    TEntryReader(const TEntryReader&) = delete;
+    TEntryReader& operator=(const TEntryReader&) = delete;
+
+    bool Found() const { return found_; }
+    bool TooLarge() const { return tooLarge_; }
+
+    // Empty at the end, and once the part proves too large.
+    QByteArray Next() {
+        if (!file_ || tooLarge_)
+            return {};
+        QByteArray piece(kFeedBytes, Qt::Uninitialized);
+        const zip_int64_t got = zip_fread(file_, piece.data(), zip_uint64_t(piece.size()));
+        if (got < 0)
+            Damaged(QStringLiteral("read"), zip_file_strerror(file_));
+        read_ += got;
+        if (read_ > limit_) {
+            tooLarge_ = true;
             return {};
         }
-        data.append(buffer, qsizetype(got));
+        piece.truncate(qsizetype(got));
+        return piece;
     }
-    zip_fclose(file);
+
+private:
+    [[noreturn]] void Damaged(const QString& done, const char* reason) const {
+        throw EEntryError(QStringLiteral("The file %1 is damaged: its part %2 cannot be %3 (%4).")
+                              .arg(shown_, QLatin1StringView(name_), done, QString::fromUtf8(reason))
+                              .toStdString());
+    }
+
+    const char* name_;
+    QString shown_;
+    qint64 limit_;
+    zip_file_t* file_ = nullptr;
+    qint64 read_ = 0;
+    bool found_ = false;
+    bool tooLarge_ = false;
+};
+
+// A whole part of an open package; null when absent or, with *tooLarge set, larger than limit.
+QByteArray ReadEntry(zip_t* archive, const char* name, qint64 limit, const QString& shown, bool* tooLarge) {
+    TEntryReader part(archive, name, limit, shown);
+    QByteArray data;
+    for (QByteArray piece = part.Next(); !piece.isEmpty(); piece = part.Next())
+        data += piece;
+    *tooLarge = part.TooLarge();
+    if (!part.Found() || part.TooLarge())
+        return {};
     if (data.isNull())
         data = QByteArray("");
     return data;
+}
+
+std::shared_ptr<const TOSheetDocument> MakeDocument(std::vector<TOSheetDocument::Sheet> sheets,
+                                                    const QByteArray& settingsXml) {
+    auto document = std::make_shared<TOSheetDocument>();
+    document->sheets = std::move(sheets);
+    if (!document->sheets.empty()) {
+        document->activeSheet = 0;
+        const QString active = ActiveTableName(settingsXml);
+        for (size_t i = 0; i < document->sheets.size(); ++i)
+            if (!active.isEmpty() && document->sheets[i].name == active) {
+                document->activeSheet = int(i);
+                break;
+            }
+    }
+    return document;
 }
 
 std::shared_ptr<const TOSheetDocument> ReadPackage(const QString& path, const QString& shown) {
@@ -341,20 +561,39 @@ std::shared_ptr<const TOSheetDocument> ReadPackage(const QString& path, const QS
         zip_t* archive;
         ~Closer() { zip_discard(archive); }
     } closer{archive};
-    bool tooLarge = false;
-    const QByteArray content = ReadEntry(archive, "content.xml", kMaxContentBytes, shown, &tooLarge);
-    if (tooLarge)
-        Fail(QStringLiteral("The file %1 is too large: its content exceeds %2 MiB.")
-                 .arg(shown)
-                 .arg(kMaxContentBytes >> 20));
-    if (content.isNull())
-        Fail(QStringLiteral("The file %1 is no OpenDocument file: it has no content.xml.").arg(shown));
-    QByteArray settings = ReadEntry(archive, "settings.xml", kMaxSettingsBytes, shown, &tooLarge);
-    try {
-        return TOSheetDocument::Parse(content, settings);
-    } catch (const EOfficeError& e) {
-        Fail(QStringLiteral("The file %1 cannot be read: %2.").arg(shown, QString::fromStdString(e.what())));
+
+    std::vector<TOSheetDocument::Sheet> sheets;
+    {
+        // Parsed as it is unzipped: even the largest content allowed is never held whole.
+        TEntryReader content(archive, "content.xml", kMaxContentBytes, shown);
+        const auto failTooLarge = [&] {
+            Fail(QStringLiteral("The file %1 is too large: its content exceeds %2 MiB.")
+                     .arg(shown)
+                     .arg(kMaxContentBytes >> 20));
+        };
+        if (content.TooLarge())
+            failTooLarge();
+        if (!content.Found())
+            Fail(QStringLiteral("The file %1 is no OpenDocument file: it has no content.xml.").arg(shown));
+        try {
+            sheets = TContentParser([&content] { return content.Next(); }).Run();
+        } catch (const EEntryError&) {
+            throw;
+        } catch (const EOfficeError& e) {
+            if (content.TooLarge()) // cut short, hence the parser's complaint
+                failTooLarge();
+            Fail(QStringLiteral("The file %1 cannot be read: %2.")
+                     .arg(shown, QString::fromStdString(e.what())));
+        }
+        // To its end, where the archive checks it against its checksum.
+        while (!content.Next().isEmpty()) {
+        }
+        if (content.TooLarge())
+            failTooLarge();
     }
+    bool tooLarge = false;
+    const QByteArray settings = ReadEntry(archive, "settings.xml", kMaxSettingsBytes, shown, &tooLarge);
+    return MakeDocument(std::move(sheets), settings);
 }
 
 // The active sheet of an Office Open XML workbook, which the headless suite drops on conversion
@@ -370,14 +609,17 @@ int ActiveTabOfWorkbook(const QString& path) {
     } catch (const EOfficeError&) {
     }
     zip_discard(archive);
-    QXmlStreamReader xml(workbook);
-    while (!workbook.isEmpty() && !xml.atEnd())
-        if (xml.readNext() == QXmlStreamReader::StartElement &&
-            xml.name() == QLatin1StringView("workbookView")) {
-            bool ok = false;
-            const int tab = xml.attributes().value(QLatin1StringView("activeTab")).toInt(&ok);
-            return ok ? tab : 0;
-        }
+    TBoundedXml in(PiecesOf(workbook));
+    try {
+        for (QXmlStreamReader::TokenType token = in.Next(); !Over(token); token = in.Next())
+            if (token == QXmlStreamReader::StartElement &&
+                in.Xml().name() == QLatin1StringView("workbookView")) {
+                bool ok = false;
+                const int tab = in.Xml().attributes().value(QLatin1StringView("activeTab")).toInt(&ok);
+                return ok ? tab : 0;
+            }
+    } catch (const EOfficeError&) {
+    }
     return -1;
 }
 
@@ -395,18 +637,7 @@ std::shared_ptr<const TOSheetDocument> TOSheetDocument::Read(const QString& path
 
 std::shared_ptr<const TOSheetDocument> TOSheetDocument::Parse(const QByteArray& contentXml,
                                                               const QByteArray& settingsXml) {
-    auto document = std::make_shared<TOSheetDocument>();
-    document->sheets = TContentParser(contentXml).Run();
-    if (!document->sheets.empty()) {
-        document->activeSheet = 0;
-        const QString active = ActiveTableName(settingsXml);
-        for (size_t i = 0; i < document->sheets.size(); ++i)
-            if (!active.isEmpty() && document->sheets[i].name == active) {
-                document->activeSheet = int(i);
-                break;
-            }
-    }
-    return document;
+    return MakeDocument(TContentParser(PiecesOf(contentXml)).Run(), settingsXml);
 }
 
 int TOSheetDocument::SheetCount() const {

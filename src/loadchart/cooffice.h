@@ -18,13 +18,16 @@ public:
 // The cell texts of the tables of an OpenDocument package (a spreadsheet's sheets, or the tables of
 // a text document), each as the office suite displays it: "50 %" stays "50 %", a date stays as shown.
 // Repeated rows and cells are kept as runs, never multiplied out, so a sheet that repeats an empty row
-// a million times costs one run.
+// a million times costs one run. What is read and kept is bounded (nesting, the size of any one tag
+// or text, sheets, rows and cells with text, their characters), far above any real load chart, so
+// that any document is read or refused within seconds and a modest amount of memory.
 class TOSheetDocument {
 public:
-    // Throws EOfficeError for a file that is no readable package or has no content.
+    // Throws EOfficeError for a file that is no readable package, has no content, or whose content
+    // Parse refuses.
     static std::shared_ptr<const TOSheetDocument> Read(const QString& path);
     // From the package's content.xml and settings.xml (the latter may be empty); throws EOfficeError
-    // for content that is not well-formed.
+    // for content that is not well-formed or passes one of the limits, the message naming it.
     static std::shared_ptr<const TOSheetDocument> Parse(const QByteArray& contentXml,
                                                         const QByteArray& settingsXml);
 

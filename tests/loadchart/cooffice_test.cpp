@@ -43,6 +43,87 @@ void WriteBytes(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
+// content.xml with this markup in the spreadsheet, inside an element that makes the table namespace
+// the default one and gives the office and text namespaces one-letter prefixes, so that even a
+// crafted document of half a million cells stays small: <table-cell o:value="1"/>. prolog goes
+// between the XML declaration and the root element.
+QByteArray Crafted(const QByteArray& markup, const QByteArray& prolog = {}) {
+    const QByteArray whole = OdsContent({}).toUtf8();
+    const qsizetype split = whole.indexOf("</office:spreadsheet>");
+    QByteArray content = whole.left(split) +
+                         "<w xmlns=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" "
+                         "xmlns:o=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+                         "xmlns:x=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\">" +
+                         markup + "</w>" + whole.mid(split);
+    content.insert(content.indexOf("?>") + 2, prolog);
+    return content;
+}
+
+// One sheet with one cell holding this paragraph markup, in the short names of Crafted.
+QByteArray CraftedCell(const QByteArray& paragraph, const QByteArray& prolog = {}) {
+    return Crafted("<table name=\"S\"><table-row><table-cell><x:p>" + paragraph +
+                       "</x:p></table-cell></table-row></table>",
+                   prolog);
+}
+
+// A cell nested levels deep in all, inside a paragraph whose spans make up the depth, with text
+// innermost.
+QByteArray NestedCell(int levels) {
+    const int spans = levels - 8; // the root, body, spreadsheet, w, table, row, cell and paragraph
+    return CraftedCell(QByteArray("<x:span>").repeated(spans) + "deep" +
+                       QByteArray("</x:span>").repeated(spans));
+}
+
+// So many sheets, empty.
+QByteArray Sheets(int count) {
+    return Crafted(QByteArray("<table/>").repeated(count));
+}
+
+QByteArray NamedSheet(const QByteArray& name) {
+    return Crafted("<table table:name=\"" + name + "\"/>");
+}
+
+// So many rows of one number each.
+QByteArray TextRows(int count) {
+    return Crafted("<table>" +
+                   QByteArray("<table-row><table-cell o:value=\"1\"/></table-row>").repeated(count) +
+                   "</table>");
+}
+
+// One element with so many attributes, in a cell.
+QByteArray Attributes(int count) {
+    QByteArray attributes;
+    for (int i = 0; i < count; ++i)
+        attributes += " a" + QByteArray::number(i) + "=\"\"";
+    return CraftedCell("<x:span" + attributes + ">x</x:span>");
+}
+
+// So many namespaces declared at once: the document's own and, on a cell's span, the rest.
+QByteArray Namespaces(int count) {
+    const int own = int(QByteArray(kOdsNamespaces).count('=')) + 3; // with those of Crafted
+    QByteArray declarations;
+    for (int i = own; i < count; ++i)
+        declarations += " xmlns:n" + QByteArray::number(i) + "=\"urn:n" + QByteArray::number(i) + "\"";
+    return CraftedCell("<x:span" + declarations + ">x</x:span>");
+}
+
+// Cells of space runs of 64 Ki, and one more of rest spaces.
+QByteArray SpaceCells(int full, int rest) {
+    const QByteArray cell = "<table-cell><x:p><x:s x:c=\"%1\"/></x:p></table-cell>";
+    return Crafted("<table><table-row>" + QByteArray(cell).replace("%1", "65536").repeated(full) +
+                   QByteArray(cell).replace("%1", QByteArray::number(rest)) + "</table-row></table>");
+}
+
+// The message Parse refuses content with; "" when it reads it.
+std::string Refusal(const QByteArray& content) {
+    try {
+        TOSheetDocument::Parse(content, {});
+        return {};
+    } catch (const EOfficeError& e) {
+        return e.what();
+    }
+}
+
 QByteArray RandomBytes(int size) {
     std::mt19937 random(7);
     QByteArray bytes(size, '\0');
@@ -166,16 +247,32 @@ TEST(OfficeReader, CellTextIsTheDisplayedText) {
     }
 }
 
-TEST(OfficeReader, LimitsHoldAgainstHugeCounts) {
-    // A space count of two thousand million gives a thousand spaces, and a cell's text stops at 64 Ki.
-    auto document = ParseRows(CellXml("<text:p>a<text:s text:c=\"2000000000\"/>b</text:p>"));
-    EXPECT_EQ(document->CellText(0, 0, 0), "a" + QString(1000, ' ') + "b");
-    document =
-        ParseRows(CellXml("<text:p>" + QString("<text:s text:c=\"1000\"/>").repeated(100) + "b</text:p>"));
-    EXPECT_EQ(document->CellText(0, 0, 0), QString(65536, ' '));
+TEST(OfficeReader, SpaceRunsAreKeptUpToTheCellLimit) {
+    struct Case {
+        const char* name;
+        QByteArray paragraph;
+        QString text;
+    } cases[] = {
+        {"five thousand", "a<x:s x:c=\"5000\"/>b", "a" + QString(5000, ' ') + "b"},
+        {"the whole cell", "<x:s x:c=\"65536\"/>", QString(65536, ' ')},
+        {"two thousand million", "a<x:s x:c=\"2000000000\"/>b", "a" + QString(65535, ' ')},
+        {"beyond 64 bits", "a<x:s x:c=\"99999999999999999999999\"/>b", "a" + QString(65535, ' ')},
+        {"runs together past the limit", "<x:s x:c=\"40000\"/>b<x:s x:c=\"40000\"/>c",
+         QString(40000, ' ') + "b" + QString(25535, ' ')},
+        {"negative", "a<x:s x:c=\"-3\"/>b", "ab"},
+        {"no number", "a<x:s x:c=\"many\"/>b", "ab"},
+    };
+    for (const Case& c : cases) {
+        const auto document = TOSheetDocument::Parse(CraftedCell(c.paragraph), {});
+        const QString text = document->CellText(0, 0, 0);
+        EXPECT_EQ(text.size(), c.text.size()) << c.name;
+        EXPECT_EQ(text, c.text) << c.name;
+    }
+}
 
+TEST(OfficeReader, LimitsHoldAgainstHugeCounts) {
     // Counts far beyond the sheet end: the runs stop at 2^31, and what comes after them is dropped.
-    document = ParseRows(QStringLiteral(
+    const auto document = ParseRows(QStringLiteral(
         "<table:table-row table:number-rows-repeated=\"99999999999999999999999\">"
         "<table:table-cell table:number-columns-repeated=\"9223372036854775807\" "
         "office:value-type=\"string\">"
@@ -206,6 +303,113 @@ TEST(OfficeReader, MalformedContentNamesTheLine) {
     }
 }
 
+// A crafted document and the message it is refused with. Made only when its test runs.
+struct Crafting {
+    const char* name;
+    QByteArray (*content)();
+    const char* message;
+};
+
+void PrintTo(const Crafting& crafting, std::ostream* os) {
+    *os << crafting.name;
+}
+
+QByteArray TooLong() {
+    return QByteArray(1 << 20, 'x');
+}
+
+class OfficeCrafted : public ::testing::TestWithParam<Crafting> {};
+
+TEST_P(OfficeCrafted, IsRefusedByTheLimitItPasses) {
+    const QByteArray content = GetParam().content();
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(Refusal(content), GetParam().message);
+    // Far more than any of them takes, even under a sanitizer.
+    EXPECT_LT(clock.elapsed(), 20000);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OfficeReader, OfficeCrafted,
+    ::testing::Values(
+        Crafting{
+            "DeepNesting",
+            [] { return Crafted(QByteArray("<a>").repeated(100000) + QByteArray("</a>").repeated(100000)); },
+            "it nests its elements deeper than 256 levels"},
+        Crafting{"NestingInsideOneCell", [] { return NestedCell(100000); },
+                 "it nests its elements deeper than 256 levels"},
+        Crafting{"OneLevelTooDeep", [] { return NestedCell(257); },
+                 "it nests its elements deeper than 256 levels"},
+        Crafting{"NestingInsideTheCommentOfACell",
+                 [] {
+                     return CraftedCell("x</x:p><o:annotation>" + QByteArray("<x:p>").repeated(300) +
+                                        QByteArray("</x:p>").repeated(300) + "</o:annotation><x:p>");
+                 },
+                 "it nests its elements deeper than 256 levels"},
+        Crafting{"ManySheets", [] { return Sheets(100000); }, "it holds more than 1,000 sheets or tables"},
+        Crafting{"OneSheetTooMany", [] { return Sheets(1001); }, "it holds more than 1,000 sheets or tables"},
+        Crafting{"ManyTextRows", [] { return TextRows(100001); },
+                 "its tables hold more than 100,000 rows with text"},
+        Crafting{"ManyCells",
+                 [] {
+                     return Crafted("<table><table-row>" +
+                                    QByteArray("<table-cell o:value=\"1\"/>").repeated(500001) +
+                                    "</table-row></table>");
+                 },
+                 "its tables hold more than 500,000 cells with text"},
+        Crafting{"MuchText", [] { return SpaceCells(244, 9217); },
+                 "its tables hold more than 16,000,000 characters of text"},
+        Crafting{"HugeSheetName", [] { return NamedSheet(TooLong()); },
+                 "it holds a tag or a text longer than 64 KiB in one piece"},
+        Crafting{"SheetNameOneTooLong", [] { return NamedSheet(QByteArray(1001, 'x')); },
+                 "it names a sheet or table with more than 1,000 characters"},
+        Crafting{"LongText", [] { return CraftedCell(TooLong()); },
+                 "it holds a tag or a text longer than 64 KiB in one piece"},
+        Crafting{"LongComment", [] { return Crafted("<!--" + TooLong() + "-->"); },
+                 "it holds a tag or a text longer than 64 KiB in one piece"},
+        Crafting{"ManyAttributes", [] { return Attributes(65); },
+                 "it gives an element more than 64 attributes"},
+        Crafting{"ManyNamespaces", [] { return Namespaces(65); },
+                 "it declares more than 64 XML namespaces at once"},
+        // A thousand uses of the entity would make 4 M characters.
+        Crafting{"ExpandingEntity",
+                 [] {
+                     return CraftedCell(QByteArray("&a;").repeated(1000),
+                                        "<!DOCTYPE x [<!ENTITY a \"" + QByteArray(4000, 'x') + "\">]>");
+                 },
+                 "it declares a document type (DTD), which OpenDocument files never do"},
+        Crafting{"DocumentTypeAlone", [] { return Crafted("<table/>", "<!DOCTYPE x>"); },
+                 "it declares a document type (DTD), which OpenDocument files never do"}),
+    [](const ::testing::TestParamInfo<Crafting>& info) { return std::string(info.param.name); });
+
+TEST(OfficeReader, DocumentsAtTheLimitsAreRead) {
+    const QByteArray longest(64 * 1024, 'y');
+    const QByteArray name(1000, 'n');
+    struct Case {
+        const char* name;
+        QByteArray content;
+        int sheets;
+        QString text; // of the first sheet's first cell
+        int row = 0;  // where the text is found
+    } cases[] = {
+        {"256 levels", NestedCell(256), 1, "deep"},
+        {"1,000 sheets", Sheets(1000), 1000, ""},
+        {"100,000 text rows", TextRows(100000), 1, "1", 99999},
+        {"16,000,000 characters", SpaceCells(244, 9216), 1, QString(65536, ' ')},
+        {"a sheet name of 1,000 characters", NamedSheet(name), 1, ""},
+        {"a text of 64 KiB", CraftedCell(longest), 1, QString::fromLatin1(longest)},
+        {"64 attributes", Attributes(64), 1, "x"},
+        {"64 namespaces", Namespaces(64), 1, "x"},
+    };
+    for (const Case& c : cases) {
+        std::shared_ptr<const TOSheetDocument> document;
+        ASSERT_NO_THROW(document = TOSheetDocument::Parse(c.content, {})) << c.name;
+        EXPECT_EQ(document->SheetCount(), c.sheets) << c.name;
+        EXPECT_EQ(document->CellText(0, 0, c.row), c.text) << c.name;
+    }
+    EXPECT_EQ(TOSheetDocument::Parse(NamedSheet(name), {})->SheetName(0), QString::fromLatin1(name));
+}
+
 // --- packages on disk -------------------------------------------------------------------------
 
 class OfficeFiles : public ::testing::Test {
@@ -226,6 +430,12 @@ TEST_F(OfficeFiles, ActiveSheetFromTheViewSettings) {
         {"no settings", {}, 0},
         {"unknown name", OdsSettings("Radius"), 0},
         {"settings not well-formed", OdsSettings("Load").left(300), 0},
+        // Settings past the reader's limits are ignored, as unreadable ones are.
+        {"settings nested too deep",
+         OdsSettings("Load")
+             .replace("<office:settings>", "<office:settings>" + QString("<a>").repeated(300))
+             .replace("</office:settings>", QString("</a>").repeated(300) + "</office:settings>"),
+         0},
     };
     for (const Case& c : cases) {
         WriteOds(Path("sheets.ods"), content, c.settings);
@@ -238,6 +448,40 @@ TEST_F(OfficeFiles, ActiveSheetFromTheViewSettings) {
     const auto none = TOSheetDocument::Parse(OdsContent({}).toUtf8(), OdsSettings("Load").toUtf8());
     EXPECT_EQ(none->SheetCount(), 0);
     EXPECT_EQ(none->ActiveSheet(), -1);
+}
+
+TEST_F(OfficeFiles, AFullSizeSheetIsReadWhole) {
+    // As large as the import grids take, with texts of several bytes to a character, so that
+    // characters fall across the pieces the content is read in.
+    constexpr int kSize = 400;
+    const auto text = [](int row, int column) -> QString {
+        if ((row * 7 + column) % 11 == 0)
+            return {};
+        if ((row + column) % 13 == 0)
+            return QStringLiteral("Ausleger %1 m \u2013 H\u00f6he \u67f1").arg(row);
+        return QString::number(2.5 + ((row * 31 + column * 17) % 4000) * 0.5);
+    };
+    QList<QStringList> rows;
+    for (int row = 0; row < kSize; ++row) {
+        QStringList cells;
+        for (int column = 0; column < kSize; ++column)
+            cells << text(row, column);
+        rows << cells;
+    }
+    WriteOds(Path("chart.ods"), OdsContent({{"Load", OdsRows(rows)}, {"Pressure", OdsRows({{"p"}})}}));
+    const auto document = TOSheetDocument::Read(Path("chart.ods"));
+    ASSERT_EQ(document->SheetCount(), 2);
+    EXPECT_EQ(document->SheetName(0), "Load");
+    EXPECT_EQ(document->CellText(1, 0, 0), "p");
+    int wrong = 0;
+    for (int row = 0; row <= kSize; ++row)
+        for (int column = 0; column <= kSize; ++column) {
+            const QString expected = row < kSize && column < kSize ? text(row, column) : QString();
+            if (document->CellText(0, column, row) != expected && wrong++ == 0)
+                ADD_FAILURE() << "first wrong cell " << column << "," << row << ": "
+                              << document->CellText(0, column, row).toStdString();
+        }
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(OfficeFiles, OpensTheActiveSheetOfASpreadsheet) {
@@ -294,6 +538,27 @@ TEST_F(OfficeFiles, UnreadableFilesAreRefusedWithTheReason) {
     }
     WriteOds(Path("broken.ods"), OdsContent({{"S", OdsRows({{"a"}})}}).replace("</table:table-row>", ""));
     WriteOds(Path("empty.ods"), OdsContent({}));
+    WriteOds(Path("deep.ods"), QString::fromUtf8(NestedCell(100000)));
+    {
+        // Content stored as it is, then one letter of it changed in the file: still well-formed, but
+        // no longer what the archive's checksum says.
+        zip_t* archive = zip_open(QFile::encodeName(Path("altered.ods")).constData(), ZIP_CREATE, nullptr);
+        ASSERT_NE(archive, nullptr);
+        const QByteArray content = OdsContent({{"S", OdsRows({{"zzzz"}})}}).toUtf8();
+        const zip_int64_t index =
+            zip_file_add(archive, "content.xml",
+                         zip_source_buffer(archive, content.constData(), zip_uint64_t(content.size()), 0), 0);
+        zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_STORE, 0);
+        ASSERT_EQ(zip_close(archive), 0);
+        QFile file(Path("altered.ods"));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        QByteArray bytes = file.readAll();
+        const qsizetype letter = bytes.indexOf("zzzz");
+        ASSERT_GE(letter, 0);
+        bytes[letter] = 'y';
+        file.seek(0);
+        file.write(bytes);
+    }
     WriteOds(Path("good.ods"), OdsContent({{"S", OdsRows({{"a"}})}}));
     QByteArray truncated;
     {
@@ -313,6 +578,8 @@ TEST_F(OfficeFiles, UnreadableFilesAreRefusedWithTheReason) {
         {"truncated.ods", "is no OpenDocument file or is damaged"},
         {"other.ods", "is no OpenDocument file: it has no content.xml."},
         {"broken.ods", "cannot be read: its content is not well-formed XML (line 2:"},
+        {"deep.ods", "cannot be read: it nests its elements deeper than 256 levels."},
+        {"altered.ods", "is damaged: its part content.xml cannot be read (CRC error)."},
     };
     TOOffice office;
     office.Connect();

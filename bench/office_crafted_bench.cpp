@@ -1,0 +1,285 @@
+// Crafted OpenDocument spreadsheets of a few hundred KB that unzip to a content of up to 256 MiB,
+// each read the way the spreadsheet import reads a file, with the time and the peak memory of the
+// read. Each is either refused (the label gives the reason) or read within the reader's limits.
+// The packages are written once, their content made up while it is compressed, so that even the
+// 250 MiB sheet name is never held in memory here.
+#include "loadchart/cooffice.h"
+#include "peak_memory.h"
+#include "support/ods_writer.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <zip.h>
+
+#include <cstring>
+#include <map>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+// A stretch of content: bytes written times over.
+struct Segment {
+    QByteArray bytes;
+    qint64 times = 1;
+};
+
+// The content of a package as a stream for libzip, made up piece by piece as it is asked for.
+class TSegmentSource {
+public:
+    explicit TSegmentSource(std::vector<Segment> segments) : segments_(std::move(segments)) {
+        zip_error_init(&error_);
+        for (const Segment& segment : segments_)
+            size_ += segment.bytes.size() * segment.times;
+    }
+    ~TSegmentSource() { zip_error_fini(&error_); }
+
+    static zip_int64_t Callback(void* state, void* data, zip_uint64_t length, zip_source_cmd_t command) {
+        auto* self = static_cast<TSegmentSource*>(state);
+        switch (command) {
+        case ZIP_SOURCE_OPEN:
+            self->segment_ = 0;
+            self->offset_ = 0;
+            return 0;
+        case ZIP_SOURCE_READ:
+            return self->Read(static_cast<char*>(data), qint64(length));
+        case ZIP_SOURCE_CLOSE:
+            return 0;
+        case ZIP_SOURCE_STAT: {
+            auto* stat = static_cast<zip_stat_t*>(data);
+            zip_stat_init(stat);
+            stat->size = zip_uint64_t(self->size_);
+            stat->valid |= ZIP_STAT_SIZE;
+            return sizeof(zip_stat_t);
+        }
+        case ZIP_SOURCE_ERROR:
+            return zip_error_to_data(&self->error_, data, length);
+        case ZIP_SOURCE_FREE:
+            delete self;
+            return 0;
+        case ZIP_SOURCE_SUPPORTS:
+            return ZIP_SOURCE_SUPPORTS_READABLE;
+        default:
+            zip_error_set(&self->error_, ZIP_ER_OPNOTSUPP, 0);
+            return -1;
+        }
+    }
+
+private:
+    zip_int64_t Read(char* data, qint64 length) {
+        qint64 done = 0;
+        while (done < length && segment_ < segments_.size()) {
+            const Segment& segment = segments_[segment_];
+            const qint64 unit = segment.bytes.size();
+            const qint64 at = offset_ % unit;
+            const qint64 n = std::min({length - done, unit - at, unit * segment.times - offset_});
+            std::memcpy(data + done, segment.bytes.constData() + at, size_t(n));
+            done += n;
+            offset_ += n;
+            if (offset_ == unit * segment.times) {
+                ++segment_;
+                offset_ = 0;
+            }
+        }
+        return done;
+    }
+
+    std::vector<Segment> segments_;
+    qint64 size_ = 0;
+    size_t segment_ = 0;
+    qint64 offset_ = 0;
+    zip_error_t error_;
+};
+
+// bytes times over, as segments whose unit is long enough to be copied quickly.
+std::vector<Segment> Repeated(const QByteArray& bytes, qint64 times) {
+    const qint64 perUnit = std::max<qint64>(1, 4096 / bytes.size());
+    std::vector<Segment> segments;
+    if (times / perUnit > 0)
+        segments.push_back({bytes.repeated(perUnit), times / perUnit});
+    if (times % perUnit > 0)
+        segments.push_back({bytes, times % perUnit});
+    return segments;
+}
+
+// Writes a package as WriteOds does, with this content.
+void WriteCraftedOds(const QString& path, std::vector<Segment> content) {
+    static const QByteArray kType("application/vnd.oasis.opendocument.spreadsheet");
+    static const QByteArray kManifest(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<manifest:manifest "
+        "xmlns:manifest=\"urn:oasis:names:tc:opendocument:xmlns:manifest:1.0\" manifest:version=\"1.2\">"
+        "<manifest:file-entry manifest:full-path=\"/\" manifest:media-type=\"" +
+        kType +
+        "\"/><manifest:file-entry manifest:full-path=\"content.xml\" manifest:media-type=\"text/xml\"/>"
+        "</manifest:manifest>");
+    zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+    if (!archive)
+        throw std::runtime_error("cannot create " + path.toStdString());
+    const zip_int64_t type = zip_file_add(
+        archive, "mimetype", zip_source_buffer(archive, kType.constData(), zip_uint64_t(kType.size()), 0), 0);
+    zip_set_file_compression(archive, zip_uint64_t(type), ZIP_CM_STORE, 0);
+    zip_file_add(archive, "META-INF/manifest.xml",
+                 zip_source_buffer(archive, kManifest.constData(), zip_uint64_t(kManifest.size()), 0), 0);
+    auto* source = new TSegmentSource(std::move(content));
+    zip_file_add(archive, "content.xml", zip_source_function(archive, &TSegmentSource::Callback, source), 0);
+    if (zip_close(archive) != 0) {
+        zip_discard(archive);
+        throw std::runtime_error("cannot write " + path.toStdString());
+    }
+}
+
+enum class Kind {
+    DeepNesting,
+    NestedInCell,
+    ManySheets,
+    TextRows,
+    HugeSheetName,
+    ManyCells,
+    SpaceRuns,
+    EntityExpansion,
+    ManyAttributes,
+    ManyElements,
+};
+
+// Each kind at the size of the reported documents where there was one, all within the 256 MiB the
+// reader allows for a content.
+std::vector<Segment> CraftedContent(Kind kind) {
+    const QByteArray whole = OdsContent({}).toUtf8();
+    const qsizetype split = whole.indexOf("</office:spreadsheet>");
+    QByteArray head = whole.left(split);
+    const QByteArray tail = whole.mid(split);
+    // Short names keep the markup per item small: the table namespace as the default one.
+    const QByteArray open = "<w xmlns=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" "
+                            "xmlns:o=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+                            "xmlns:x=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\">";
+    const QByteArray close = "</w>";
+    std::vector<Segment> content{{head}};
+    const auto add = [&content](std::vector<Segment> segments) {
+        content.insert(content.end(), segments.begin(), segments.end());
+    };
+    switch (kind) {
+    case Kind::DeepNesting: // 37 M elements, each inside the one before
+        add(Repeated("<a>", 37'000'000));
+        add(Repeated("</a>", 37'000'000));
+        break;
+    case Kind::NestedInCell:
+        add({{open + "<table name=\"S\"><table-row><table-cell><x:p>"}});
+        add(Repeated("<x:span>", 14'000'000));
+        add(Repeated("</x:span>", 14'000'000));
+        add({{"</x:p></table-cell></table-row></table>" + close}});
+        break;
+    case Kind::ManySheets: // 32.8 M empty ones
+        add({{open}});
+        add(Repeated("<table/>", 32'800'000));
+        add({{close}});
+        break;
+    case Kind::TextRows: // 4.4 M rows, each with one number
+        add({{open + "<table name=\"S\">"}});
+        add(Repeated("<table-row><table-cell o:value=\"1\"/></table-row>", 4'400'000));
+        add({{"</table>" + close}});
+        break;
+    case Kind::HugeSheetName: // 250 MiB
+        add({{"<table:table table:name=\""}});
+        add(Repeated(QByteArray(64 * 1024, 'x'), 4000));
+        add({{"\"/>"}});
+        break;
+    case Kind::ManyCells: // 10 M numbers, 400 to a row
+        add({{open + "<table name=\"S\">"}});
+        add(Repeated("<table-row>" + QByteArray("<table-cell o:value=\"1\"/>").repeated(400) + "</table-row>",
+                     25'000));
+        add({{"</table>" + close}});
+        break;
+    case Kind::SpaceRuns: // 4 M cells of a 64 Ki run of spaces each
+        add({{open + "<table name=\"S\"><table-row>"}});
+        add(Repeated("<table-cell><x:p><x:s x:c=\"65536\"/></x:p></table-cell>", 4'000'000));
+        add({{"</table-row></table>" + close}});
+        break;
+    case Kind::EntityExpansion: { // 3 M cells, each naming a 4000 character entity 16 times
+        const qsizetype declaration = head.indexOf("?>") + 2;
+        head.insert(declaration,
+                    "<!DOCTYPE office:document-content [<!ENTITY a \"" + QByteArray(4000, 'x') + "\">]>");
+        content = {{head}};
+        add({{open + "<table name=\"S\"><table-row>"}});
+        add(Repeated("<table-cell><x:p>" + QByteArray("&a;").repeated(16) + "</x:p></table-cell>",
+                     3'000'000));
+        add({{"</table-row></table>" + close}});
+        break;
+    }
+    case Kind::ManyAttributes: {
+        // As costly as the limits allow: 64 namespaces open, 64 attributes to an element, each of
+        // a prefix declared early, so that looking it up passes all the others.
+        QByteArray declarations;
+        for (int i = 0; i < 64 - 11; ++i)
+            declarations += " xmlns:p" + QByteArray::number(i) + "=\"u" + QByteArray::number(i) + "\"";
+        QByteArray element = "<e";
+        for (int i = 0; i < 64; ++i)
+            element += " p0:a" + QByteArray::number(i) + "=\"\"";
+        add({{open.chopped(1) + declarations + ">"}});
+        add(Repeated(element + "/>", 400'000));
+        add({{close}});
+        break;
+    }
+    case Kind::ManyElements: // 64 M empty ones
+        add(Repeated("<a/>", 64'000'000));
+        break;
+    }
+    content.push_back({tail});
+    return content;
+}
+
+// The packages, each written at its first use.
+QString Package(Kind kind) {
+    static QTemporaryDir folder;
+    static std::map<Kind, QString> written;
+    auto it = written.find(kind);
+    if (it == written.end()) {
+        const QString path = folder.filePath(QStringLiteral("crafted-%1.ods").arg(int(kind)));
+        WriteCraftedOds(path, CraftedContent(kind));
+        it = written.emplace(kind, path).first;
+    }
+    return it->second;
+}
+
+void BM_CraftedOds(benchmark::State& state, Kind kind) {
+    const QString path = Package(kind);
+    QString outcome;
+    double peakMiB = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const TPeakMemory peak;
+        state.ResumeTiming();
+        try {
+            const auto document = TOSheetDocument::Read(path);
+            outcome = QStringLiteral("read, %1 sheets").arg(document->SheetCount());
+        } catch (const EOfficeError& e) {
+            outcome = QString::fromUtf8(e.what()).section(QStringLiteral("cannot be read: "), -1);
+        } catch (const std::bad_alloc&) {
+            outcome = QStringLiteral("out of memory");
+        }
+        state.PauseTiming();
+        peakMiB = std::max(peakMiB, peak.AboveStartMiB());
+        state.ResumeTiming();
+    }
+    state.counters["package_KiB"] = double(QFileInfo(path).size()) / 1024;
+    state.counters["peak_MiB"] = peakMiB;
+    state.SetLabel(outcome.toStdString());
+}
+
+#define CRAFTED(kind)                                                                                        \
+    BENCHMARK_CAPTURE(BM_CraftedOds, kind, Kind::kind)->Unit(benchmark::kMillisecond)->MinTime(0.01)
+
+CRAFTED(DeepNesting);
+CRAFTED(NestedInCell);
+CRAFTED(ManySheets);
+CRAFTED(TextRows);
+CRAFTED(HugeSheetName);
+CRAFTED(ManyCells);
+CRAFTED(SpaceRuns);
+CRAFTED(EntityExpansion);
+CRAFTED(ManyAttributes);
+CRAFTED(ManyElements);
+
+} // namespace
