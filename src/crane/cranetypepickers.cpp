@@ -169,9 +169,7 @@ void PaintItem(const TDrawItemHandler& draw, const QComboBox& combo, QPainter* p
                bool selected)
 {
     TCanvas canvas(painter);
-    canvas.Font.Name = combo.font().family();
-    if (combo.font().pointSize() > 0)
-        canvas.Font.Size = combo.font().pointSize();
+    canvas.Font = PickerFont(combo);
     draw(&canvas, index, rect, selected);
 }
 
@@ -273,6 +271,15 @@ bool InstallPicker(const TTypePicker& picker, QComboBox* combo, const TDrawItemH
 }
 
 } // namespace
+
+TFont PickerFont(const QComboBox& combo)
+{
+    TFont font;
+    font.Name = combo.font().family();
+    if (combo.font().pointSize() > 0)
+        font.Size = combo.font().pointSize();
+    return font;
+}
 
 void InstallPicturePicker(QComboBox* combo, int itemHeight, int pictureWidth, const TDrawItemHandler& draw)
 {

@@ -10,6 +10,7 @@
 class QComboBox;
 class QWidget;
 class TCanvas;
+struct TFont;
 
 // The owner-drawn type and style pickers of the crane editor: combo boxes whose item index is the
 // stored code, each item shown as a small picture.
@@ -65,6 +66,9 @@ using TDrawItemHandler = std::function<void(TCanvas* canvas, int index, const QR
 // Item `index` of the picker `combo` (known by its name) as the picker draws it; nothing for a combo
 // that is no picker.
 void DrawTypePickerItem(const QComboBox& combo, TCanvas* canvas, int index, const QRect& rect, bool selected);
+
+// The font a picker's handler starts with: the combo's family in whole points.
+TFont PickerFont(const QComboBox& combo);
 
 // Makes any combo such a picker, each item `itemHeight` high and drawn by `draw` in the open list and
 // the closed box; the open list is at least `pictureWidth` wide.

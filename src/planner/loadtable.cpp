@@ -8,6 +8,8 @@
 #include "loadchart/loadchartvocabulary.h"
 #include "planner/unit_planer.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QScrollBar>
 #include <QToolButton>
 
@@ -21,18 +23,38 @@ constexpr int kMaxTablePosition = 10000;
 // Rows of a telescope state shown under the chart.
 constexpr int kTelescopeEntries = 7;
 
-// Ends the grid's batch of changes and puts its scroll position back, also when a stored value
-// that is no number ends the filling early.
+// The first column as wide as its widest text, each in the font its row is drawn in: the foot's
+// two number rows in their small font from the cell's edge, the others 2 pixels in. Never narrower
+// than the other columns.
+int FirstColumnWidth(const TStringGrid& grid, const QFont& footFont)
+{
+    const QFontMetrics body(grid.font());
+    const QFontMetrics foot(footFont);
+    const int rows = grid.RowCount();
+    int widest = 0;
+    for (int r = 0; r < rows; ++r) {
+        const bool atFoot = r >= rows - 2;
+        const int indent = atFoot ? 0 : 2;
+        widest = std::max(widest, indent + (atFoot ? foot : body).horizontalAdvance(grid.Cells(0, r)));
+    }
+    // 2 pixels free at the right and the grid line.
+    return std::max(grid.DefaultColWidth(), widest + 3);
+}
+
+// Ends the grid's batch of changes, fits the first column to its texts and puts the scroll position
+// back, also when a stored value that is no number ends the filling early.
 class TTableUpdate {
 public:
-    explicit TTableUpdate(TStringGrid* grid)
-        : grid_(grid), left_(grid->horizontalScrollBar()->value()), top_(grid->verticalScrollBar()->value())
+    TTableUpdate(TStringGrid* grid, const QFont& footFont)
+        : grid_(grid), footFont_(footFont), left_(grid->horizontalScrollBar()->value()),
+          top_(grid->verticalScrollBar()->value())
     {
         grid_->BeginUpdate();
     }
     ~TTableUpdate()
     {
         grid_->EndUpdate();
+        grid_->setColumnWidth(0, FirstColumnWidth(*grid_, footFont_));
         if (restore_) {
             // The scroll ranges must know the new counts before the old position is set again.
             grid_->doItemsLayout();
@@ -47,6 +69,7 @@ public:
 
 private:
     TStringGrid* grid_;
+    QFont footFont_;
     int left_;
     int top_;
     bool restore_ = false;
@@ -59,7 +82,7 @@ void cPlaner::FillLoadTableGrid(TStringGrid* grid)
     TFormPlaner* form = Owner;
     if (!form || !grid)
         return;
-    TTableUpdate update(grid);
+    TTableUpdate update(grid, form->TableFootFont());
     grid->ClearCells();
     grid->SetColCount(2);
     grid->SetRowCount(2);

@@ -290,6 +290,13 @@ void TFormPlaner::ToolButtonViewStuetzkraftClick()
         RedrawViews();
 }
 
+QFont TFormPlaner::TableFootFont() const
+{
+    QFont font = sgTable->font();
+    font.setPointSize(6);
+    return font;
+}
+
 bool TFormPlaner::sgTableDrawCell(QPainter& painter, int col, int row, const QRect& rect, bool selected)
 {
     const TStringGrid* grid = sgTable;
@@ -364,9 +371,7 @@ bool TFormPlaner::sgTableDrawCell(QPainter& painter, int col, int row, const QRe
 
     if (row >= grid->RowCount() - 2) {
         painter.fillRect(rect, brush);
-        QFont font = painter.font();
-        font.setPointSize(6);
-        painter.setFont(font);
+        painter.setFont(TableFootFont());
         // Without the indent, unlike every other cell's text.
         painter.drawText(rect.adjusted(0, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
     }

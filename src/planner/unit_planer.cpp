@@ -6,19 +6,24 @@
 #include "carrier/ckranoutriggerbase.h"
 #include "controls/kranimage.h"
 #include "controls/tbitmap.h"
+#include "controls/tcanvas.h"
 #include "controls/tcolors.h"
 #include "controls/tspinbutton.h"
 #include "controls/tstringgrid.h"
 #include "crane/ckran.h"
+#include "crane/cranetypepickers.h"
 #include "loadchart/codecombo.h"
 #include "loadchart/loadchartvocabulary.h"
 #include "planner/ccranes.h"
 #include "planner/cplaner.h"
+#include "planner/elidedlabel.h"
 #include "planner/plannercombos.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -33,6 +38,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -101,6 +107,25 @@ bool IsOneOf(const QComboBox* combo, std::initializer_list<const QComboBox*> com
     return std::find(combos.begin(), combos.end(), combo) != combos.end();
 }
 
+// A configuration combo's item text starts this far in from the item's left edge (DrawCodeTextItem);
+// as much stays free at the right.
+constexpr int kItemTextMargin = 2;
+
+QString ElidedItemText(const QString& text, const QFont& font, int itemWidth)
+{
+    return QFontMetrics(font).elidedText(text, Qt::ElideRight, itemWidth - 2 * kItemTextMargin);
+}
+
+// Where the closed box draws its item.
+QRect ClosedComboField(const QComboBox* combo)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    option.frame = combo->hasFrame();
+    return combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+}
+
 } // namespace
 
 TFormPlaner::TFormPlaner(QWidget* owner) : QDialog(owner)
@@ -146,9 +171,19 @@ TFormPlaner::TFormPlaner(QWidget* owner) : QDialog(owner)
         return grid;
     };
     QGridLayout* main = group(pnlMainBoom, "pnlMainBoom", Panel39, "Panel39");
-    lblInfoTelescope = MakeLabel(pnlMainBoom, "lblInfoTelescope", "0-0-0-0-0 %");
+    // The telescope state shares the heading's bar, each in a box of its own so that a long state
+    // widens the group instead of running into the heading.
+    auto* mainHeading = Make<QWidget>(pnlMainBoom, "pnlMainBoomHeading");
+    FillBackground(mainHeading, QColor(192, 192, 192));
+    auto* mainHeadingRow = new QHBoxLayout(mainHeading);
+    mainHeadingRow->setContentsMargins(0, 0, 0, 0);
+    main->removeWidget(Panel39);
+    Panel39->setParent(mainHeading);
+    mainHeadingRow->addWidget(Panel39, 1);
+    lblInfoTelescope = MakeLabel(mainHeading, "lblInfoTelescope", "0-0-0-0-0 %");
     lblInfoTelescope->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    main->addWidget(lblInfoTelescope, 0, 4, 1, 4);
+    mainHeadingRow->addWidget(lblInfoTelescope);
+    main->addWidget(mainHeading, 0, 0, 1, 8);
     imgMainBoomLength = MakeLabel(pnlMainBoom, "imgMainBoomLength");
     lblInfoMainBoomLength = MakeLabel(pnlMainBoom, "lblInfoMainBoomLength", "0.0", true);
     lblM3 = MakeLabel(pnlMainBoom, "lblM3");
@@ -351,7 +386,8 @@ TFormPlaner::TFormPlaner(QWidget* owner) : QDialog(owner)
     body->addWidget(pnlPlaner, 1);
 
     cpgCrane = Make<QWidget>(this, "cpgCrane");
-    cpgCrane->setFixedWidth(300);
+    // Wide enough for the longer German captions beside their choices.
+    cpgCrane->setFixedWidth(360);
     auto* pane = new QVBoxLayout(cpgCrane);
     pane->setContentsMargins(2, 2, 2, 2);
     cpCranedata = Make<QGroupBox>(cpgCrane, "cpCranedata");
@@ -364,6 +400,7 @@ TFormPlaner::TFormPlaner(QWidget* owner) : QDialog(owner)
     NotebookMain->addWidget(page);
     auto* form = new QGridLayout(page);
     form->setContentsMargins(0, 0, 0, 0);
+    form->setColumnStretch(1, 1);
     int row = 0;
     auto line = [&](QLabel*& caption, const char* captionName, QWidget* value) {
         caption = MakeLabel(page, captionName);
@@ -372,9 +409,20 @@ TFormPlaner::TFormPlaner(QWidget* owner) : QDialog(owner)
         form->addWidget(value, row, 1);
         ++row;
     };
-    lblCraneManufacturer = MakeLabel(page, "lblCraneManufacturer", QString(), true);
-    lblCraneTitle = MakeLabel(page, "lblCraneTitle", QString(), true);
-    lblCraneRegistrationNumber = MakeLabel(page, "lblCraneRegistrationNumber", QString(), true);
+    // The crane's names have any length; cut to the pane, each shows its whole text as tooltip.
+    auto value = [&](const char* name) {
+        auto* label = Make<TElidedLabel>(page, name);
+        label->setTextFormat(Qt::PlainText);
+        QFont font = label->font();
+        font.setBold(true);
+        label->setFont(font);
+        // Takes the room the captions leave, whatever its text.
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        return label;
+    };
+    lblCraneManufacturer = value("lblCraneManufacturer");
+    lblCraneTitle = value("lblCraneTitle");
+    lblCraneRegistrationNumber = value("lblCraneRegistrationNumber");
     line(lblManufacturer, "lblManufacturer", lblCraneManufacturer);
     line(lblTitle, "lblTitle", lblCraneTitle);
     line(lblRegistrationNo, "lblRegistrationNo", lblCraneRegistrationNumber);
@@ -410,9 +458,12 @@ TFormPlaner::TFormPlaner(QWidget* owner) : QDialog(owner)
         column->setContentsMargins(0, 0, 0, 0);
         if (headingName) {
             heading = MakeLabel(typePage, headingName);
+            // Some boom types are named at length (in German above all).
+            heading->setWordWrap(true);
             column->addWidget(heading);
         }
         auto* grid = new QGridLayout;
+        grid->setColumnStretch(1, 1);
         column->addLayout(grid);
         column->addStretch(1); // the space left over stays below the last line
         nbTypen->addWidget(typePage);
@@ -495,8 +546,17 @@ TFormPlaner::TFormPlaner(QWidget* owner) : QDialog(owner)
     Glyph(imgPressure, QString(QChar(0x21E9)));
 
     // The combos hold stored values; they show them as texts with units, tinted when they offer a choice.
-    for (QComboBox* combo : ConfigurationCombos())
-        InstallCodeTextCombo(combo, [this, combo](const QString& s) { return ComboDisplayText(combo, s); }, 16);
+    // A text wider than its item is cut with "…"; the open list widens to its widest item and the
+    // closed box shows its whole text as tooltip (eventFilter).
+    for (QComboBox* combo : ConfigurationCombos()) {
+        InstallPicturePicker(combo, 16, 0, [this, combo](TCanvas* canvas, int index, const QRect& rect, bool selected) {
+            const QFont font = ToQFont(canvas->Font);
+            DrawCodeTextItem(canvas, *combo, index, rect, selected, [&](const QString& item) {
+                return ElidedItemText(ComboDisplayText(combo, item), font, rect.width());
+            });
+        });
+        combo->installEventFilter(this);
+    }
     for (QComboBox* combo : ConfigurationCombos())
         connect(combo, &QComboBox::currentIndexChanged, this, [this, combo] { cbBoomTypeChange(combo); });
     connect(cboBoomLength, &QComboBox::currentIndexChanged, this, [this] { cboBoomLengthChange(); });
@@ -785,11 +845,41 @@ QString TFormPlaner::ComboDisplayText(const QComboBox* combo, const QString& s) 
     return s;
 }
 
+QString TFormPlaner::ComboShownText(const QComboBox* combo) const
+{
+    if (!combo || combo->currentIndex() < 0)
+        return {};
+    return ElidedItemText(ComboDisplayText(combo, combo->currentText()), ToQFont(PickerFont(*combo)),
+                          ClosedComboField(combo).width());
+}
+
+void TFormPlaner::FitComboTexts(QComboBox* combo)
+{
+    const QString whole = combo->currentIndex() >= 0 ? ComboDisplayText(combo, combo->currentText()) : QString();
+    const QString hint = ComboShownText(combo) == whole ? QString() : whole;
+    if (combo->toolTip() != hint)
+        combo->setToolTip(hint);
+    const QFontMetrics metrics(ToQFont(PickerFont(*combo)));
+    int widest = 0;
+    for (int i = 0; i < combo->count(); ++i)
+        widest = std::max(widest, metrics.horizontalAdvance(ComboDisplayText(combo, combo->itemText(i))));
+    QAbstractItemView* list = combo->view();
+    const int scrollBar = combo->count() > combo->maxVisibleItems() ? list->verticalScrollBar()->sizeHint().width() : 0;
+    list->setMinimumWidth(widest + 2 * kItemTextMargin + 2 * list->frameWidth() + scrollBar);
+}
+
 bool TFormPlaner::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == TabSheet3D && event->type() == QEvent::Resize)
+    if (watched == TabSheet3D && event->type() == QEvent::Resize) {
         pnlPlanerResize();
-    else if (watched == TabSheetRotate && event->type() == QEvent::Resize)
+    } else if (watched == TabSheetRotate && event->type() == QEvent::Resize) {
         TabSheetRotateResize();
+    } else if (event->type() == QEvent::Paint || event->type() == QEvent::Resize) {
+        // The cascade fills the combos with their signals blocked: a repaint is the one sure sign
+        // of a new text.
+        auto* combo = qobject_cast<QComboBox*>(watched);
+        if (combo && CascadeLevelOf(combo) >= 0)
+            FitComboTexts(combo);
+    }
     return QDialog::eventFilter(watched, event);
 }

@@ -7,6 +7,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QFont;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -46,6 +47,12 @@ public:
     int CascadeLevelOf(const QComboBox* combo) const;
     // The display text a configuration combo shows for one of its stored values.
     QString ComboDisplayText(const QComboBox* combo, const QString& s) const;
+
+    // The text the closed configuration combo shows in its present width: its display text, cut
+    // with "…" when it is wider; "" without a choice.
+    QString ComboShownText(const QComboBox* combo) const;
+    // The font of the chart table's two number rows at its foot.
+    QFont TableFootFont() const;
 
     // The 26 configuration combos, in cascade order (cbBoomType first, cboTelescope last).
     QList<QComboBox*> ConfigurationCombos() const;
@@ -281,6 +288,9 @@ protected:
     // Wiring of the handlers above to their controls, one per group of handlers.
     void ConnectControls();
     void ConnectNavigation();
+
+    // A configuration combo's tooltip and open list after a change of its items or width.
+    void FitComboTexts(QComboBox* combo);
 
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
