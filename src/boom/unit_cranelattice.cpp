@@ -8,6 +8,7 @@
 #include "app/unit_messagebox.h"
 #include "controls/canvasutils.h"
 #include "controls/namedwidgets.h"
+#include "controls/sketchdimensions.h"
 #include "controls/tcanvas.h"
 #include "controls/tcolors.h"
 #include "crane/cranetypepickers.h"
@@ -24,7 +25,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <span>
 #include <utility>
 #include <vector>
@@ -47,17 +47,7 @@ constexpr int kRope = 0x808080;
 constexpr int kMachine = 0xC0C0C0;
 constexpr int kBallast = 0xA4A0A0;
 
-// Screen angles in degrees, counter-clockwise from the right as on a drawing with y upwards.
-QPointF Dir(double degrees)
-{
-    const double a = degrees * std::numbers::pi / 180;
-    return {std::cos(a), -std::sin(a)};
-}
-
-QPointF Toward(QPointF from, double degrees, double length)
-{
-    return from + Dir(degrees) * length;
-}
+QPointF Toward(QPointF from, double degrees, double length) { return SketchToward(from, degrees, length); }
 
 enum class TMemberKind { Boom, Strut, Rope };
 
@@ -66,69 +56,23 @@ struct TMember {
     TMemberKind Kind;
 };
 
-// A dimension: a line between A and B with arrow heads and extension lines from the drawing's
-// points BaseA and BaseB, or for an angle an arc about Centre from the ray From to the ray To
-// (counter-clockwise). Edit is the centre of the edit that holds its value.
-struct TDimension {
-    bool Angle = false;
-    QPointF A, B, BaseA, BaseB;
-    QPointF Centre;
-    double Radius = 0, From = 0, To = 0;
-    QPointF Edit;
-};
+using TDimension = TSketchDimension;
 
-// Parallel to the member p-q at `offset` pixels to its left (seen from p to q); the edit at
-// `editOffset` from the member, at the fraction `along` of the way from p to q.
 TDimension Aligned(QPointF p, QPointF q, double offset, double editOffset, double along = 0.5)
 {
-    const QPointF d = q - p;
-    const double length = std::hypot(d.x(), d.y());
-    const QPointF n(d.y() / length, -d.x() / length);
-    TDimension dimension;
-    dimension.A = p + n * offset;
-    dimension.B = q + n * offset;
-    dimension.BaseA = p;
-    dimension.BaseB = q;
-    dimension.Edit = p + d * along + n * editOffset;
-    return dimension;
+    return SketchAligned(p, q, offset, editOffset, along);
 }
 
-// The horizontal distance between p and q, measured on the line y.
-TDimension Horizontal(QPointF p, QPointF q, double y)
-{
-    TDimension dimension;
-    dimension.A = {p.x(), y};
-    dimension.B = {q.x(), y};
-    dimension.BaseA = p;
-    dimension.BaseB = q;
-    dimension.Edit = {(p.x() + q.x()) / 2, y};
-    return dimension;
-}
+TDimension Horizontal(QPointF p, QPointF q, double y) { return SketchHorizontal(p, q, y, 0.5); }
 
-// The vertical distance between p and q, measured on the line x, the edit moved by `editShift`.
-TDimension Vertical(QPointF p, QPointF q, double x, double editShift)
-{
-    TDimension dimension;
-    dimension.A = {x, p.y()};
-    dimension.B = {x, q.y()};
-    dimension.BaseA = p;
-    dimension.BaseB = q;
-    dimension.Edit = {x + editShift, (p.y() + q.y()) / 2};
-    return dimension;
-}
+// The edit moved by `editShift` across the line.
+TDimension Vertical(QPointF p, QPointF q, double x, double editShift) { return SketchVertical(p, q, x, editShift, 0.5); }
 
 // The edit at `editRadius` from the centre, on the arc's middle ray unless `editAngle` names another.
 TDimension AngleBetween(QPointF centre, double from, double to, double radius, double editRadius,
                         double editAngle = NAN)
 {
-    TDimension dimension;
-    dimension.Angle = true;
-    dimension.Centre = centre;
-    dimension.Radius = radius;
-    dimension.From = from;
-    dimension.To = to;
-    dimension.Edit = Toward(centre, std::isnan(editAngle) ? (from + to) / 2 : editAngle, editRadius);
-    return dimension;
+    return SketchAngle(centre, from, to, radius, editRadius, std::isnan(editAngle) ? (from + to) / 2 : editAngle);
 }
 
 // One style's picture: members, the machine under a main boom, the hanging counterweight, and the
@@ -264,55 +208,9 @@ TSketch JibSketch(int style)
     return s;
 }
 
-// A lattice member: two chords `half` pixels either side of the axis, closed at the ends, with
-// diagonals zig-zagging between them.
-void Lattice(TCanvas* canvas, QPointF a, QPointF b, double half)
-{
-    const QPointF d = b - a;
-    const double length = std::hypot(d.x(), d.y());
-    if (length < 1)
-        return;
-    const QPointF u = d / length;
-    const QPointF n(-u.y(), u.x());
-    NearestPixelLine(canvas, a + n * half, b + n * half);
-    NearestPixelLine(canvas, a - n * half, b - n * half);
-    NearestPixelLine(canvas, a + n * half, a - n * half);
-    NearestPixelLine(canvas, b + n * half, b - n * half);
-    const double step = 2 * half;
-    const int bays = std::max(1, static_cast<int>(length / step));
-    const double bay = length / bays;
-    for (int i = 0; i < bays; ++i) {
-        const double side = i % 2 == 0 ? 1 : -1;
-        NearestPixelLine(canvas, a + u * (i * bay) + n * (half * side), a + u * ((i + 1) * bay) - n * (half * side));
-    }
-}
+void Lattice(TCanvas* canvas, QPointF a, QPointF b, double half) { DrawSketchLattice(canvas, a, b, half, 2); }
 
-void DrawDimension(TCanvas* canvas, const TDimension& d)
-{
-    canvas->Pen = TPen{kDimension, 1, psSolid};
-    canvas->Brush.SetColor(kDimension);
-    if (d.Angle) {
-        const int r = TruncPixel(d.Radius);
-        const QPoint c = NearestPixel(d.Centre);
-        const QPoint from = NearestPixel(Toward(d.Centre, d.From, d.Radius));
-        const QPoint to = NearestPixel(Toward(d.Centre, d.To, d.Radius));
-        canvas->SetArcDirection(AD_COUNTERCLOCKWISE);
-        canvas->Arc(c.x() - r, c.y() - r, c.x() + r + 1, c.y() + r + 1, from.x(), from.y(), to.x(), to.y());
-        // The heads point along the arc, away from its middle.
-        DimensionArrowHead(canvas, Toward(d.Centre, d.From, d.Radius), Dir(d.From - 90));
-        DimensionArrowHead(canvas, Toward(d.Centre, d.To, d.Radius), Dir(d.To + 90));
-        return;
-    }
-    for (const auto& [base, end] : {std::pair{d.BaseA, d.A}, std::pair{d.BaseB, d.B}}) {
-        const QPointF gap = end - base;
-        const double length = std::hypot(gap.x(), gap.y());
-        if (length >= 4) {
-            const QPointF u = gap / length;
-            NearestPixelLine(canvas, base + u * 3, end + u * 4);
-        }
-    }
-    DimensionLine(canvas, d.A, d.B);
-}
+void DrawDimension(TCanvas* canvas, const TDimension& d) { DrawSketchDimension(canvas, d, kDimension); }
 
 // The crawler and the superstructure's platform from its rear to the boom foot.
 void DrawMachine(TCanvas* canvas, double rear)

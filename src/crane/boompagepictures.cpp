@@ -6,6 +6,7 @@
 
 #include "controls/canvasutils.h"
 #include "controls/namedwidgets.h"
+#include "controls/sketchdimensions.h"
 #include "controls/tcanvas.h"
 #include "controls/tcolors.h"
 #include "controls/truncpixel.h"
@@ -30,17 +31,9 @@ constexpr int kMachine = 0xC0C0C0;
 constexpr int kBallast = 0xA4A0A0;
 constexpr int kPictureHeight = 190;
 
-// Screen angles in degrees, counter-clockwise from the right as on a drawing with y upwards.
-QPointF Dir(double degrees)
-{
-    const double a = degrees * std::numbers::pi / 180;
-    return {std::cos(a), -std::sin(a)};
-}
+QPointF Dir(double degrees) { return SketchDir(degrees); }
 
-QPointF Toward(QPointF from, double degrees, double length)
-{
-    return from + Dir(degrees) * length;
-}
+QPointF Toward(QPointF from, double degrees, double length) { return SketchToward(from, degrees, length); }
 
 // Lattice: boom, jib or tower; Strut: a narrower lattice; Bar: a solid member of the head frame;
 // Rope: guys and pendants.
@@ -53,75 +46,40 @@ struct TMember {
 
 enum class TTagSide { Left, Right, Below };
 
-// A dimension: a line between A and B with arrow heads and extension lines from the drawing's
-// points BaseA and BaseB, or for an angle an arc about Centre from the ray From to the ray To
-// (counter-clockwise). Edit is the centre of the edit that holds its value (with its "°" for an
-// angle); the letter tag stands on the given side of it.
-struct TDimension {
-    bool Angle = false;
-    QPointF A, B, BaseA, BaseB;
-    QPointF Centre;
-    double Radius = 0, From = 0, To = 0;
-    QPointF Edit;
+// A dimension whose letter tag stands on the given side of its edit (with its "°" for an angle).
+struct TDimension : TSketchDimension {
     TTagSide Side = TTagSide::Left;
 };
+
+TDimension Tagged(const TSketchDimension& dimension, TTagSide side)
+{
+    TDimension tagged;
+    static_cast<TSketchDimension&>(tagged) = dimension;
+    tagged.Side = side;
+    return tagged;
+}
 
 // Parallel to the member p-q at `offset` pixels to its left (seen from p to q on the screen); the
 // edit on that line at the fraction `along` of the way from p to q.
 TDimension Aligned(QPointF p, QPointF q, double offset, TTagSide side, double along = 0.5)
 {
-    const QPointF d = q - p;
-    const double length = std::hypot(d.x(), d.y());
-    const QPointF n(d.y() / length, -d.x() / length);
-    TDimension dimension;
-    dimension.A = p + n * offset;
-    dimension.B = q + n * offset;
-    dimension.BaseA = p;
-    dimension.BaseB = q;
-    dimension.Edit = p + d * along + n * offset;
-    dimension.Side = side;
-    return dimension;
+    return Tagged(SketchAligned(p, q, offset, offset, along), side);
 }
 
-// The horizontal distance between p and q, measured on the line y.
 TDimension Horizontal(QPointF p, QPointF q, double y, TTagSide side, double along = 0.5)
 {
-    TDimension dimension;
-    dimension.A = {p.x(), y};
-    dimension.B = {q.x(), y};
-    dimension.BaseA = p;
-    dimension.BaseB = q;
-    dimension.Edit = {p.x() + (q.x() - p.x()) * along, y};
-    dimension.Side = side;
-    return dimension;
+    return Tagged(SketchHorizontal(p, q, y, along), side);
 }
 
-// The vertical distance between p and q, measured on the line x.
 TDimension Vertical(QPointF p, QPointF q, double x, TTagSide side, double along = 0.5)
 {
-    TDimension dimension;
-    dimension.A = {x, p.y()};
-    dimension.B = {x, q.y()};
-    dimension.BaseA = p;
-    dimension.BaseB = q;
-    dimension.Edit = {x, p.y() + (q.y() - p.y()) * along};
-    dimension.Side = side;
-    return dimension;
+    return Tagged(SketchVertical(p, q, x, 0, along), side);
 }
 
 // The edit on the arc where the ray `editAngle` crosses it.
-TDimension AngleBetween(QPointF centre, double from, double to, double radius, double editAngle,
-                        TTagSide side)
+TDimension AngleBetween(QPointF centre, double from, double to, double radius, double editAngle, TTagSide side)
 {
-    TDimension dimension;
-    dimension.Angle = true;
-    dimension.Centre = centre;
-    dimension.Radius = radius;
-    dimension.From = from;
-    dimension.To = to;
-    dimension.Edit = Toward(centre, editAngle, radius);
-    dimension.Side = side;
-    return dimension;
+    return Tagged(SketchAngle(centre, from, to, radius, radius, editAngle), side);
 }
 
 // The superstructure under a boom foot: its platform from the rear to just past the foot, the
@@ -474,28 +432,7 @@ QPoint TagCorner(const QRect& box, QSize text, TTagSide side)
 }
 
 // ---- Drawing --------------------------------------------------------------------------------------
-// A lattice member: two chords `half` pixels either side of the axis, closed at the ends, with
-// diagonals zig-zagging between them.
-void Lattice(TCanvas* canvas, QPointF a, QPointF b, double half)
-{
-    const QPointF d = b - a;
-    const double length = std::hypot(d.x(), d.y());
-    if (length < 1)
-        return;
-    const QPointF u = d / length;
-    const QPointF n(-u.y(), u.x());
-    NearestPixelLine(canvas, a + n * half, b + n * half);
-    NearestPixelLine(canvas, a - n * half, b - n * half);
-    NearestPixelLine(canvas, a + n * half, a - n * half);
-    NearestPixelLine(canvas, b + n * half, b - n * half);
-    const int bays = std::max(1, static_cast<int>(length / (2.5 * half)));
-    const double bay = length / bays;
-    for (int i = 0; i < bays; ++i) {
-        const double side = i % 2 == 0 ? 1 : -1;
-        NearestPixelLine(canvas, a + u * (i * bay) + n * (half * side),
-                         a + u * ((i + 1) * bay) - n * (half * side));
-    }
-}
+void Lattice(TCanvas* canvas, QPointF a, QPointF b, double half) { DrawSketchLattice(canvas, a, b, half, 2.5); }
 
 void DrawMember(TCanvas* canvas, const TMember& m)
 {
@@ -543,32 +480,7 @@ void DrawMachine(TCanvas* canvas, const TMachine& m)
     canvas->Rectangle(rear, foot.y(), rear + 34, top + 1);
 }
 
-void DrawDimension(TCanvas* canvas, const TDimension& d)
-{
-    canvas->Pen = TPen{kDimension, 1, psSolid};
-    canvas->Brush.SetColor(kDimension);
-    if (d.Angle) {
-        const int r = TruncPixel(d.Radius);
-        const QPoint c = NearestPixel(d.Centre);
-        const QPoint from = NearestPixel(Toward(d.Centre, d.From, d.Radius));
-        const QPoint to = NearestPixel(Toward(d.Centre, d.To, d.Radius));
-        canvas->SetArcDirection(AD_COUNTERCLOCKWISE);
-        canvas->Arc(c.x() - r, c.y() - r, c.x() + r + 1, c.y() + r + 1, from.x(), from.y(), to.x(), to.y());
-        // The heads point along the arc, away from its middle.
-        DimensionArrowHead(canvas, Toward(d.Centre, d.From, d.Radius), Dir(d.From - 90));
-        DimensionArrowHead(canvas, Toward(d.Centre, d.To, d.Radius), Dir(d.To + 90));
-        return;
-    }
-    for (const auto& [base, end] : {std::pair{d.BaseA, d.A}, std::pair{d.BaseB, d.B}}) {
-        const QPointF gap = end - base;
-        const double length = std::hypot(gap.x(), gap.y());
-        if (length >= 4) {
-            const QPointF u = gap / length;
-            NearestPixelLine(canvas, base + u * 3, end + u * 4);
-        }
-    }
-    DimensionLine(canvas, d.A, d.B);
-}
+void DrawDimension(TCanvas* canvas, const TDimension& d) { DrawSketchDimension(canvas, d, kDimension); }
 
 // On a white ground, so that a tag standing on its dimension line breaks it as the edit does.
 void DrawTag(TCanvas* canvas, const TDimension& d, const QString& tag)
