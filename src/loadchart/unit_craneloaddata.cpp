@@ -38,7 +38,6 @@
 
 #include <cmath>
 #include <functional>
-#include <map>
 #include <tuple>
 
 TFormCraneLoadData* FormCraneLoadData = nullptr;
@@ -1051,11 +1050,11 @@ bool TFormCraneLoadData::LoadChart(int id)
                 sgTelescop->SetCells(c, r + 1, parts[r]);
         }
 
-        // A column that lost its telescope row (a file written elsewhere) is headed by the boom length
-        // of its first cell, so that it is shown and a save keeps its rows at that length.
-        std::map<int, std::pair<int, QString>> unheaded; // column -> (row, boom length) of its first cell
+        // In row order: a column that lost its telescope row (a file written elsewhere) is headed by the
+        // boom length of its first cell, so that it is shown and a save keeps its rows at that length.
         sqlite_statement data(*db, QStringLiteral("SELECT cellx, celly, traglast, stuetzkraft, ausladung, "
-                                                  "auslegerlaenge FROM kranlastdaten WHERE idkranlast=?;"));
+                                                  "auslegerlaenge FROM kranlastdaten WHERE idkranlast=? "
+                                                  "ORDER BY celly;"));
         data.bind({id});
         while (data.next()) {
             const int c = StrToIntDef(data.text(0), 0);
@@ -1073,16 +1072,11 @@ bool TFormCraneLoadData::LoadChart(int id)
                 sgLoadTable->SetCells(c, r, Shown(data.text(2), kLengthFormat));
                 sgPressureTable->SetCells(c, r, Shown(data.text(3), kLengthFormat));
                 if (sgBoomLength->Cells(c, 0).isEmpty()) {
-                    auto [first, added] = unheaded.try_emplace(c, r, data.text(5));
-                    if (!added && r < first->second.first)
-                        first->second = {r, data.text(5)};
+                    const QString boomLength = Shown(data.text(5), kLengthFormat);
+                    for (TStringGrid* grid : grids)
+                        grid->SetCells(c, 0, boomLength);
                 }
             }
-        }
-        for (const auto& [c, first] : unheaded) {
-            const QString boomLength = Shown(first.second, kLengthFormat);
-            for (TStringGrid* grid : grids)
-                grid->SetCells(c, 0, boomLength);
         }
         // A spare boom-length column and a spare load row at the end.
         if (lastColumn > 0) {
