@@ -108,14 +108,20 @@ void TFormCraneLoadData::ImportApplied()
 
 namespace {
 
-// A grid locked by leaving it takes no key until a double click; the sound tells the user why.
+// A refused key is dropped with the refusal sound, so the user knows why nothing appears.
+void RefuseKey(QChar& key)
+{
+    key = QChar(0);
+    Beep();
+}
+
+// A grid locked by leaving it takes no key until a double click.
 bool RefusedByLockedGrid(QObject* sender, QChar& key)
 {
     const auto* grid = qobject_cast<const TStringGrid*>(sender);
     if (!grid || grid->Editing())
         return false;
-    key = QChar(0);
-    Beep();
+    RefuseKey(key);
     return true;
 }
 
@@ -131,10 +137,8 @@ void TFormCraneLoadData::sgBoomLengthKeyPress(QObject* sender, QChar& key)
 void TFormCraneLoadData::sgTelescopKeyPress(QObject* sender, QChar& key)
 {
     // The states of a column are stored joined by ";": one typed into a state would split it.
-    if (!RefusedByLockedGrid(sender, key) && key == kTelescopeStateSeparator) {
-        key = QChar(0);
-        Beep();
-    }
+    if (!RefusedByLockedGrid(sender, key) && key == kTelescopeStateSeparator)
+        RefuseKey(key);
     Modified = true;
 }
 
