@@ -37,7 +37,7 @@ using CraneSetter = void (cCranes::*)(const QString&);
 
 
 // How a page level fills the combo below it.
-enum class Build { Column, ColumnThenHookHeight, AngleRanges, WholeDegrees, MountingAngles, Nothing };
+enum class Build { Column, AngleRanges, WholeDegrees, MountingAngles, Nothing };
 
 struct PageCondition {
     const char* column = nullptr;
@@ -91,7 +91,7 @@ const PageLevel kPageLevels[] = {
      {{{kLength, &TFormPlaner::cbSpitzlaenge}}}, "", Build::MountingAngles, kFinal},
     {60, nullptr, nullptr, &TFormPlaner::cboMobilbaukranWinkel, kAngle, {}, "0.0##", Build::Column, 61},
     {61, &TFormPlaner::cboMobilbaukranWinkel, &cCranes::SetJibAngle, &TFormPlaner::cboMobilbaukranAuslegerUK,
-     "auslegerhoehe", {{{kAngle, &TFormPlaner::cboMobilbaukranWinkel}}}, "0.00#", Build::ColumnThenHookHeight, kFinal},
+     "auslegerhoehe", {{{kAngle, &TFormPlaner::cboMobilbaukranWinkel}}}, "0.00#", Build::Column, kFinal},
 };
 
 QString OrderTail(const QString& columns, bool descending = false)
@@ -360,12 +360,7 @@ int cPlaner::RunPageLevel(int level)
             filter.Add(condition.column, ComboStoredValue(w.*condition.combo));
     QComboBox* fills = page.fills ? w.*page.fills : nullptr;
     switch (page.build) {
-    case Build::Column:
-    case Build::ColumnThenHookHeight:
-        FillDistinctValues(fills, filter, page.column, page.format);
-        if (page.build == Build::ColumnThenHookHeight)
-            RaiseHookToMinimum(w, filter, Cranes->SelectedKran());
-        break;
+    case Build::Column: FillDistinctValues(fills, filter, page.column, page.format); break;
     case Build::AngleRanges: FillAngleRanges(fills, filter); break;
     case Build::WholeDegrees: FillWholeDegrees(fills, w.cbHyraulicJibAngle); break;
     case Build::MountingAngles: FillMountingAngles(fills, filter, page.column); break;
@@ -393,7 +388,8 @@ void cPlaner::RunFinalLevel()
         case 60: {
             Cranes->SetBoomLowerEdge(w.cboMobilbaukranAuslegerUK->currentText());
             kran->Boom->SetBoomAngleValue(90);
-            // Another lower edge has its own minimum hook height.
+            // Every lower edge has its own minimum hook height: taken here, where both a new angle
+            // (level 61) and a new lower edge (this level alone) arrive.
             cChartFilter filter = CommonChartFilter(w, Cranes->CraneId());
             filter.Add("abgewinkelt", ComboStoredValue(w.cboMobilbaukranWinkel));
             RaiseHookToMinimum(w, filter, kran);
