@@ -6,6 +6,7 @@
 #include "app/pelvanopictures.h"
 #include "controls/tcolors.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
 
@@ -21,6 +22,8 @@ TFormWait::TFormWait(QWidget* owner)
 {
     setObjectName("FormWait");
     setModal(false);
+    // A progress window: the keyboard stays where the user had it.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(kWidth, kHeight);
     FillBackground(this, kSkyBlue);
 
@@ -51,10 +54,24 @@ TFormWait::TFormWait(QWidget* owner)
     ApplyLanguage();
 }
 
+// Hidden here, while the hide event still reaches this class, so the keyboard goes back.
+TFormWait::~TFormWait() { hide(); }
+
 void TFormWait::ApplyLanguage() { setWindowTitle(LangText("Wait.Caption")); }
 
 void TFormWait::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     CentreOnMainWindow(this);
+    QWidget* active = QApplication::activeWindow();
+    if (active != this)
+        keyboardOwner = active;
+}
+
+void TFormWait::hideEvent(QHideEvent* event)
+{
+    QDialog::hideEvent(event);
+    if (keyboardOwner && keyboardOwner->isVisible())
+        keyboardOwner->activateWindow();
+    keyboardOwner = nullptr;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
 class QLabel;
 class QProgressBar;
@@ -11,6 +12,7 @@ class TFormWait : public QDialog {
     Q_OBJECT
 public:
     explicit TFormWait(QWidget* owner = nullptr);
+    ~TFormWait() override;
     void ApplyLanguage();
 
     QWidget* pnlTop = nullptr;
@@ -23,4 +25,11 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    // The window that had the keyboard when this one showed. Without a window manager nothing gives
+    // it back when this one goes, and a late activation of this window, queued at its show, would
+    // leave no window active: the user's next keys would go nowhere.
+    QPointer<QWidget> keyboardOwner;
 };

@@ -6,7 +6,12 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <memory>
 
 namespace {
 
@@ -56,5 +61,40 @@ TEST_F(WaitWindow, ShowsBesideTheRunningProgram)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     wait.close();
 }
+
+// Whether the wait window had its events delivered while it was shown: under load the import's
+// pump runs, on a fast machine it may not, and either way the keyboard must come back.
+class WaitWindowClosing : public MainWindowTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(WaitWindowClosing, GivesTheKeyboardBackToTheWindowThatHadIt)
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* edit = new QLineEdit(&window);
+    layout->addWidget(edit);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    edit->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == edit; }));
+
+    {
+        TFormWait wait(&window);
+        wait.show();
+        if (GetParam())
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&wait));
+    }
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isActiveWindow() && QApplication::focusWidget() == edit; }))
+        << "active: " << (QApplication::activeWindow() ? "a window" : "none");
+    // Nothing left queued takes the keyboard away again.
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), edit);
+    QTest::keyClicks(QApplication::focusWidget(), "12");
+    EXPECT_EQ(edit->text(), "12");
+}
+
+INSTANTIATE_TEST_SUITE_P(WaitWindow, WaitWindowClosing, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "AfterItWasActive" : "BeforeItsEventsRan"; });
 
 } // namespace
