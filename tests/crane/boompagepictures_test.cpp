@@ -8,6 +8,7 @@
 #include "crane/unit_crane.h"
 #include "support/crane_editor_fixture.h"
 #include "support/image_probe.h"
+#include "support/keyboard.h"
 #include "support/locale_guard.h"
 
 #include <QApplication>
@@ -593,7 +594,7 @@ protected:
 
 TEST_F(CraneEditorBoomPictures, EachEditIsFoundByNameOnThePictureOfItsStyle)
 {
-    LoadCrane("MN:0.00,0.00,0.00;RA:0,0,,;RD:0.00;BM:1.00,0.80;SL:0.00,0.00;LJib:0;SEMC:0;AB:;");
+    ASSERT_NO_FATAL_FAILURE(LoadCrane("MN:0.00,0.00,0.00;RA:0,0,,;RD:0.00;BM:1.00,0.80;SL:0.00,0.00;LJib:0;SEMC:0;AB:;"));
     for (const BoomPage& page : kPages) {
         SCOPED_TRACE(page.name);
         const PictureEdits& p = EditsOf(page.picture);
@@ -621,8 +622,8 @@ TEST_F(CraneEditorBoomPictures, EachEditIsFoundByNameOnThePictureOfItsStyle)
 TEST_F(CraneEditorBoomPictures, TypingIntoAPictureEditStoresTheBoomRecord)
 {
     LocaleGuard locale(QLocale::c());
-    LoadCrane("MN:0.00,0.00,0.00;RA:0,0,,;RD:0.00;BM:1.00,0.80;SL:3.50,12.00;"
-              "LJib:1,9.00,7.00,4.00,45.00,35.00;SEMC:2,1,2,3,4,5,6,7,8,9,10,11,12,13,75;AB:;");
+    ASSERT_NO_FATAL_FAILURE(LoadCrane("MN:0.00,0.00,0.00;RA:0,0,,;RD:0.00;BM:1.00,0.80;SL:3.50,12.00;"
+              "LJib:1,9.00,7.00,4.00,45.00,35.00;SEMC:2,1,2,3,4,5,6,7,8,9,10,11,12,13,75;AB:;"));
     struct Case {
         const BoomPage& page;
         const char* edit;
@@ -640,19 +641,17 @@ TEST_F(CraneEditorBoomPictures, TypingIntoAPictureEditStoresTheBoomRecord)
         // A new style stores what its page's edits show.
         {kPages[3], "edtLufJibStyle2_Length2", "6", "LJib:2,0.7,6,0.7;"},
     };
-    QApplication::setActiveWindow(form.get());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.edit);
         Show(c.page);
         QLineEdit* edit = Edit(c.edit);
+        ASSERT_NE(edit, nullptr);
         ASSERT_TRUE(edit->isVisible());
-        edit->setFocus();
-        QApplication::processEvents();
-        ASSERT_EQ(QApplication::focusWidget(), edit);
+        ASSERT_NO_FATAL_FAILURE(GiveFocus(edit, Qt::OtherFocusReason));
         form->Modified = false;
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        ASSERT_NO_FATAL_FAILURE(TypeKey(Qt::Key_A, Qt::ControlModifier));
         // Letters are kept out as on every number edit of the editor.
-        QTest::keyClicks(QApplication::focusWidget(), QString("x") + c.typed);
+        ASSERT_NO_FATAL_FAILURE(TypeText(QString("x") + c.typed));
         EXPECT_EQ(edit->text(), c.typed);
         EXPECT_TRUE(form->Modified);
         EXPECT_TRUE(Stored().contains(c.stored)) << Stored().toStdString();
@@ -661,17 +660,16 @@ TEST_F(CraneEditorBoomPictures, TypingIntoAPictureEditStoresTheBoomRecord)
 
 TEST_F(CraneEditorBoomPictures, TabGoesThroughAPictureInTheOrderOfTheNumbers)
 {
-    LoadCrane("MN:0.00,0.00,0.00;RA:0,0,,;RD:0.00;AB:;");
-    QApplication::setActiveWindow(form.get());
+    ASSERT_NO_FATAL_FAILURE(LoadCrane("MN:0.00,0.00,0.00;RA:0,0,,;RD:0.00;AB:;"));
     for (const BoomPage& page : kPages) {
         const PictureEdits& p = EditsOf(page.picture);
         if (p.edits.empty())
             continue;
         SCOPED_TRACE(page.name);
         Show(page);
-        Edit(p.edits.front().first)->setFocus();
+        ASSERT_NO_FATAL_FAILURE(GiveFocus(Edit(p.edits.front().first), Qt::OtherFocusReason));
         for (size_t i = 1; i < p.edits.size(); ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            ASSERT_NO_FATAL_FAILURE(TypeKey(Qt::Key_Tab));
             ASSERT_EQ(QApplication::focusWidget(), Edit(p.edits[i].first)) << p.edits[i].first;
         }
     }

@@ -43,7 +43,7 @@ protected:
     void SetUp() override
     {
         LoadedCraneEditorTest::SetUp();
-        LoadCrane(QString("MN:0.00,0.00,0.00;RA:0,0,,;RD:0.00;") + kBoomRecords + "AB:;");
+        ASSERT_NO_FATAL_FAILURE(LoadCrane(QString("MN:0.00,0.00,0.00;RA:0,0,,;RD:0.00;") + kBoomRecords + "AB:;"));
     }
     // The row of that caption (item index).
     static void Select(QTreeWidget* list, const QString& caption) { LoadedCraneEditorTest::Select(list, 0, caption); }

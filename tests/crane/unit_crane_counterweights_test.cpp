@@ -29,8 +29,8 @@ protected:
     void SetUp() override
     {
         LoadedCraneEditorTest::SetUp();
-        LoadCrane("OW:3,0.5;OWBase:0;OWCab:0;OWSuspension:0;OWCounterweight:4,,10,4,1,1,0,0,0,0,2,1.5;"
-                  "OWCounterweight:2,,2.5,4,1,1,0,1,0.2,0.3,2,5,1.5;");
+        ASSERT_NO_FATAL_FAILURE(LoadCrane("OW:3,0.5;OWBase:0;OWCab:0;OWSuspension:0;OWCounterweight:4,,10,4,1,1,0,0,0,0,2,1.5;"
+                  "OWCounterweight:2,,2.5,4,1,1,0,1,0.2,0.3,2,5,1.5;"));
     }
     QStringList Column(int column) const { return LoadedCraneEditorTest::Column(form->lvCounterweight, column); }
     // The row showing that weight.

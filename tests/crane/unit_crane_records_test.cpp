@@ -9,6 +9,7 @@
 #include "carrier/unit_counterweight.h"
 #include "crane/ckran.h"
 #include "db/sqlite_db.h"
+#include "support/keyboard.h"
 #include "support/kran_rows.h"
 #include "support/main_window_fixture.h"
 #include "support/modal_answer.h"
@@ -68,19 +69,6 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
 
-    // As a click into the edit gives it the focus, the editor's window made active again first (an
-    // import's wait window takes it away).
-    void Focus(QLineEdit* edit)
-    {
-        if (!form->isActiveWindow()) {
-            form->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-        }
-        edit->setFocus(Qt::MouseFocusReason);
-        QApplication::processEvents();
-        ASSERT_EQ(QApplication::focusWidget(), edit) << edit->objectName().toStdString();
-    }
-
     QString Stored()
     {
         const sqlite_result rows = main->Database->query("SELECT abmessungen FROM kran WHERE id=?;", {craneId});
@@ -125,7 +113,7 @@ class KindOneLengths : public TypedCraneEditor, public ::testing::WithParamInter
 TEST_P(KindOneLengths, StayAsTypedAndAreStoredShorterFirst)
 {
     const LengthsCase& c = GetParam();
-    Open(QString::fromLatin1(c.measurements));
+    ASSERT_NO_FATAL_FAILURE(Open(QString::fromLatin1(c.measurements)));
     form->pgKrandaten->setCurrentWidget(form->TabSheetMeasurements);
     if (c.chooseKindOne)
         Choose(form->cboSuperstructureType, 1);
@@ -141,22 +129,22 @@ TEST_P(KindOneLengths, StayAsTypedAndAreStoredShorterFirst)
         QLineEdit* other = toBack ? front : back;
         if (QApplication::focusWidget() == other) {
             // Tab moves on from the other length, which stores and redraws once more.
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            ASSERT_NO_FATAL_FAILURE(TypeKey(Qt::Key_Tab));
             ASSERT_NE(QApplication::focusWidget(), other);
         }
-        Focus(edit);
+        ASSERT_NO_FATAL_FAILURE(GiveFocus(edit));
         const QString otherText = other->text();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        ASSERT_NO_FATAL_FAILURE(TypeKey(Qt::Key_A, Qt::ControlModifier));
         const QString whole = QString::fromLatin1(text);
         // Every key is stored (and redrawn on its release); neither edit changes but by the key.
         for (qsizetype n = 1; n <= whole.size(); ++n) {
-            QTest::keyClick(QApplication::focusWidget(), whole[n - 1].toLatin1());
+            ASSERT_NO_FATAL_FAILURE(TypeKey(whole[n - 1].toLatin1()));
             EXPECT_EQ(edit->text(), whole.left(n));
             EXPECT_EQ(other->text(), otherText);
         }
     }
     // Focus moving on stores and redraws once more.
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_NO_FATAL_FAILURE(TypeKey(Qt::Key_Tab));
     EXPECT_EQ(front->text(), c.front);
     EXPECT_EQ(back->text(), c.back);
     EXPECT_TRUE(Stored().contains(c.record)) << Stored().toStdString();
@@ -171,7 +159,7 @@ TEST_P(KindOneLengths, StayAsTypedAndAreStoredShorterFirst)
 
     // The file keeps the record; read back, the front is the shorter length.
     const QString stored = Stored();
-    SaveAndOpenFile();
+    ASSERT_NO_FATAL_FAILURE(SaveAndOpenFile());
     EXPECT_EQ(Stored(), stored);
     EXPECT_LE(form->Kran->Superstructure->Dim1, form->Kran->Superstructure->Dim2);
     EXPECT_EQ(front->text(), c.reopenedFront);
@@ -217,20 +205,20 @@ TEST_P(KeptRecord, StaysThroughEditsAndFilesUntilItsKindIsChosen)
     const QString measurements = QString::fromLatin1(c.measurements);
     const QString record = QString::fromLatin1(c.record);
     ASSERT_TRUE(measurements.contains(record));
-    Open(measurements);
+    ASSERT_NO_FATAL_FAILURE(Open(measurements));
 
-    Focus(form->edtTitle);
-    QTest::keyClick(QApplication::focusWidget(), 'x');
+    ASSERT_NO_FATAL_FAILURE(GiveFocus(form->edtTitle));
+    ASSERT_NO_FATAL_FAILURE(TypeKey('x'));
     EXPECT_TRUE(form->Modified);
     EXPECT_EQ(Stored(), measurements);
 
-    SaveAndOpenFile();
+    ASSERT_NO_FATAL_FAILURE(SaveAndOpenFile());
     EXPECT_EQ(Stored(), measurements);
-    Focus(form->edtSerialNo);
-    QTest::keyClick(QApplication::focusWidget(), '7');
+    ASSERT_NO_FATAL_FAILURE(GiveFocus(form->edtSerialNo));
+    ASSERT_NO_FATAL_FAILURE(TypeKey('7'));
     EXPECT_EQ(Stored(), measurements);
 
-    c.choose(*form);
+    ASSERT_NO_FATAL_FAILURE(c.choose(*form));
     const QString chosen = Stored();
     EXPECT_FALSE(chosen.contains(record)) << chosen.toStdString();
     EXPECT_TRUE(chosen.contains(QString::fromLatin1(c.chosen))) << chosen.toStdString();
@@ -238,7 +226,7 @@ TEST_P(KeptRecord, StaysThroughEditsAndFilesUntilItsKindIsChosen)
 
 void ChooseCounterweightStyle(TFormCrane& form)
 {
-    SelectOnlyRow(form.lvCounterweight);
+    ASSERT_NO_FATAL_FAILURE(SelectOnlyRow(form.lvCounterweight));
     AnswerNextDialog<TFormCounterweight>([](TFormCounterweight* d) {
         EXPECT_EQ(d->cboStyle->currentIndex(), -1);
         d->cboStyle->setCurrentIndex(4);
@@ -251,7 +239,7 @@ void ChooseCounterweightStyle(TFormCrane& form)
 
 void ChooseSuspendedCounterweightType(TFormCrane& form)
 {
-    SelectOnlyRow(form.lvSuspendCounterweight);
+    ASSERT_NO_FATAL_FAILURE(SelectOnlyRow(form.lvSuspendCounterweight));
     AnswerNextDialog<TFormCraneSuspendCounterweight>([](TFormCraneSuspendCounterweight* d) {
         EXPECT_EQ(d->cbbType->currentIndex(), -1);
         d->cbbType->setCurrentIndex(1);
@@ -262,7 +250,7 @@ void ChooseSuspendedCounterweightType(TFormCrane& form)
 
 void ChooseLatticeMainStyle(TFormCrane& form)
 {
-    SelectOnlyRow(form.lvLatticeCrane);
+    ASSERT_NO_FATAL_FAILURE(SelectOnlyRow(form.lvLatticeCrane));
     AnswerNextDialog<TFormCraneLattice>([](TFormCraneLattice* d) {
         EXPECT_EQ(d->cbbMainBoomStyle->currentIndex(), -1);
         d->cbbMainBoomStyle->setCurrentIndex(1);
@@ -308,7 +296,7 @@ const KeptCase kKeptCases[] = {
      ChooseLatticeMainStyle, "LatticeCrane:SH,1#"},
     {"LatticeJibStyle", HEAD WHEELS BOOM NO_STYLES "LatticeCrane:SH,0,8#1#2,x;" TAIL, "8#1#2,x;",
      [](TFormCrane& f) {
-         SelectOnlyRow(f.lvLatticeCrane);
+         ASSERT_NO_FATAL_FAILURE(SelectOnlyRow(f.lvLatticeCrane));
          AnswerNextDialog<TFormCraneLattice>([](TFormCraneLattice* d) {
              d->cbbJibStyle->setCurrentIndex(2);
              d->btnOK->click();
@@ -335,8 +323,8 @@ TEST_P(UnchosenItemKind, KeepsTheItemsRecord)
 {
     const UnchosenCase& c = GetParam();
     const QString measurements = QString::fromLatin1(c.measurements);
-    Open(measurements);
-    c.confirm(*form);
+    ASSERT_NO_FATAL_FAILURE(Open(measurements));
+    ASSERT_NO_FATAL_FAILURE(c.confirm(*form));
     EXPECT_TRUE(form->Modified);
     EXPECT_EQ(Stored(), measurements);
 }
@@ -345,7 +333,7 @@ const UnchosenCase kUnchosenCases[] = {
     {"Counterweight",
      HEAD BUILDING_SET "OWBase:0;OWCab:0;OWSuspension:0;OWCounterweight:7,,12.5,1,2,3;" WHEELS BOOM NO_STYLES TAIL,
      [](TFormCrane& f) {
-         SelectOnlyRow(f.lvCounterweight);
+         ASSERT_NO_FATAL_FAILURE(SelectOnlyRow(f.lvCounterweight));
          AnswerNextDialog<TFormCounterweight>([](TFormCounterweight* d) {
              d->edtCounterweight->setText("3");
              d->sbOK->click();
@@ -354,7 +342,7 @@ const UnchosenCase kUnchosenCases[] = {
      }},
     {"SuspendedCounterweight", HEAD WHEELS BOOM NO_STYLES "SuspendCounterweight:4,12.5,1,2;" TAIL,
      [](TFormCrane& f) {
-         SelectOnlyRow(f.lvSuspendCounterweight);
+         ASSERT_NO_FATAL_FAILURE(SelectOnlyRow(f.lvSuspendCounterweight));
          AnswerNextDialog<TFormCraneSuspendCounterweight>([](TFormCraneSuspendCounterweight* d) {
              d->edtSuspendCounterweight->setText("3");
              d->btnOK->click();
@@ -364,7 +352,7 @@ const UnchosenCase kUnchosenCases[] = {
     // The name is the user's to change; the part of the unknown style stays as it was.
     {"LatticeConfiguration", HEAD WHEELS BOOM NO_STYLES "LatticeCrane:SH,6#48#12,8#1#2,x;" TAIL,
      [](TFormCrane& f) {
-         SelectOnlyRow(f.lvLatticeCrane);
+         ASSERT_NO_FATAL_FAILURE(SelectOnlyRow(f.lvLatticeCrane));
          AnswerNextDialog<TFormCraneLattice>([](TFormCraneLattice* d) { d->btnOK->click(); });
          f.btnLCEditClick();
      }},

@@ -21,6 +21,7 @@
 #include "db/sqlite_db.h"
 #include "support/image_probe.h"
 #include "support/edit_shortcuts.h"
+#include "support/keyboard.h"
 #include "support/kran_rows.h"
 #include "support/locale_guard.h"
 #include "support/main_window_fixture.h"
@@ -432,12 +433,8 @@ TEST_F(OpenedEditor, HeaderStaysInSightWhileThePagesScroll)
 
 TEST_F(OpenedEditor, ViewsFollowTheMeasurementControlsInTheTabChainAndLetTabGo)
 {
-    QApplication::setActiveWindow(main.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
     form->pcAbmessungen->setCurrentIndex(0);
-    form->edtRotationCenterFromBack->setFocus();
-    QApplication::processEvents();
-    ASSERT_TRUE(form->edtRotationCenterFromBack->hasFocus());
+    ASSERT_NO_FATAL_FAILURE(GiveFocus(form->edtRotationCenterFromBack, Qt::OtherFocusReason));
 
     // Tab runs through the measurement controls and the dimension page to the three views.
     QWidget* before = nullptr;

@@ -527,7 +527,7 @@ TEST_F(OfficeFiles, ReadsTheTablesOfATextDocument) {
 }
 
 TEST_F(OfficeFiles, UnreadableFilesAreRefusedWithTheReason) {
-    WriteBytes(Path("random.ods"), RandomBytes(4000));
+    ASSERT_NO_FATAL_FAILURE(WriteBytes(Path("random.ods"), RandomBytes(4000)));
     {
         // A zip package of something else.
         zip_t* archive = zip_open(QFile::encodeName(Path("other.ods")).constData(), ZIP_CREATE, nullptr);
@@ -568,7 +568,7 @@ TEST_F(OfficeFiles, UnreadableFilesAreRefusedWithTheReason) {
         truncated = whole.readAll();
         truncated.chop(truncated.size() / 3);
     }
-    WriteBytes(Path("truncated.ods"), truncated);
+    ASSERT_NO_FATAL_FAILURE(WriteBytes(Path("truncated.ods"), truncated));
 
     struct Case {
         const char* file;
@@ -635,7 +635,7 @@ TEST(OfficeOpen, FileNameToURL) {
 TEST(OfficeOpen, WithoutTheSuiteOnlyOpenDocumentFilesOpen) {
     QTemporaryDir dir;
     WriteOds(dir.filePath("a.ods"), OdsContent({{"S", OdsRows({{"a"}})}}));
-    WriteBytes(dir.filePath("a.xls"), "not read");
+    ASSERT_NO_FATAL_FAILURE(WriteBytes(dir.filePath("a.xls"), "not read"));
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", QFile::encodeName(dir.path()));
     TOOffice office;

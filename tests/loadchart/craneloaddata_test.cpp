@@ -3,6 +3,7 @@
 #include "controls/tstringgrid.h"
 #include "loadchart/unit_craneloaddata.h"
 #include "support/chart_rows.h"
+#include "support/keyboard.h"
 #include "support/locale_guard.h"
 #include "support/main_window_fixture.h"
 
@@ -624,8 +625,8 @@ TEST_F(LoadChartEditorTest, CounterweightsTakeSignedNumbers)
             SCOPED_TRACE(combo->objectName().toStdString() + " " + c.typed);
             LocaleGuard locale(c.german ? GermanLocale() : QLocale::c());
             combo->setEditText("");
-            combo->setFocus();
-            QTest::keyClicks(QApplication::focusWidget(), c.typed);
+            ASSERT_NO_FATAL_FAILURE(GiveFocus(combo, Qt::OtherFocusReason));
+            ASSERT_NO_FATAL_FAILURE(TypeText(c.typed));
             EXPECT_EQ(combo->currentText(), c.shown);
         }
     }
@@ -633,7 +634,7 @@ TEST_F(LoadChartEditorTest, CounterweightsTakeSignedNumbers)
     ASSERT_NE(edit, nullptr);
     form->cbCounterweight->setEditText("-12.5");
     edit->setCursorPosition(2);
-    QTest::keyClicks(QApplication::focusWidget(), "-");
+    ASSERT_NO_FATAL_FAILURE(TypeText("-"));
     EXPECT_EQ(edit->text(), "-12.5");
 }
 

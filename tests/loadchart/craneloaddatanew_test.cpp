@@ -3,6 +3,7 @@
 
 #include "carrier/ckranoutriggerbase.h"
 #include "loadchart/loadchartvocabulary.h"
+#include "support/keyboard.h"
 #include "support/kran_rows.h"
 #include "support/locale_guard.h"
 #include "support/main_window_fixture.h"
@@ -50,10 +51,8 @@ protected:
     void TypeCounterweight(const QString& text)
     {
         dialog->cbCounterweight->lineEdit()->clear();
-        dialog->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
-        dialog->cbCounterweight->setFocus();
-        QTest::keyClicks(QApplication::focusWidget(), text);
+        ASSERT_NO_FATAL_FAILURE(GiveFocus(dialog->cbCounterweight, Qt::OtherFocusReason));
+        ASSERT_NO_FATAL_FAILURE(TypeText(text));
     }
     // Boom type 10, working range 0 and the first outrigger base: all required fields but the
     // counterweight.
@@ -110,7 +109,7 @@ TEST_F(NewLoadChartDialog, MissingFieldsAreListedInTheirOrderAndNothingIsStored)
     EXPECT_TRUE(dialog->isVisible());
 
     dialog->cbWorkingarea->setCurrentIndex(3);
-    TypeCounterweight("  ");
+    ASSERT_NO_FATAL_FAILURE(TypeCounterweight("  "));
     dialog->sbOK->click();
     EXPECT_EQ(prompt.lastText(), "Please fill-in the following boxes: \nBoom type\nCounterweight\nOutrigger base");
 
@@ -132,7 +131,7 @@ TEST_F(NewLoadChartDialog, GermanCounterweightAndOutriggerBaseAreStoredWithAPoin
     EXPECT_EQ(dialog->stBoomType->text(), "Auslegertyp:");
     ChooseRequired();
     dialog->cbWorkingarea->setCurrentIndex(4);
-    TypeCounterweight("12.5");
+    ASSERT_NO_FATAL_FAILURE(TypeCounterweight("12.5"));
     EXPECT_EQ(dialog->cbCounterweight->currentText(), "12,5");
     dialog->sbOK->click();
 
@@ -186,7 +185,7 @@ TEST_F(NewLoadChartDialog, ChoicesAndTypedTextsAreStoredAsTheRowWantsThem)
         ChooseRequired();
         dialog->cbOperationmode->setEditText(QString::fromUtf8(c.operatingMode));
         dialog->cbAddOn->setCurrentIndex(c.additionPosition);
-        TypeCounterweight(c.counterweight);
+        ASSERT_NO_FATAL_FAILURE(TypeCounterweight(c.counterweight));
         dialog->cbTippingload->setEditText(QString::fromUtf8(c.tippingLoad));
         dialog->cbOutriggerbase->setCurrentIndex(c.outriggerPosition);
         dialog->sbOK->click();
@@ -207,11 +206,11 @@ TEST_F(NewLoadChartDialog, InvalidCraneIdIsRefusedAfterTheCounterweightIsReforma
     Open("6.00");
     dialog->CraneId = 0;
     ChooseRequired();
-    TypeCounterweight("8.1");
+    ASSERT_NO_FATAL_FAILURE(TypeCounterweight("8.1"));
     dialog->sbOK->click();
     EXPECT_EQ(prompt.lastText(), "Error: Crane ID unvalid!");
     EXPECT_EQ(dialog->cbCounterweight->currentText(), "8.1");
-    TypeCounterweight("8");
+    ASSERT_NO_FATAL_FAILURE(TypeCounterweight("8"));
     dialog->sbOK->click();
     EXPECT_EQ(dialog->cbCounterweight->currentText(), "8.0");
     EXPECT_TRUE(dialog->isVisible());
@@ -223,7 +222,7 @@ TEST_F(NewLoadChartDialog, RefusedInsertSaysWhyAndKeepsTheEntries)
     Open("6.00");
     ASSERT_TRUE(main->Database->exec("DROP TABLE kranlast;"));
     ChooseRequired();
-    TypeCounterweight("25");
+    ASSERT_NO_FATAL_FAILURE(TypeCounterweight("25"));
     dialog->cbTippingload->setEditText("SAE");
     dialog->sbOK->click();
     ASSERT_EQ(prompt.shown.size(), 1);
@@ -250,15 +249,14 @@ TEST_F(NewLoadChartDialog, CounterweightTakesOneSeparatorAndALeadingMinusOnly)
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.typed);
         LocaleGuard locale(c.german ? GermanLocale() : QLocale::c());
-        TypeCounterweight(c.typed);
+        ASSERT_NO_FATAL_FAILURE(TypeCounterweight(c.typed));
         EXPECT_EQ(dialog->cbCounterweight->currentText(), c.shown);
     }
     // A minus typed in front of a number is taken; backspace passes.
-    TypeCounterweight("12");
-    QWidget* focused = QApplication::focusWidget();
-    QTest::keyClick(focused, Qt::Key_Backspace);
-    QTest::keyClick(focused, Qt::Key_Home);
-    QTest::keyClick(focused, Qt::Key_Minus);
+    ASSERT_NO_FATAL_FAILURE(TypeCounterweight("12"));
+    ASSERT_NO_FATAL_FAILURE(TypeKey(Qt::Key_Backspace));
+    ASSERT_NO_FATAL_FAILURE(TypeKey(Qt::Key_Home));
+    ASSERT_NO_FATAL_FAILURE(TypeKey(Qt::Key_Minus));
     EXPECT_EQ(dialog->cbCounterweight->currentText(), "-1");
 }
 
@@ -266,7 +264,7 @@ TEST_F(NewLoadChartDialog, CancelStoresNothing)
 {
     Open("6.00");
     ChooseRequired();
-    TypeCounterweight("10");
+    ASSERT_NO_FATAL_FAILURE(TypeCounterweight("10"));
     dialog->sbCancel->click();
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
@@ -288,7 +286,7 @@ TEST_F(NewLoadChartDialog, FilledInInBothLanguages)
         dialog->cbBoomType->setCurrentIndex(dialog->cbBoomType->findText("20"));
         dialog->cbAddOn->setCurrentIndex(10);
         dialog->cbOperationmode->setCurrentIndex(1);
-        TypeCounterweight(german ? "12,5" : "12.5");
+        ASSERT_NO_FATAL_FAILURE(TypeCounterweight(german ? "12,5" : "12.5"));
         dialog->cbWorkingarea->setCurrentIndex(0);
         dialog->cbOutriggerbase->setCurrentIndex(1);
         dialog->cbTippingload->setCurrentIndex(3);

@@ -8,6 +8,7 @@
 #include "loadchart/unit_craneloaddata.h"
 #include "support/chart_rows.h"
 #include "support/image_probe.h"
+#include "support/keyboard.h"
 #include "support/main_window_fixture.h"
 
 #include <QApplication>
@@ -157,10 +158,10 @@ TEST_F(LoadChartGridsTest, CellIsPlausibleWhenTheBoomReachesBeyondTheRadius)
 
 TEST_F(LoadChartGridsTest, UnreachableCellsAreGreyedOnceBothHeadingsAreFilled)
 {
-    ShowChart({10, 20}, {8, 9, 15}, {{5, 4, 3}, {6, 5, 4}});
+    ASSERT_NO_FATAL_FAILURE(ShowChart({10, 20}, {8, 9, 15}, {{5, 4, 3}, {6, 5, 4}}));
     form->PivotOffset = 1;
     form->resize(790, 617);
-    ShowWindow();
+    ASSERT_NO_FATAL_FAILURE(ShowWindow());
     TStringGrid* loads = form->sgLoadTable;
     TStringGrid* pressures = form->sgPressureTable;
     const int grey = QColorToColor(loads->palette().button().color());
@@ -205,7 +206,7 @@ TEST_F(LoadChartGridsTest, UnreachableCellsAreGreyedOnceBothHeadingsAreFilled)
 TEST_F(LoadChartGridsTest, RisingLoadsAreReportedLineByLine)
 {
     // Column 20: 10, 12, 8 rises at radius 4. Column 25: empty, 5 (not compared), then 7 rises.
-    ShowChart({20, 25}, {3, 4, 5}, {{10, 12, 8}, {0, 5, 7}});
+    ASSERT_NO_FATAL_FAILURE(ShowChart({20, 25}, {3, 4, 5}, {{10, 12, 8}, {0, 5, 7}}));
     form->btnCheckClick();
     ASSERT_EQ(prompt.shown.size(), 1);
     EXPECT_EQ(prompt.shown.first().kind, MessageKind::Information);
@@ -215,16 +216,16 @@ TEST_F(LoadChartGridsTest, RisingLoadsAreReportedLineByLine)
 
     // Falling loads only: nothing is shown.
     prompt.shown.clear();
-    ShowChart({20}, {3, 4, 5}, {{10, 8, 8}});
+    ASSERT_NO_FATAL_FAILURE(ShowChart({20}, {3, 4, 5}, {{10, 8, 8}}));
     form->btnCheckClick();
     EXPECT_TRUE(prompt.shown.isEmpty());
 }
 
 TEST_F(LoadChartGridsTest, TypingIntoTheSpareColumnAndRowGrowsTheGrids)
 {
-    ShowChart({}, {});
+    ASSERT_NO_FATAL_FAILURE(ShowChart({}, {}));
     ASSERT_EQ(ColCounts(), (QList<int>{2, 2, 2, 2}));
-    ShowWindow();
+    ASSERT_NO_FATAL_FAILURE(ShowWindow());
 
     // A boom length: the first keystroke adds the next spare column; the copies follow each key.
     Click(form->sgBoomLength, 1, 0);
@@ -266,8 +267,8 @@ TEST_F(LoadChartGridsTest, TypingIntoTheSpareColumnAndRowGrowsTheGrids)
 
 TEST_F(LoadChartGridsTest, NumberCellsTakeNumberKeysOnlyAndEveryKeyMarksTheChart)
 {
-    ShowChart({20}, {3}, {{10}});
-    ShowWindow();
+    ASSERT_NO_FATAL_FAILURE(ShowChart({20}, {3}, {{10}}));
+    ASSERT_NO_FATAL_FAILURE(ShowWindow());
     Click(form->sgLoadTable, 1, 1);
     QTest::keyClick(form->sgLoadTable, 'x'); // dropped, yet a change to the chart
     EXPECT_EQ(Editor(form->sgLoadTable), nullptr);
@@ -291,29 +292,29 @@ TEST_F(LoadChartGridsTest, NumberCellsTakeNumberKeysOnlyAndEveryKeyMarksTheChart
 // States are stored joined by ";": one inside a state would shift every later state on reload.
 TEST_F(LoadChartGridsTest, TelescopeCellsRefuseTheStateSeparatorTypedOrPasted)
 {
-    ShowChart({20}, {3}, {{10}});
-    ShowWindow();
+    ASSERT_NO_FATAL_FAILURE(ShowChart({20}, {3}, {{10}}));
+    ASSERT_NO_FATAL_FAILURE(ShowWindow());
     Click(form->sgTelescop, 1, 3);
     const int beeps = BeepCount();
-    QTest::keyClick(QApplication::focusWidget(), '4');
+    ASSERT_NO_FATAL_FAILURE(TypeKey('4'));
     QLineEdit* editor = Editor(form->sgTelescop);
     ASSERT_NE(editor, nullptr);
     ASSERT_EQ(QApplication::focusWidget(), editor);
-    QTest::keyClicks(QApplication::focusWidget(), "6;92");
+    ASSERT_NO_FATAL_FAILURE(TypeText("6;92"));
     EXPECT_EQ(form->sgTelescop->Cells(1, 3), "4692");
     EXPECT_EQ(BeepCount(), beeps + 1);
 
     QApplication::clipboard()->setText("46;92");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_NO_FATAL_FAILURE(TypeKey(Qt::Key_A, Qt::ControlModifier));
+    ASSERT_NO_FATAL_FAILURE(TypeKey(Qt::Key_V, Qt::ControlModifier));
     EXPECT_EQ(editor->text(), "4692");
     EXPECT_EQ(form->sgTelescop->Cells(1, 3), "4692");
     EXPECT_EQ(BeepCount(), beeps + 2);
     QApplication::clipboard()->setText("50 %");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_NO_FATAL_FAILURE(TypeKey(Qt::Key_End));
+    ASSERT_NO_FATAL_FAILURE(TypeKey(Qt::Key_V, Qt::ControlModifier));
     EXPECT_EQ(form->sgTelescop->Cells(1, 3), "4692" "50 %");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_NO_FATAL_FAILURE(TypeKey(Qt::Key_Return));
 
     // Saved and read back, every state stays in its row.
     ASSERT_TRUE(form->SaveChart(*main->Database));
@@ -324,37 +325,36 @@ TEST_F(LoadChartGridsTest, TelescopeCellsRefuseTheStateSeparatorTypedOrPasted)
 // Leaving a grid locks it until a double click; a key typed into it then is refused aloud.
 TEST_F(LoadChartGridsTest, KeysTypedIntoALockedGridAreRefusedWithASound)
 {
-    ShowChart({20}, {3}, {{10}});
-    ShowWindow();
+    ASSERT_NO_FATAL_FAILURE(ShowChart({20}, {3}, {{10}}));
+    ASSERT_NO_FATAL_FAILURE(ShowWindow());
     for (TStringGrid* grid : {form->sgBoomLength, form->sgLoadTable, form->sgPressureTable, form->sgTelescop}) {
         SCOPED_TRACE(grid->objectName().toStdString());
         Click(grid, 1, grid == form->sgBoomLength ? 0 : 1);
         form->tbSave->setFocus(); // leaving it locks it
         ASSERT_FALSE(grid->Editing());
         const QString before = grid->Cells(1, grid == form->sgBoomLength ? 0 : 1);
-        grid->setFocus();
-        ASSERT_EQ(QApplication::focusWidget(), grid);
+        ASSERT_NO_FATAL_FAILURE(GiveFocus(grid, Qt::OtherFocusReason));
         const int beeps = BeepCount();
-        QTest::keyClick(QApplication::focusWidget(), '5');
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        ASSERT_NO_FATAL_FAILURE(TypeKey('5'));
+        ASSERT_NO_FATAL_FAILURE(TypeKey(Qt::Key_Backspace));
         EXPECT_EQ(BeepCount(), beeps + 2);
         EXPECT_EQ(grid->Cells(1, grid == form->sgBoomLength ? 0 : 1), before);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right); // moving is no typing
+        ASSERT_NO_FATAL_FAILURE(TypeKey(Qt::Key_Right)); // moving is no typing
         EXPECT_EQ(BeepCount(), beeps + 2);
     }
     // Unlocked, the same key is taken without a sound.
     const QModelIndex cell = form->sgLoadTable->model()->index(1, 1);
     QTest::mouseDClick(form->sgLoadTable->viewport(), Qt::LeftButton, {}, form->sgLoadTable->visualRect(cell).center());
     const int beeps = BeepCount();
-    QTest::keyClicks(QApplication::focusWidget(), "5");
+    ASSERT_NO_FATAL_FAILURE(TypeText("5"));
     EXPECT_EQ(BeepCount(), beeps);
     EXPECT_EQ(form->sgLoadTable->Cells(1, 1).right(1), "5");
 }
 
 TEST_F(LoadChartGridsTest, TheGridsFollowTheCellTheUserMovesTo)
 {
-    ShowChart({10, 20, 30}, {3, 4, 5}, {{5, 4, 3}, {6, 5, 4}, {7, 6, 5}});
-    ShowWindow();
+    ASSERT_NO_FATAL_FAILURE(ShowChart({10, 20, 30}, {3, 4, 5}, {{5, 4, 3}, {6, 5, 4}, {7, 6, 5}}));
+    ASSERT_NO_FATAL_FAILURE(ShowWindow());
     const auto at = [](const TStringGrid* grid) { return QPoint(grid->Col(), grid->Row()); };
     const auto telescopeSelection = [this] {
         QList<QPoint> cells;
@@ -392,8 +392,8 @@ TEST_F(LoadChartGridsTest, TheGridsFollowTheCellTheUserMovesTo)
 
 TEST_F(LoadChartGridsTest, LeavingAGridLocksItsCellsUntilADoubleClick)
 {
-    ShowChart({10}, {3}, {{5}});
-    ShowWindow();
+    ASSERT_NO_FATAL_FAILURE(ShowChart({10}, {3}, {{5}}));
+    ASSERT_NO_FATAL_FAILURE(ShowWindow());
     Click(form->sgLoadTable, 1, 1);
     ASSERT_TRUE(form->sgLoadTable->Editing());
     Click(form->sgPressureTable, 1, 1);
@@ -409,14 +409,14 @@ TEST_F(LoadChartGridsTest, LeavingAGridLocksItsCellsUntilADoubleClick)
     Click(form->sgBoomLength, 1, 0);
     Click(form->sgLoadTable, 1, 1);
     ASSERT_FALSE(form->sgBoomLength->Editing());
-    ShowChart({10}, {3}, {{5}});
+    ASSERT_NO_FATAL_FAILURE(ShowChart({10}, {3}, {{5}}));
     for (TStringGrid* grid : {form->sgLoadTable, form->sgPressureTable, form->sgTelescop})
         EXPECT_FALSE(grid->Editing()) << grid->objectName().toStdString();
 }
 
 TEST_F(LoadChartGridsTest, ColumnsAreInsertedAndDeletedInAllFourGrids)
 {
-    ShowChart({10, 20, 30}, {3, 4}, {{5, 4}, {6, 5}, {7, 6}});
+    ASSERT_NO_FATAL_FAILURE(ShowChart({10, 20, 30}, {3, 4}, {{5, 4}, {6, 5}, {7, 6}}));
     ASSERT_EQ(ColCounts(), (QList<int>{5, 4, 4, 4}));
 
     form->sgBoomLength->SetCol(2);
@@ -455,7 +455,7 @@ TEST_F(LoadChartGridsTest, ColumnsAreInsertedAndDeletedInAllFourGrids)
 
 TEST_F(LoadChartGridsTest, RowsAreInsertedInTheLoadAndPressureGrids)
 {
-    ShowChart({10, 20}, {3, 4}, {{5, 4}, {6, 5}});
+    ASSERT_NO_FATAL_FAILURE(ShowChart({10, 20}, {3, 4}, {{5, 4}, {6, 5}}));
     ASSERT_EQ(form->sgLoadTable->RowCount(), 4);
     form->sgLoadTable->SetRow(1);
     form->Zeileeinfgem1Click();
@@ -480,7 +480,7 @@ TEST_F(LoadChartGridsTest, RowsAreInsertedInTheLoadAndPressureGrids)
 
 TEST_F(LoadChartGridsTest, ClearGridsEmptiesEveryCellAndKeepsTheShape)
 {
-    ShowChart({10, 20}, {3, 4}, {{5, 4}, {6, 5}});
+    ASSERT_NO_FATAL_FAILURE(ShowChart({10, 20}, {3, 4}, {{5, 4}, {6, 5}}));
     const QList<int> counts = ColCounts();
     form->ClearGrids();
     EXPECT_EQ(ColCounts(), counts);
@@ -492,7 +492,7 @@ TEST_F(LoadChartGridsTest, ClearGridsEmptiesEveryCellAndKeepsTheShape)
 
 TEST_F(LoadChartGridsTest, LoadAndPressureGridsShareTheFreeHeight)
 {
-    ShowChart({10}, {3});
+    ASSERT_NO_FATAL_FAILURE(ShowChart({10}, {3}));
     for (const QSize size : {QSize(790, 617), QSize(790, 900), QSize(900, 701)}) {
         form->resize(size);
         form->show();
@@ -530,13 +530,13 @@ TEST_F(LoadChartGridsTest, RealSizedChartInBothLanguages)
     for (const bool german : {false, true}) {
         SCOPED_TRACE(german ? "German" : "English");
         (german ? main->btnGerman : main->btnEnglish)->click();
-        ShowChart(lengths, radii, loads);
+        ASSERT_NO_FATAL_FAILURE(ShowChart(lengths, radii, loads));
         form->PivotOffset = 1.25;
         form->lblTablePos->setText("3");
         form->lblTableMax->setText("7");
         form->cbOutriggerbase->setCurrentIndex(0);
         form->resize(980, 720);
-        ShowWindow();
+        ASSERT_NO_FATAL_FAILURE(ShowWindow());
         Click(form->sgLoadTable, 4, 30);
         QApplication::processEvents();
         const QImage editor = form->grab().toImage();

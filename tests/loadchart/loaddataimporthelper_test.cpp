@@ -154,7 +154,7 @@ TEST_F(LoadDataImportHelperTest, SendToGridWithTheInitialListGivesAColumnPerCut)
 
 TEST_F(LoadDataImportHelperTest, ClickIntoEitherTextBoxShowsTheCaretColumnOfTheFirst)
 {
-    Show();
+    ASSERT_NO_FATAL_FAILURE(Show());
     form->Memo1->setPlainText("abcdef\nxyz 123");
     form->Memo2->setPlainText("scratch");
     QTest::mouseClick(form->Memo1->viewport(), Qt::LeftButton, {}, GapAt(form->Memo1, 1, 4));
@@ -172,7 +172,7 @@ TEST_F(LoadDataImportHelperTest, ClickIntoEitherTextBoxShowsTheCaretColumnOfTheF
 
 TEST_F(LoadDataImportHelperTest, AKeyInTheFirstTextBoxShowsTheColumnBeforeIt)
 {
-    Show();
+    ASSERT_NO_FATAL_FAILURE(Show());
     form->Memo1->setPlainText("abc\ndefgh");
     form->edtFillSpace->setText("-");
     QTest::mouseClick(form->Memo1->viewport(), Qt::LeftButton, {}, GapAt(form->Memo1, 1, 3));
@@ -192,7 +192,7 @@ TEST_F(LoadDataImportHelperTest, AKeyInTheFirstTextBoxShowsTheColumnBeforeIt)
 
 TEST_F(LoadDataImportHelperTest, ClickingAListEntryShowsIt)
 {
-    Show();
+    ASSERT_NO_FATAL_FAILURE(Show());
     QListWidget* list = form->ListBox1;
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
     EXPECT_EQ(form->pnlX->text(), "16");
@@ -475,7 +475,7 @@ TEST_F(LoadDataImportHelperTest, ACutListLongerThanTheCeilingBuildsABoundedGrid)
 
 TEST_F(LoadDataImportHelperTest, CloseHidesTheFormAndKeepsItsContents)
 {
-    Show();
+    ASSERT_NO_FATAL_FAILURE(Show());
     form->Memo1->setPlainText("  3.0");
     QTest::mouseClick(form->tbSchliessen, Qt::LeftButton);
     EXPECT_FALSE(form->isVisible());
@@ -489,7 +489,7 @@ TEST_F(LoadDataImportHelperTest, Screenshot)
     const QString folder = qEnvironmentVariable("PELVANO_SCREENSHOTS");
     if (folder.isEmpty())
         GTEST_SKIP() << "PELVANO_SCREENSHOTS not set";
-    Show();
+    ASSERT_NO_FATAL_FAILURE(Show());
     form->Memo1->setPlainText("Radius  20.0  25.0  30.0\n"
                               "   3.0  45.5  38.0     -\n"
                               "   4.0  40.2  35.1  28.0\n"
