@@ -119,7 +119,8 @@ TEST_P(EditShortcutTable, SelectAllCopyCutAndPaste)
     QLineEdit edit;
     c.install(&edit);
     GuardNumberEdit(&edit, c.kind);
-    ExpectEditShortcuts(&edit, QString::fromUtf8(c.before), c.typed, QString::fromUtf8(c.after));
+    ASSERT_NO_FATAL_FAILURE(
+        ExpectEditShortcuts(&edit, QString::fromUtf8(c.before), c.typed, QString::fromUtf8(c.after)));
 }
 
 TKeyPressFilter* InstallSigned(QLineEdit* edit) { return InstallEditNumberKeyFilter(edit, true); }
@@ -315,7 +316,7 @@ TEST_F(GridKeyFilter, CellEditorsServeShortcutsAndGuardPastes)
     SetCell(1, 2, "0,0");
     QLineEdit* editor = OpenEditor(0, 0);
     ASSERT_NE(editor, nullptr);
-    ExpectEditShortcuts(editor, "0,0", "46.5", "46,5");
+    ASSERT_NO_FATAL_FAILURE(ExpectEditShortcuts(editor, "0,0", "46.5", "46,5"));
 
     // A paste on a cell that is not being edited meets the same guard.
     QTest::keyClick(editor, Qt::Key_Return);

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -27,6 +28,7 @@ protected:
     }
 
     // Types the name into the dialog and presses Enter; what the dialog gave and its default suffix.
+    // Callers wrap it in ASSERT_NO_FATAL_FAILURE, which the failures of the dialog's action reach.
     QStringList TypeAndOpen(const QString& typed, QString* suffix = nullptr)
     {
         QStringList chosen;
@@ -67,13 +69,17 @@ protected:
 TEST_F(InteractiveOpenDialog, CompletesATypedNameWithTheDefaultSuffix)
 {
     QString suffix;
-    EXPECT_EQ(TypeAndOpen("crane1", &suffix).join('|'), folder.filePath("crane1.kran"));
+    QStringList chosen;
+    ASSERT_NO_FATAL_FAILURE(chosen = TypeAndOpen("crane1", &suffix));
+    EXPECT_EQ(chosen.join('|'), folder.filePath("crane1.kran"));
     EXPECT_EQ(suffix, "kran");
 }
 
 TEST_F(InteractiveOpenDialog, KeepsANameThatHasASuffixAlready)
 {
-    EXPECT_EQ(TypeAndOpen("crane1.kran").join('|'), folder.filePath("crane1.kran"));
+    QStringList chosen;
+    ASSERT_NO_FATAL_FAILURE(chosen = TypeAndOpen("crane1.kran"));
+    EXPECT_EQ(chosen.join('|'), folder.filePath("crane1.kran"));
 }
 
 // Dialogs opened without a folder of their own start where the user last chose a file, else in the
@@ -84,11 +90,14 @@ TEST(InteractiveFileDialogs, StartInTheFolderLastUsedElseTheHomeFolder)
     ASSERT_TRUE(started.isValid());
     const QString previous = QDir::currentPath();
     QDir::setCurrent(started.path());
+    // Put back however the test ends, before the folder goes.
+    const auto restore = qScopeGuard([&previous] { QDir::setCurrent(previous); });
     auto used = std::make_unique<QTemporaryDir>();
     ASSERT_TRUE(used->isValid());
     const QString usedPath = QDir(used->path()).canonicalPath();
     QFile(used->filePath("a.kran")).open(QIODevice::WriteOnly);
 
+    // Called through ASSERT_NO_FATAL_FAILURE, like TypeAndOpen.
     const auto open = [](const std::function<void(QFileDialog*)>& act) {
         QStringList chosen;
         WhileModal([&] { chosen = CurrentPrompt().openFileNames(nullptr, "Import crane", "", "(*.kran)", false, "kran"); },
@@ -105,35 +114,38 @@ TEST(InteractiveFileDialogs, StartInTheFolderLastUsedElseTheHomeFolder)
     const auto look = [&seen](QFileDialog* dialog) { seen = dialog->directory().canonicalPath(); };
 
     // A chosen file makes its folder the next start, for opening and for saving.
-    const QStringList chosen = open([&](QFileDialog* dialog) {
+    QStringList chosen;
+    ASSERT_NO_FATAL_FAILURE(chosen = open([&](QFileDialog* dialog) {
         dialog->setDirectory(usedPath); // as the user would go there
         auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
         ASSERT_NE(edit, nullptr);
         edit->clear();
         QTest::keyClicks(edit, "a");
         QTest::keyClick(edit, Qt::Key_Return);
-    });
+    }));
     ASSERT_EQ(chosen, QStringList{usedPath + "/a.kran"});
-    open(look);
+    ASSERT_NO_FATAL_FAILURE(open(look));
     EXPECT_EQ(seen, usedPath);
     QString proposed;
-    WhileModal([] { CurrentPrompt().saveFileName(nullptr, "Export crane", "", "Crane.kran", "(*.kran)"); },
-               [&](QWidget* modal) {
-                   auto* dialog = qobject_cast<QFileDialog*>(modal);
-                   ASSERT_NE(dialog, nullptr);
-                   seen = dialog->directory().canonicalPath();
-                   proposed = dialog->findChild<QLineEdit*>("fileNameEdit")->text();
-                   dialog->reject();
-               });
+    ASSERT_NO_FATAL_FAILURE(WhileModal(
+        [] { CurrentPrompt().saveFileName(nullptr, "Export crane", "", "Crane.kran", "(*.kran)"); },
+        [&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            seen = dialog->directory().canonicalPath();
+            auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(edit, nullptr);
+            proposed = edit->text();
+            dialog->reject();
+        }));
     EXPECT_EQ(seen, usedPath);
     EXPECT_EQ(proposed, "Crane.kran");
 
     // That folder gone, the home folder.
     used.reset();
-    open(look);
+    ASSERT_NO_FATAL_FAILURE(open(look));
     EXPECT_EQ(seen, QDir(QDir::homePath()).canonicalPath());
     EXPECT_NE(seen, QDir(started.path()).canonicalPath());
-    QDir::setCurrent(previous);
 }
 
 TEST(ScriptedOpenDialog, RecordsTheDefaultSuffixOfEveryDialog)

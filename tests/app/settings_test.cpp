@@ -51,7 +51,7 @@ QByteArray Utf16LE(const QString& text)
 TEST_P(ReadSettings, GivesBothValues)
 {
     const ReadCase& c = GetParam();
-    Write(c.file);
+    ASSERT_NO_FATAL_FAILURE(Write(c.file));
     EXPECT_EQ(ReadMainSetting(name, "Language", -1), c.language);
     EXPECT_EQ(ReadMainSetting(name, "Unit", -1), c.unit);
     // Reading leaves the file as it was.
@@ -103,8 +103,9 @@ class WriteSettings : public SettingsFile, public ::testing::WithParamInterface<
 TEST_P(WriteSettings, ChangesOnlyItsKey)
 {
     const WriteCase& c = GetParam();
-    if (!c.before.isNull())
-        Write(c.before);
+    if (!c.before.isNull()) {
+        ASSERT_NO_FATAL_FAILURE(Write(c.before));
+    }
     ASSERT_TRUE(WriteMainSetting(name, c.key, c.value));
     EXPECT_EQ(Contents(), c.after);
     EXPECT_EQ(ReadMainSetting(name, c.key, -1), c.value);

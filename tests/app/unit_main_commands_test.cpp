@@ -9,6 +9,7 @@
 #include "crane/ckran.h"
 #include "crane/unit_crane.h"
 #include "db/sqlite_db.h"
+#include "support/keyboard.h"
 #include "support/kran_rows.h"
 #include "support/main_window_fixture.h"
 #include "support/modal_answer.h"
@@ -87,27 +88,30 @@ protected:
     // Picks the manufacturer as a user does, by typing its name into the closed list.
     void ChooseManufacturer(const QString& name)
     {
+        ASSERT_NE(main->CraneForm, nullptr);
         auto* combo = main->CraneForm->findChild<QComboBox*>("cboManufacturer");
         ASSERT_NE(combo, nullptr);
-        combo->setFocus();
+        ASSERT_NO_FATAL_FAILURE(GiveFocus(combo, Qt::OtherFocusReason));
         QTest::keyClicks(combo, name);
         ASSERT_EQ(combo->currentText(), name);
     }
 
     void Type(const char* edit, const QString& text)
     {
+        ASSERT_NE(main->CraneForm, nullptr);
         auto* line = main->CraneForm->findChild<QLineEdit*>(edit);
         ASSERT_NE(line, nullptr) << edit;
-        line->setFocus();
+        ASSERT_NO_FATAL_FAILURE(GiveFocus(line, Qt::OtherFocusReason));
         KeyClicks(line, text);
     }
 
     // Selects the edit's text and types over it.
     void Retype(const char* edit, const QString& text)
     {
+        ASSERT_NE(main->CraneForm, nullptr);
         auto* line = main->CraneForm->findChild<QLineEdit*>(edit);
         ASSERT_NE(line, nullptr) << edit;
-        line->setFocus();
+        ASSERT_NO_FATAL_FAILURE(GiveFocus(line, Qt::OtherFocusReason));
         QTest::keyClick(line, Qt::Key_End);
         QTest::keyClick(line, Qt::Key_Home, Qt::ShiftModifier);
         KeyClicks(line, text);
@@ -118,8 +122,8 @@ protected:
     void ModifiedCrane()
     {
         ASSERT_NE(NewCrane(), nullptr);
-        ChooseManufacturer("Liebherr");
-        Type("edtTitle", "LTM 1100");
+        ASSERT_NO_FATAL_FAILURE(ChooseManufacturer("Liebherr"));
+        ASSERT_NO_FATAL_FAILURE(Type("edtTitle", "LTM 1100"));
         ASSERT_TRUE(main->CraneForm->Modified);
     }
 
@@ -213,7 +217,7 @@ TEST_F(CraneCommands, NewInsertsTheNewCraneRowAndOpensTheEditorUnmodified)
 
 TEST_F(CraneCommands, LanguageSwitchReachesTheOpenEditorAndKeepsTheCrane)
 {
-    ModifiedCrane();
+    ASSERT_NO_FATAL_FAILURE(ModifiedCrane());
     TFormCrane* form = main->CraneForm;
     ASSERT_NE(form, nullptr);
     const QString english = form->windowTitle();
@@ -285,8 +289,8 @@ TEST_F(CraneCommands, LanguageSwitchRefillsTheEditorsListsInTheNewLanguage)
 
 TEST_F(CraneCommands, CloseFreesTheEditorAndEmptiesTheWorkingDatabase)
 {
-    ModifiedCrane();
-    SaveAs(FilePath("a.kran"));
+    ASSERT_NO_FATAL_FAILURE(ModifiedCrane());
+    ASSERT_NO_FATAL_FAILURE(SaveAs(FilePath("a.kran")));
     main->tbCloseClick();
     ExpectCraneCommands(false);
     EXPECT_EQ(main->lblFileName->text(), "");
@@ -319,11 +323,11 @@ TEST_P(AskSaveChangesMatrix, GoesOnOnlyWhenTheCraneIsSafe)
     if (c.open && !c.modified) {
         ASSERT_NE(NewCrane(), nullptr);
     } else if (c.open) {
-        ModifiedCrane();
+        ASSERT_NO_FATAL_FAILURE(ModifiedCrane());
         if (c.hasFile) {
-            SaveAs(file);
+            ASSERT_NO_FATAL_FAILURE(SaveAs(file));
             QFile::remove(file);
-            Type("edtTitle", " X");
+            ASSERT_NO_FATAL_FAILURE(Type("edtTitle", " X"));
         }
     }
     const sqlite_fields rowBefore = KranRow(*main->Database);
@@ -366,7 +370,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CraneCommands, YesThenCancelledSaveAsStopsNewAndKeepsTheCrane)
 {
-    ModifiedCrane();
+    ASSERT_NO_FATAL_FAILURE(ModifiedCrane());
     TFormCrane* form = main->CraneForm;
     const sqlite_fields row = KranRow(*main->Database);
     prompt.answers = {mrYes};
@@ -380,7 +384,7 @@ TEST_F(CraneCommands, YesThenCancelledSaveAsStopsNewAndKeepsTheCrane)
 
 TEST_F(CraneCommands, NoDiscardsTheCraneAndNewGoesOn)
 {
-    ModifiedCrane();
+    ASSERT_NO_FATAL_FAILURE(ModifiedCrane());
     prompt.answers = {mrNo};
     TFormCrane* form = NewCrane();
     ASSERT_NE(form, nullptr);
@@ -392,7 +396,7 @@ TEST_F(CraneCommands, NoDiscardsTheCraneAndNewGoesOn)
 
 TEST_F(CraneCommands, SaveAsCancelledPutsTheOldGuidBack)
 {
-    ModifiedCrane();
+    ASSERT_NO_FATAL_FAILURE(ModifiedCrane());
     const sqlite_fields row = KranRow(*main->Database);
     const QString uuid = main->CraneForm->edtUUID->text();
     main->tbSaveAs->click();
@@ -406,11 +410,11 @@ TEST_F(CraneCommands, SaveAsCancelledPutsTheOldGuidBack)
 
 TEST_F(CraneCommands, SaveAsGivesTheCraneANewGuidAndSaveWritesWithoutADialog)
 {
-    ModifiedCrane();
-    Type("edtSource", "Manual/2004");
+    ASSERT_NO_FATAL_FAILURE(ModifiedCrane());
+    ASSERT_NO_FATAL_FAILURE(Type("edtSource", "Manual/2004"));
     const QString oldUuid = KranUuid(*main->Database);
     const QString file = FilePath("first.kran");
-    SaveAs(file);
+    ASSERT_NO_FATAL_FAILURE(SaveAs(file));
     const QString newUuid = KranUuid(*main->Database);
     EXPECT_NE(newUuid, oldUuid);
     EXPECT_EQ(main->CraneForm->edtUUID->text(), newUuid);
@@ -418,7 +422,7 @@ TEST_F(CraneCommands, SaveAsGivesTheCraneANewGuidAndSaveWritesWithoutADialog)
     ASSERT_EQ(prompt.dialogs.size(), 1);
     EXPECT_TRUE(prompt.dialogs[0].startsWith("save:Liebherr LTM 1100 - Manual2004 (m)")) << prompt.dialogs[0].toStdString();
 
-    Type("edtTitle", "0");
+    ASSERT_NO_FATAL_FAILURE(Type("edtTitle", "0"));
     QFile::remove(file);
     main->btnSave->click();
     EXPECT_TRUE(QFile::exists(file));
@@ -430,7 +434,7 @@ TEST_F(CraneCommands, SaveAsGivesTheCraneANewGuidAndSaveWritesWithoutADialog)
 
 TEST_F(CraneCommands, FailedWriteShowsAnErrorAndKeepsTheCraneModified)
 {
-    ModifiedCrane();
+    ASSERT_NO_FATAL_FAILURE(ModifiedCrane());
     const QString unwritable = FilePath("missing-folder/crane.kran");
     // Save as to a folder that is not there, then Save to a known name whose folder went away.
     prompt.files = {unwritable};
@@ -442,8 +446,8 @@ TEST_F(CraneCommands, FailedWriteShowsAnErrorAndKeepsTheCraneModified)
 
     QTemporaryDir gone;
     const QString file = gone.path() + "/crane.kran";
-    SaveAs(file);
-    Type("edtTitle", "0");
+    ASSERT_NO_FATAL_FAILURE(SaveAs(file));
+    ASSERT_NO_FATAL_FAILURE(Type("edtTitle", "0"));
     ASSERT_TRUE(gone.remove());
     prompt.shown.clear();
     main->btnSave->click();
@@ -463,7 +467,7 @@ TEST_F(CraneCommands, FailedWriteShowsAnErrorAndKeepsTheCraneModified)
 TEST_F(CraneCommands, CraneWithoutManufacturerIsNotSaved)
 {
     ASSERT_NE(NewCrane(), nullptr);
-    Type("edtTitle", "Nameless");
+    ASSERT_NO_FATAL_FAILURE(Type("edtTitle", "Nameless"));
     for (QToolButton* command : {main->tbSaveAs, main->btnSave}) {
         prompt.shown.clear();
         command->click();
@@ -493,8 +497,10 @@ TEST_F(CraneCommands, CraneWithATextForANumberIsNotSaved)
     for (const auto& [edit, text] : cases) {
         ASSERT_NE(NewCrane(), nullptr);
         QApplication::setActiveWindow(main.get());
-        ChooseManufacturer("Liebherr");
-        main->CraneForm->findChild<QLineEdit*>(edit)->setText(text);
+        ASSERT_NO_FATAL_FAILURE(ChooseManufacturer("Liebherr"));
+        auto* line = main->CraneForm->findChild<QLineEdit*>(edit);
+        ASSERT_NE(line, nullptr) << edit;
+        line->setText(text);
         for (QToolButton* command : {main->tbSaveAs, main->btnSave}) {
             prompt.shown.clear();
             command->click();
@@ -503,7 +509,7 @@ TEST_F(CraneCommands, CraneWithATextForANumberIsNotSaved)
                       "Lifting capacity and max. boom length must be numbers! The crane data cannot be saved.");
             EXPECT_TRUE(prompt.dialogs.isEmpty());
             EXPECT_TRUE(main->CraneForm->Modified);
-            EXPECT_EQ(QApplication::focusWidget(), main->CraneForm->findChild<QLineEdit*>(edit)) << edit;
+            EXPECT_EQ(QApplication::focusWidget(), line) << edit;
         }
         prompt.answers = {mrNo};
         main->tbClose->click();
@@ -512,7 +518,7 @@ TEST_F(CraneCommands, CraneWithATextForANumberIsNotSaved)
 
 TEST_F(CraneCommands, UnitSwitchWithAModifiedCraneAnsweredCancelKeepsTheCraneInTheOldUnit)
 {
-    ModifiedCrane();
+    ASSERT_NO_FATAL_FAILURE(ModifiedCrane());
     const sqlite_fields row = KranRow(*main->Database);
     prompt.answers = {mrCancel};
     main->rbImperial->click();
@@ -537,7 +543,7 @@ TEST_F(CraneCommands, UnitSwitchWithAModifiedCraneAnsweredCancelKeepsTheCraneInT
 
 TEST_F(CraneCommands, UnitSwitchThatCannotWriteTheSettingLeavesTheCraneOpen)
 {
-    ModifiedCrane();
+    ASSERT_NO_FATAL_FAILURE(ModifiedCrane());
     ASSERT_TRUE(QDir().mkpath(main->IniFileName)); // a folder where the settings file belongs
     const auto removeFolder = qScopeGuard([this] { QDir(main->IniFileName).removeRecursively(); });
     main->rbImperial->click();
@@ -549,7 +555,7 @@ TEST_F(CraneCommands, UnitSwitchThatCannotWriteTheSettingLeavesTheCraneOpen)
 
 TEST_F(CraneCommands, ClickOnTheCheckedUnitDoesNothing)
 {
-    ModifiedCrane();
+    ASSERT_NO_FATAL_FAILURE(ModifiedCrane());
     main->rbMetric->click();
     EXPECT_TRUE(prompt.shown.isEmpty());
     ExpectCraneCommands(true);
@@ -558,7 +564,7 @@ TEST_F(CraneCommands, ClickOnTheCheckedUnitDoesNothing)
 
 TEST_F(CraneCommands, ClosingTheMainWindowAsksAndCancelKeepsItOpen)
 {
-    ModifiedCrane();
+    ASSERT_NO_FATAL_FAILURE(ModifiedCrane());
     prompt.answers = {mrCancel};
     EXPECT_FALSE(main->close());
     EXPECT_TRUE(main->isVisible());
@@ -574,7 +580,7 @@ TEST_F(CraneCommands, ClosingTheMainWindowAsksAndCancelKeepsItOpen)
 
 TEST_F(CraneCommands, ClosingTheEditorsOwnWindowIsTheCloseCommand)
 {
-    ModifiedCrane();
+    ASSERT_NO_FATAL_FAILURE(ModifiedCrane());
     QMdiSubWindow* frame = main->MdiArea->subWindowList().value(0);
     ASSERT_NE(frame, nullptr);
     prompt.answers = {mrCancel};
@@ -592,20 +598,20 @@ TEST_F(CraneCommands, ClosingTheEditorsOwnWindowIsTheCloseCommand)
 
 TEST_F(CraneCommands, ViewHidesTheMainWindowWhileThePlannerShowsCraneOne)
 {
-    ModifiedCrane();
+    ASSERT_NO_FATAL_FAILURE(ModifiedCrane());
     const sqlite_fields row = KranRow(*main->Database);
     bool mainHidden = false;
     QString caption;
-    WhileModal([&] { main->tbView->click(); },
-               [&](QWidget* planner) {
-                   mainHidden = !main->isVisible();
-                   caption = planner->windowTitle();
-                   EXPECT_TRUE(planner->isMaximized());
-                   auto* title = planner->findChild<QLabel*>("lblCraneTitle");
-                   ASSERT_NE(title, nullptr);
-                   EXPECT_EQ(title->text(), "LTM 1100");
-                   planner->close();
-               });
+    ASSERT_NO_FATAL_FAILURE(WhileModal([&] { main->tbView->click(); },
+                                       [&](QWidget* planner) {
+                                           mainHidden = !main->isVisible();
+                                           caption = planner->windowTitle();
+                                           EXPECT_TRUE(planner->isMaximized());
+                                           auto* title = planner->findChild<QLabel*>("lblCraneTitle");
+                                           ASSERT_NE(title, nullptr);
+                                           EXPECT_EQ(title->text(), "LTM 1100");
+                                           planner->close();
+                                       }));
     EXPECT_TRUE(mainHidden);
     EXPECT_EQ(caption, "View");
     EXPECT_TRUE(main->isVisible());
@@ -615,18 +621,16 @@ TEST_F(CraneCommands, ViewHidesTheMainWindowWhileThePlannerShowsCraneOne)
 
 TEST_F(CraneCommands, EscOnAViewOfThePlannerClosesItAndTheMainWindowReturns)
 {
-    ModifiedCrane();
+    ASSERT_NO_FATAL_FAILURE(ModifiedCrane());
     bool closedByEsc = false;
-    WhileModal([&] { main->tbView->click(); },
-               [&](QWidget* planner) {
-                   auto* view = planner->findChild<QWidget*>("KranView3DFront");
-                   ASSERT_NE(view, nullptr);
-                   planner->activateWindow();
-                   EXPECT_TRUE(QTest::qWaitForWindowActive(planner));
-                   view->setFocus();
-                   QTest::keyClick(view, Qt::Key_Escape);
-                   closedByEsc = !planner->isVisible();
-               });
+    ASSERT_NO_FATAL_FAILURE(WhileModal([&] { main->tbView->click(); },
+                                       [&](QWidget* planner) {
+                                           auto* view = planner->findChild<QWidget*>("KranView3DFront");
+                                           ASSERT_NE(view, nullptr);
+                                           ASSERT_NO_FATAL_FAILURE(GiveFocus(view, Qt::OtherFocusReason));
+                                           QTest::keyClick(view, Qt::Key_Escape);
+                                           closedByEsc = !planner->isVisible();
+                                       }));
     EXPECT_TRUE(closedByEsc);
     EXPECT_TRUE(main->isVisible());
 }
@@ -634,18 +638,18 @@ TEST_F(CraneCommands, EscOnAViewOfThePlannerClosesItAndTheMainWindowReturns)
 TEST_F(CraneCommands, InfoShowsTheAboutBoxModally)
 {
     QString caption;
-    WhileModal([&] { main->btnInfo->click(); },
-               [&](QWidget* box) {
-                   caption = box->windowTitle();
-                   box->close();
-               });
+    ASSERT_NO_FATAL_FAILURE(WhileModal([&] { main->btnInfo->click(); },
+                                       [&](QWidget* box) {
+                                           caption = box->windowTitle();
+                                           box->close();
+                                       }));
     EXPECT_EQ(caption, "Info  Pelvano");
 }
 
 TEST_F(CraneCommands, OpenClosesTheCraneFirstAlsoWhenTheDialogIsCancelled)
 {
-    ModifiedCrane();
-    SaveAs(FilePath("kept.kran"));
+    ASSERT_NO_FATAL_FAILURE(ModifiedCrane());
+    ASSERT_NO_FATAL_FAILURE(SaveAs(FilePath("kept.kran")));
     main->tbOpen->click();
     ASSERT_EQ(prompt.dialogs.size(), 2);
     EXPECT_EQ(prompt.dialogs[1], "open:Import crane");
@@ -670,7 +674,7 @@ TEST_F(CraneCommands, OpenOfAMissingFileShowsItsNameAndKeepsNoName)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
     // No name was kept, so a new crane's Save asks for a file and never writes the refused name.
-    ModifiedCrane();
+    ASSERT_NO_FATAL_FAILURE(ModifiedCrane());
     main->btnSave->click();
     ASSERT_EQ(prompt.dialogs.size(), 2);
     EXPECT_TRUE(prompt.dialogs[1].startsWith("save:"));
@@ -680,18 +684,18 @@ TEST_F(CraneCommands, OpenOfAMissingFileShowsItsNameAndKeepsNoName)
 TEST_F(CraneCommands, NewTypeSaveAsCloseOpenGivesEveryValueBack)
 {
     ASSERT_NE(NewCrane(), nullptr);
-    ChooseManufacturer("Tadano");
-    Type("edtTitle", QString::fromUtf8("GR-1000 \"Süd\" O'Neil & <x>"));
-    Type("edtSerialNo", "SN-77");
-    Type("edtSource", "Flyer 2024");
-    Retype("edtLoadCapacity", "100.5");
-    Retype("edtMaxMainBoomLength", "47.2");
-    Retype("edtDataVersion", "3");
-    Retype("edtRotationCenterFromBack", "2.75");
+    ASSERT_NO_FATAL_FAILURE(ChooseManufacturer("Tadano"));
+    ASSERT_NO_FATAL_FAILURE(Type("edtTitle", QString::fromUtf8("GR-1000 \"Süd\" O'Neil & <x>")));
+    ASSERT_NO_FATAL_FAILURE(Type("edtSerialNo", "SN-77"));
+    ASSERT_NO_FATAL_FAILURE(Type("edtSource", "Flyer 2024"));
+    ASSERT_NO_FATAL_FAILURE(Retype("edtLoadCapacity", "100.5"));
+    ASSERT_NO_FATAL_FAILURE(Retype("edtMaxMainBoomLength", "47.2"));
+    ASSERT_NO_FATAL_FAILURE(Retype("edtDataVersion", "3"));
+    ASSERT_NO_FATAL_FAILURE(Retype("edtRotationCenterFromBack", "2.75"));
     ASSERT_TRUE(main->CraneForm->Modified);
 
     const QString file = FilePath("round trip.kran");
-    SaveAs(file);
+    ASSERT_NO_FATAL_FAILURE(SaveAs(file));
     const sqlite_fields saved = KranRow(*main->Database);
     const QString uuid = KranUuid(*main->Database);
     EXPECT_EQ(main->CraneForm->edtUUID->text(), uuid);
@@ -699,7 +703,7 @@ TEST_F(CraneCommands, NewTypeSaveAsCloseOpenGivesEveryValueBack)
     ExpectCraneCommands(false);
     EXPECT_TRUE(prompt.shown.isEmpty());
 
-    OpenSavedCrane(file);
+    ASSERT_NO_FATAL_FAILURE(OpenSavedCrane(file));
     EXPECT_EQ(KranRow(*main->Database), saved);
     EXPECT_EQ(KranUuid(*main->Database), uuid);
     EXPECT_EQ(main->CraneForm->edtUUID->text(), uuid);
@@ -709,11 +713,11 @@ TEST_F(CraneCommands, NewTypeSaveAsCloseOpenGivesEveryValueBack)
     EXPECT_EQ(main->CraneForm->edtRotationCenterFromBack->text(), "2.75");
 
     // Save writes the same file again without a dialog, and a second Open reads it the same.
-    Retype("edtSerialNo", "SN-78");
+    ASSERT_NO_FATAL_FAILURE(Retype("edtSerialNo", "SN-78"));
     main->btnSave->click();
     EXPECT_FALSE(main->CraneForm->Modified);
     const sqlite_fields resaved = KranRow(*main->Database);
-    OpenSavedCrane(file);
+    ASSERT_NO_FATAL_FAILURE(OpenSavedCrane(file));
     EXPECT_EQ(KranRow(*main->Database), resaved);
     EXPECT_EQ(main->CraneForm->edtSerialNo->text(), "SN-78");
     EXPECT_EQ(prompt.dialogs.size(), 3);
@@ -721,7 +725,7 @@ TEST_F(CraneCommands, NewTypeSaveAsCloseOpenGivesEveryValueBack)
 
 TEST_F(CraneCommands, BoomItemsAddedInTheEditorSurviveSaveCloseOpen)
 {
-    ModifiedCrane();
+    ASSERT_NO_FATAL_FAILURE(ModifiedCrane());
     TFormCrane* form = main->CraneForm;
     AnswerNextDialog<TFormCraneLattice>([](TFormCraneLattice* d) {
         d->edtOperationMode->setText("SWSL");
@@ -752,14 +756,14 @@ TEST_F(CraneCommands, BoomItemsAddedInTheEditorSurviveSaveCloseOpen)
         << measurements.toStdString();
 
     const QString file = FilePath("boom items.kran");
-    SaveAs(file);
+    ASSERT_NO_FATAL_FAILURE(SaveAs(file));
     main->tbClose->click();
-    OpenSavedCrane(file);
+    ASSERT_NO_FATAL_FAILURE(OpenSavedCrane(file));
     EXPECT_EQ(FieldText(KranRow(*main->Database), "quote(abmessungen)"), measurements);
     EXPECT_EQ(main->CraneForm->lvLatticeCrane->topLevelItem(0)->text(1), "SWSL");
     EXPECT_EQ(main->CraneForm->lvSuspendCounterweight->topLevelItem(0)->text(1), "12.5");
     // A change elsewhere writes the records back as they were.
-    Type("edtSerialNo", "S-1");
+    ASSERT_NO_FATAL_FAILURE(Type("edtSerialNo", "S-1"));
     EXPECT_EQ(FieldText(KranRow(*main->Database), "quote(abmessungen)"), measurements);
 }
 
@@ -810,7 +814,7 @@ TEST_P(OpenRefused, ShowsTheMessageAndLeavesNoCraneAndNoName)
 {
     const RefusedCase& c = GetParam();
     const QString file = FilePath(c.fileName);
-    WriteFile(file, c.contents);
+    ASSERT_NO_FATAL_FAILURE(WriteFile(file, c.contents));
     // A crane was open before: it goes first.
     ASSERT_NE(NewCrane(), nullptr);
     prompt.files = {file};
@@ -838,7 +842,7 @@ TEST_P(OpenRefused, ShowsTheMessageAndLeavesNoCraneAndNoName)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
     // No name was kept: a new crane's Save asks for a file and never writes over the refused one.
-    ModifiedCrane();
+    ASSERT_NO_FATAL_FAILURE(ModifiedCrane());
     main->btnSave->click();
     ASSERT_EQ(prompt.dialogs.size(), 2);
     EXPECT_TRUE(prompt.dialogs[1].startsWith("save:"));
@@ -874,8 +878,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CraneCommands, OpenOfAGoodFileShowsItsCraneUnmodified)
 {
     const QString file = FilePath("good.kran");
-    WriteFile(file, CraneFile("2", kGoodCrane));
-    OpenSavedCrane(file);
+    ASSERT_NO_FATAL_FAILURE(WriteFile(file, CraneFile("2", kGoodCrane)));
+    ASSERT_NO_FATAL_FAILURE(OpenSavedCrane(file));
     EXPECT_EQ(main->CraneForm->edtTitle->text(), "GR-1000");
     EXPECT_EQ(main->CraneForm->edtUUID->text(), "{5A1}");
     EXPECT_EQ(KranUuid(*main->Database), "{5A1}");

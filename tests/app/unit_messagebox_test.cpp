@@ -115,11 +115,11 @@ TEST_F(MessageFunctions, WaitWindowsMakeWayForEveryBox)
 // Runs a modal showing of the form and acts on it once its loop runs.
 void WhileShown(const std::function<void()>& showing, const std::function<void(TFormMessageBox*)>& action)
 {
-    WhileModal(showing, [action](QWidget* modal) {
+    ASSERT_NO_FATAL_FAILURE(WhileModal(showing, [action](QWidget* modal) {
         auto* form = qobject_cast<TFormMessageBox*>(modal);
         ASSERT_NE(form, nullptr);
         action(form);
-    });
+    }));
 }
 
 using MessageForm = MainWindowTest;
@@ -128,14 +128,14 @@ TEST_F(MessageForm, InteractiveRoadReturnsTheButtonsTag)
 {
     SetPrompt(nullptr);
     int result = -1;
-    WhileShown([&] { result = ShowMessageForm(MessageKind::YesNoCancel, "Save?"); },
-               [](TFormMessageBox* form) { form->btnNo->click(); });
+    ASSERT_NO_FATAL_FAILURE(WhileShown([&] { result = ShowMessageForm(MessageKind::YesNoCancel, "Save?"); },
+                                       [](TFormMessageBox* form) { form->btnNo->click(); }));
     EXPECT_EQ(result, 7);
-    WhileShown([&] { result = ShowMessageForm(MessageKind::YesNo, "Save?"); },
-               [](TFormMessageBox* form) { form->btnYes->click(); });
+    ASSERT_NO_FATAL_FAILURE(WhileShown([&] { result = ShowMessageForm(MessageKind::YesNo, "Save?"); },
+                                       [](TFormMessageBox* form) { form->btnYes->click(); }));
     EXPECT_EQ(result, 6);
-    WhileShown([&] { result = ShowMessageForm(MessageKind::Error, "Broken"); },
-               [](TFormMessageBox* form) { QTest::keyClick(form, Qt::Key_Return); });
+    ASSERT_NO_FATAL_FAILURE(WhileShown([&] { result = ShowMessageForm(MessageKind::Error, "Broken"); },
+                                       [](TFormMessageBox* form) { QTest::keyClick(form, Qt::Key_Return); }));
     EXPECT_EQ(result, 1);
 }
 
@@ -143,12 +143,12 @@ TEST_F(MessageForm, ClosedThroughTheTitleBarGivesZeroAndEscIsIgnored)
 {
     TFormMessageBox form;
     bool visibleAfterEsc = false;
-    WhileShown([&] { form.AskYesNoCancel("Save?"); },
-               [&](TFormMessageBox* shown) {
-                   QTest::keyClick(shown, Qt::Key_Escape);
-                   visibleAfterEsc = shown->isVisible();
-                   shown->close();
-               });
+    ASSERT_NO_FATAL_FAILURE(WhileShown([&] { form.AskYesNoCancel("Save?"); },
+                                       [&](TFormMessageBox* shown) {
+                                           QTest::keyClick(shown, Qt::Key_Escape);
+                                           visibleAfterEsc = shown->isVisible();
+                                           shown->close();
+                                       }));
     EXPECT_TRUE(visibleAfterEsc);
     EXPECT_EQ(form.Tag, 0);
 }

@@ -99,7 +99,8 @@ TEST_F(BoomLines, WorkedExamples)
     boom.Pivot = cVector2d(1.5, 2);
     boom.MainBoomLength = "30";
     Build(0);
-    ExpectSegments(lines, 0, {{{-1.5, 2, 0}, {13.5, 27.980762, 0}, kPurple, 1.0, 0}});
+    ASSERT_NO_FATAL_FAILURE(
+        ExpectSegments(lines, 0, {{{-1.5, 2, 0}, {13.5, 27.980762, 0}, kPurple, 1.0, 0}}));
     ExpectHead(13.5, 27.980762, 13.5, 27.980762);
 
     // Jib: pivot (1, 2), 20 + 5 at 60, angled after 2, jib 10 bent down by 20: K = F + 27 dir 60,
@@ -109,11 +110,12 @@ TEST_F(BoomLines, WorkedExamples)
     boom.ExtensionLength = "5";
     boom.JibAngle = "20";
     Build(30);
-    ExpectSegments(lines, 0,
-                   {{{-1, 2, 0}, {9, 19.320508, 0}, kPurple, 1.0, 0},
-                    {{9, 19.320508, 0}, {11.5, 23.650635, 0}, kBlue, 1.0, 0},
-                    {{11.5, 23.650635, 0}, {12.5, 25.382686, 0}, kTeal, 1.0, 0},
-                    {{12.5, 25.382686, 0}, {18.628355, 30.524987, 0}, kTeal, 1.0, 0}});
+    ASSERT_NO_FATAL_FAILURE(
+        ExpectSegments(lines, 0,
+                       {{{-1, 2, 0}, {9, 19.320508, 0}, kPurple, 1.0, 0},
+                        {{9, 19.320508, 0}, {11.5, 23.650635, 0}, kBlue, 1.0, 0},
+                        {{11.5, 23.650635, 0}, {12.5, 25.382686, 0}, kTeal, 1.0, 0},
+                        {{12.5, 25.382686, 0}, {18.628355, 30.524987, 0}, kTeal, 1.0, 0}}));
     ExpectHead(18.628355, 30.524987, 18.628355, 30.524987);
 
     // Self-erecting crane: tower top (-1.5, 20), jib reach 30 at 10 degrees: tip
@@ -124,9 +126,9 @@ TEST_F(BoomLines, WorkedExamples)
     boom.JibAngle = "10";
     boom.BoomHead.z = 12;
     Build(60);
-    ExpectSegments(lines, 0,
-                   {{{-1.5, 2, 0}, {-1.5, 20, 0}, kPurple, 1.0, 0},
-                    {{-1.5, 20, 0}, {29.521444, 25.469918, 0}, kTeal, 1.0, 0}});
+    ASSERT_NO_FATAL_FAILURE(ExpectSegments(lines, 0,
+                                           {{{-1.5, 2, 0}, {-1.5, 20, 0}, kPurple, 1.0, 0},
+                                            {{-1.5, 20, 0}, {29.521444, 25.469918, 0}, kTeal, 1.0, 0}}));
     ExpectHead(12, 22.380414, 29.521444, 25.469918);
     EXPECT_EQ(boom.BoomHead.z, 12);
 }
@@ -177,9 +179,9 @@ TEST_F(BoomLines, ExtensionAndShortJibDifferOnlyInTheJibsWidth)
 {
     const cVector3D e{17.660254, 24.320508, 0};
     Build(10);
-    ExpectSegments(lines, 0, {{F, M, kPurple, 1.0, 0}, {M, e, kTeal, 1.0, 0}});
+    ASSERT_NO_FATAL_FAILURE(ExpectSegments(lines, 0, {{F, M, kPurple, 1.0, 0}, {M, e, kTeal, 1.0, 0}}));
     Build(50);
-    ExpectSegments(lines, 0, {{F, M, kPurple, 1.0, 0}, {M, e, kTeal, 0.6, 0}});
+    ASSERT_NO_FATAL_FAILURE(ExpectSegments(lines, 0, {{F, M, kPurple, 1.0, 0}, {M, e, kTeal, 0.6, 0}}));
 }
 
 TEST_F(BoomLines, EmptyTextsCountAsZero)
@@ -190,9 +192,11 @@ TEST_F(BoomLines, EmptyTextsCountAsZero)
     boom.AngledAfter = 0;
     Build(30);
     // A boom of length 0 at the foot; the jib of 10, horizontal then bent by 30 downwards.
-    ExpectSegments(lines, 0,
-                   {{F, F, kPurple, 1.0, 0}, {F, F, kBlue, 1.0, 0}, {F, F, kTeal, 1.0, 0},
-                    {F, {7.660254, -3, 0}, kTeal, 1.0, 0}});
+    ASSERT_NO_FATAL_FAILURE(ExpectSegments(lines, 0,
+                                           {{F, F, kPurple, 1.0, 0},
+                                            {F, F, kBlue, 1.0, 0},
+                                            {F, F, kTeal, 1.0, 0},
+                                            {F, {7.660254, -3, 0}, kTeal, 1.0, 0}}));
 }
 
 TEST_F(BoomLines, LuffingJibStandsAtItsOwnAngleWithItsBracing)
@@ -217,7 +221,7 @@ TEST_F(BoomLines, LuffingJibStandsAtItsOwnAngleWithItsBracing)
                                      {{-4, 2, 0}, {11, 28.784610, 0}, kGrey, 0.1, 4},
                                      {{11, 28.784610, 0}, {13, 26.248712, 0}, kGrey, 0.1, 4},
                                      {{13, 26.248712, 0}, e, kGrey, 0.1, 4}});
-    ExpectSegments(lines, 0, expected);
+    ASSERT_NO_FATAL_FAILURE(ExpectSegments(lines, 0, expected));
 
     // Style 2: one strut; its rope from length 2 (6) behind the foot.
     boom.LuffingJibStyle = 2;
@@ -226,12 +230,12 @@ TEST_F(BoomLines, LuffingJibStandsAtItsOwnAngleWithItsBracing)
     expected.insert(expected.end(), {{B, {13, 26.248712, 0}, kTeal, 0.5, 4},
                                      {{-7, 2, 0}, {13, 26.248712, 0}, kGrey, 0.1, 4},
                                      {{13, 26.248712, 0}, e, kGrey, 0.1, 4}});
-    ExpectSegments(lines, 0, expected);
+    ASSERT_NO_FATAL_FAILURE(ExpectSegments(lines, 0, expected));
 
     for (int style : {0, 3}) {
         boom.LuffingJibStyle = style;
         Build(40);
-        ExpectSegments(lines, 0, jib);
+        ASSERT_NO_FATAL_FAILURE(ExpectSegments(lines, 0, jib));
     }
 }
 
@@ -240,8 +244,9 @@ TEST_F(BoomLines, LuffingJibBendsOnlyAfterAWholeAngledAfterLength)
     // 0.9: straight, E = B + 10 dir 30; the jib of type 30 keeps its straight piece of 0.9.
     boom.AngledAfter = 0.9;
     Build(40);
-    ExpectSegments(lines, 0,
-                   {{F, M, kPurple, 1.0, 0}, {M, B, kBlue, 1.0, 0}, {B, {19.660254, 27.784610, 0}, kTeal, 1.0, 0}});
+    ASSERT_NO_FATAL_FAILURE(ExpectSegments(
+        lines, 0,
+        {{F, M, kPurple, 1.0, 0}, {M, B, kBlue, 1.0, 0}, {B, {19.660254, 27.784610, 0}, kTeal, 1.0, 0}}));
     Build(30);
     EXPECT_EQ(lines.Lines.size(), 4u);
 
@@ -313,7 +318,7 @@ TEST_F(SelfErectingLines, EachStyleBracesTheHead)
         Build(60);
         std::vector<TSeg> expected = Tower();
         expected.insert(expected.end(), c.bracing.begin(), c.bracing.end());
-        ExpectSegments(lines, 0, expected);
+        ASSERT_NO_FATAL_FAILURE(ExpectSegments(lines, 0, expected));
     }
 }
 
@@ -356,7 +361,7 @@ TEST_F(SelfErectingLines, DivisionByZeroEndsOnlyTheBranch)
     boom.SelfErectingAngle = 0;
     Build(60);
     ASSERT_EQ(lines.Lines.size(), 2u + 4u + 3u);
-    ExpectSegments(lines, 6, mast);
+    ASSERT_NO_FATAL_FAILURE(ExpectSegments(lines, 6, mast));
     EXPECT_NEAR(boom.LoadPoint.y, 20, 1e-9);
 
     // Style 2 with S11 + S12 = 0: N cannot be placed; members 1 to 10 stay.
@@ -366,7 +371,7 @@ TEST_F(SelfErectingLines, DivisionByZeroEndsOnlyTheBranch)
     boom.SelfErectingLength[11] = 0;
     Build(60);
     ASSERT_EQ(lines.Lines.size(), 2u + 10u + 3u);
-    ExpectSegments(lines, 12, mast);
+    ASSERT_NO_FATAL_FAILURE(ExpectSegments(lines, 12, mast));
     for (const TLines& line : lines.Lines)
         EXPECT_TRUE(std::isfinite(line.P1.x) && std::isfinite(line.P2.x) && std::isfinite(line.P2.y));
 }
@@ -386,8 +391,8 @@ TEST_F(BoomLines, AValueBeyondReachEndsTheBranchBeforeItsHeadIsStored)
     boom.Lattices.push_back(lattice);
     Build(30);
     // K = (0, 0) - 4 dir 30.
-    ExpectSegments(lines, 0,
-                   {{{0, 0, 0}, {-3.464102, -2, 0}, kTeal, 0.6, 0}, {{-3.464102, -2, 0}, F, kGrey, 0.1, 4}});
+    ASSERT_NO_FATAL_FAILURE(ExpectSegments(
+        lines, 0, {{{0, 0, 0}, {-3.464102, -2, 0}, kTeal, 0.6, 0}, {{-3.464102, -2, 0}, F, kGrey, 0.1, 4}}));
     ExpectHead(7, 8, 7, 8);
 }
 
@@ -398,7 +403,7 @@ TEST_F(BoomLines, AMastBeyondReachPassesOutAndKeepsTheBoom)
     boom.SLLength = kInfinity;
     boom.BoomType = 0;
     EXPECT_THROW(boom.BuildLines(&lines), EBoomGeometry);
-    ExpectSegments(lines, 0, {{F, M, kPurple, 1.0, 0}});
+    ASSERT_NO_FATAL_FAILURE(ExpectSegments(lines, 0, {{F, M, kPurple, 1.0, 0}}));
 }
 
 struct MastCase {
@@ -434,7 +439,7 @@ TEST_F(BoomLines, SuperliftMastStandsSquareToTheMainBoom)
         boom.SLPosition = c.position;
         boom.SLLength = c.length;
         Build(c.type);
-        ExpectSegments(lines, c.type == -1 ? 0 : 1, c.segments);
+        ASSERT_NO_FATAL_FAILURE(ExpectSegments(lines, c.type == -1 ? 0 : 1, c.segments));
     }
 }
 
@@ -496,7 +501,7 @@ TEST_F(BoomLines, LatticeRiggingOfTheChosenOperatingMode)
         SCOPED_TRACE(c.name);
         boom.Lattices = {c.lattice};
         Build(0);
-        ExpectSegments(lines, 1, c.segments);
+        ASSERT_NO_FATAL_FAILURE(ExpectSegments(lines, 1, c.segments));
     }
 }
 
@@ -543,14 +548,20 @@ TEST_F(BoomLines, SuspendedCounterweightHangsAsABoxUnderTheMastTop)
     boom.SuspendCounterweights = {Counterweight(100, 2, 4, 3)};
     Build(0);
     const auto edge = [](cVector3D from, cVector3D to) { return TSeg{from, to, kPurple, 0.2, 2}; };
-    ExpectSegments(lines, 1 + 5,
-                   {{{-10, 20, 0}, {-10, 2.2, 0}, kGrey, 0.1, 4},
-                    edge({-12, 2.2, -1.5}, {-12, 2.2, 1.5}), edge({-12, 2.2, 1.5}, {-8, 2.2, 1.5}),
-                    edge({-8, 2.2, 1.5}, {-8, 2.2, -1.5}), edge({-8, 2.2, -1.5}, {-12, 2.2, -1.5}),
-                    edge({-12, 0.2, -1.5}, {-12, 0.2, 1.5}), edge({-12, 0.2, 1.5}, {-8, 0.2, 1.5}),
-                    edge({-8, 0.2, 1.5}, {-8, 0.2, -1.5}), edge({-8, 0.2, -1.5}, {-12, 0.2, -1.5}),
-                    edge({-12, 0.2, -1.5}, {-12, 2.2, -1.5}), edge({-12, 0.2, 1.5}, {-12, 2.2, 1.5}),
-                    edge({-8, 0.2, 1.5}, {-8, 2.2, 1.5}), edge({-8, 0.2, -1.5}, {-8, 2.2, -1.5})});
+    ASSERT_NO_FATAL_FAILURE(ExpectSegments(lines, 1 + 5,
+                                           {{{-10, 20, 0}, {-10, 2.2, 0}, kGrey, 0.1, 4},
+                                            edge({-12, 2.2, -1.5}, {-12, 2.2, 1.5}),
+                                            edge({-12, 2.2, 1.5}, {-8, 2.2, 1.5}),
+                                            edge({-8, 2.2, 1.5}, {-8, 2.2, -1.5}),
+                                            edge({-8, 2.2, -1.5}, {-12, 2.2, -1.5}),
+                                            edge({-12, 0.2, -1.5}, {-12, 0.2, 1.5}),
+                                            edge({-12, 0.2, 1.5}, {-8, 0.2, 1.5}),
+                                            edge({-8, 0.2, 1.5}, {-8, 0.2, -1.5}),
+                                            edge({-8, 0.2, -1.5}, {-12, 0.2, -1.5}),
+                                            edge({-12, 0.2, -1.5}, {-12, 2.2, -1.5}),
+                                            edge({-12, 0.2, 1.5}, {-12, 2.2, 1.5}),
+                                            edge({-8, 0.2, 1.5}, {-8, 2.2, 1.5}),
+                                            edge({-8, 0.2, -1.5}, {-8, 2.2, -1.5})}));
 }
 
 TEST_F(BoomLines, OnlyCounterweightsOfTheChosenWeightAndOnlyUnderMainStyle3)

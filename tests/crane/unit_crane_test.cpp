@@ -858,7 +858,7 @@ TEST_F(FormCraneTest, ShortcutsWorkInTheNumberEditsAndTheAxleGrid)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.edit);
-        ExpectEditShortcuts(Edit(c.edit), c.before, c.typed, c.after);
+        ASSERT_NO_FATAL_FAILURE(ExpectEditShortcuts(Edit(c.edit), c.before, c.typed, c.after));
     }
     // What the shortcuts left in the edit is what the crane holds.
     EXPECT_TRUE(form->Modified);
@@ -869,7 +869,7 @@ TEST_F(FormCraneTest, ShortcutsWorkInTheNumberEditsAndTheAxleGrid)
     form->stgAxles->edit(form->stgAxles->currentIndex());
     auto* cell = qobject_cast<QLineEdit*>(form->stgAxles->indexWidget(form->stgAxles->currentIndex()));
     ASSERT_NE(cell, nullptr);
-    ExpectEditShortcuts(cell, "0,0", "46.5", "46,5");
+    ASSERT_NO_FATAL_FAILURE(ExpectEditShortcuts(cell, "0,0", "46.5", "46,5"));
 }
 
 TEST_F(FormCraneTest, NewUuidOnYesAndStoredEitherWay)

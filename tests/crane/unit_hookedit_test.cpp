@@ -114,9 +114,9 @@ TEST_F(HookDialog, ShortcutsWorkInEveryEdit)
     dialog->LoadHook(-1);
     for (QLineEdit* edit : {dialog->edtHookTitle, dialog->edtMaxLoad, dialog->edtWeight, dialog->edtHeight}) {
         SCOPED_TRACE(edit->objectName().toStdString());
-        ExpectEditShortcuts(edit, "0,0", "46.5", "46,5");
+        ASSERT_NO_FATAL_FAILURE(ExpectEditShortcuts(edit, "0,0", "46.5", "46,5"));
     }
-    ExpectEditShortcuts(dialog->edtRopeCount, "0", "4.6", "46");
+    ASSERT_NO_FATAL_FAILURE(ExpectEditShortcuts(dialog->edtRopeCount, "0", "4.6", "46"));
 }
 
 TEST_F(HookDialog, PastedTextsAreStoredWholeAndUncut)

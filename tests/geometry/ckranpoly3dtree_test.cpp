@@ -64,10 +64,14 @@ TEST(Poly3DTree, CrossingWallsOfDifferentKindsAreSplitIntoFourHalves)
     EXPECT_EQ(tree.Faces[4].Color, 0x00AA00);
     // The split example: L = (V0, V1, P, Q), R = (P, V2, V3, Q) with P on the top edge and Q on
     // the closing edge, both at the crossing's depth 10.
-    ExpectVertices(tree.Faces[1], {{0, 100, 10, true}, {0, 50, 10, true}, {50, 50, 10, true}, {50, 100, 10, true}});
-    ExpectVertices(tree.Faces[2], {{50, 50, 10, true}, {100, 50, 10, true}, {100, 100, 10, true}, {50, 100, 10, true}});
-    ExpectVertices(tree.Faces[3], {{40, 120, 0, true}, {40, 60, 0, true}, {50, 60, 10, true}, {50, 120, 10, true}});
-    ExpectVertices(tree.Faces[4], {{50, 60, 10, true}, {60, 60, 20, true}, {60, 120, 20, true}, {50, 120, 10, true}});
+    ASSERT_NO_FATAL_FAILURE(ExpectVertices(
+        tree.Faces[1], {{0, 100, 10, true}, {0, 50, 10, true}, {50, 50, 10, true}, {50, 100, 10, true}}));
+    ASSERT_NO_FATAL_FAILURE(ExpectVertices(
+        tree.Faces[2], {{50, 50, 10, true}, {100, 50, 10, true}, {100, 100, 10, true}, {50, 100, 10, true}}));
+    ASSERT_NO_FATAL_FAILURE(ExpectVertices(
+        tree.Faces[3], {{40, 120, 0, true}, {40, 60, 0, true}, {50, 60, 10, true}, {50, 120, 10, true}}));
+    ASSERT_NO_FATAL_FAILURE(ExpectVertices(
+        tree.Faces[4], {{50, 60, 10, true}, {60, 60, 20, true}, {60, 120, 20, true}, {50, 120, 10, true}}));
 }
 
 TEST(Poly3DTree, SameKindOrTouchingRangesAreNeverSplit)
@@ -84,7 +88,9 @@ TEST(Poly3DTree, SameKindOrTouchingRangesAreNeverSplit)
         tree.Add(CrossWall(0));
         tree.Add(DepthWall(1, 100, 160));
         EXPECT_EQ(tree.Count(), 2);
-        ExpectVertices(tree.Faces[1], {{40, 160, 0, true}, {40, 100, 0, true}, {60, 100, 20, true}, {60, 160, 20, true}});
+        ASSERT_NO_FATAL_FAILURE(ExpectVertices(
+            tree.Faces[1],
+            {{40, 160, 0, true}, {40, 100, 0, true}, {60, 100, 20, true}, {60, 160, 20, true}}));
     }
 }
 
@@ -93,8 +99,10 @@ TEST(Poly3DTree, SplitFromTheRightMarksTheReturningCrossing)
     const cPolyNode face = Face(0, 0, {{60, 100, 5}, {60, 50, 5}, {40, 50, 5}, {40, 100, 5}});
     cPolyNode left(0, 0), right(0, 0);
     cPoly3DTree::SplitFace(face, left, right, 50, 7);
-    ExpectVertices(left, {{50, 50, 7, false}, {40, 50, 5, true}, {40, 100, 5, true}, {50, 100, 7, true}});
-    ExpectVertices(right, {{60, 100, 5, true}, {60, 50, 5, true}, {50, 50, 7, true}, {50, 100, 7, true}});
+    ASSERT_NO_FATAL_FAILURE(ExpectVertices(
+        left, {{50, 50, 7, false}, {40, 50, 5, true}, {40, 100, 5, true}, {50, 100, 7, true}}));
+    ASSERT_NO_FATAL_FAILURE(ExpectVertices(
+        right, {{60, 100, 5, true}, {60, 50, 5, true}, {50, 50, 7, true}, {50, 100, 7, true}}));
 }
 
 TEST(Poly3DTree, FirstVertexOnTheLineGoesToNeitherHalf)
@@ -102,8 +110,10 @@ TEST(Poly3DTree, FirstVertexOnTheLineGoesToNeitherHalf)
     const cPolyNode face = Face(0, 0, {{50, 100, 1}, {70, 50, 1}, {30, 50, 1}});
     cPolyNode left(0, 0), right(0, 0);
     cPoly3DTree::SplitFace(face, left, right, 50, 9);
-    ExpectVertices(left, {{50, 100, 9, true}, {50, 50, 9, false}, {30, 50, 1, true}});
-    ExpectVertices(right, {{50, 100, 9, true}, {70, 50, 1, true}, {50, 50, 9, true}});
+    ASSERT_NO_FATAL_FAILURE(
+        ExpectVertices(left, {{50, 100, 9, true}, {50, 50, 9, false}, {30, 50, 1, true}}));
+    ASSERT_NO_FATAL_FAILURE(
+        ExpectVertices(right, {{50, 100, 9, true}, {70, 50, 1, true}, {50, 50, 9, true}}));
 }
 
 TEST(Poly3DTree, LineYAtX)

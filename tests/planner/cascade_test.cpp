@@ -120,14 +120,14 @@ TEST_F(PlannerCascade, AnUpperChangeKeepsAChoiceStillOfferedElseTakesTheHeaviest
     auto planer = Open();
     ASSERT_EQ(planer->cbCounterweight->currentText(), "40.5");
 
-    Choose(*planer, planer->cbCounterweight, "12.5", 4);
-    Choose(*planer, planer->cboOperationMode, "7", 3);
+    ASSERT_NO_FATAL_FAILURE(Choose(*planer, planer->cbCounterweight, "12.5", 4));
+    ASSERT_NO_FATAL_FAILURE(Choose(*planer, planer->cboOperationMode, "7", 3));
     EXPECT_EQ(Items(planer->cbCounterweight), QStringList({"20.0", "12.5"}));
     EXPECT_EQ(planer->cbCounterweight->currentText(), "12.5");
     EXPECT_EQ(Kran(*planer).Boom->OperatingMode, "7");
 
-    Choose(*planer, planer->cbCounterweight, "20.0", 4);
-    Choose(*planer, planer->cboOperationMode, "5", 3);
+    ASSERT_NO_FATAL_FAILURE(Choose(*planer, planer->cbCounterweight, "20.0", 4));
+    ASSERT_NO_FATAL_FAILURE(Choose(*planer, planer->cboOperationMode, "5", 3));
     EXPECT_EQ(planer->cbCounterweight->currentText(), "40.5");
     EXPECT_DOUBLE_EQ(Kran(*planer).Superstructure->SelectedWeight, 40.5);
 }
@@ -230,7 +230,7 @@ TEST_F(PlannerCascade, WorkingRangeSetsTheSlewingAngleAndItsSpinButton)
         SCOPED_TRACE(std::string("range ") + c.code + " at " + c.angleBefore);
         planer->lblSuperstructureAngle->setText(c.angleBefore);
         planer->JvSpinButtonSuperstructure->setEnabled(c.spinBefore);
-        Choose(*planer, planer->cboWorkingArea, c.code, 7);
+        ASSERT_NO_FATAL_FAILURE(Choose(*planer, planer->cboWorkingArea, c.code, 7));
         EXPECT_EQ(planer->lblSuperstructureAngle->text(), c.angle);
         EXPECT_EQ(planer->JvSpinButtonSuperstructure->isEnabled(), c.spin);
         EXPECT_DOUBLE_EQ(Kran(*planer).Superstructure->SlewAngle, QString(c.angle).toDouble());
@@ -249,7 +249,7 @@ TEST_F(PlannerCascade, OutriggerBaseGivesTheSpreadToDraw)
     const std::pair<const char*, double> cases[] = {{"0.00", 0.0}, {"-2.50", -1.0}, {"6.00", 6.0}};
     for (const auto& [text, spread] : cases) {
         SCOPED_TRACE(text);
-        Choose(*planer, planer->cboOutriggerBase, text, 8);
+        ASSERT_NO_FATAL_FAILURE(Choose(*planer, planer->cboOutriggerBase, text, 8));
         EXPECT_DOUBLE_EQ(Kran(*planer).Outriggerbase->PreviewSpread, spread);
         EXPECT_DOUBLE_EQ(Kran(*planer).WheelChain->PreviewSpread, spread);
     }
@@ -330,7 +330,7 @@ TEST_F(PlannerCascade, EachBoomTypeTurnsToItsPage)
         p.JvSpinButtonExtensionLength->setEnabled(!c.spins);
         p.JvSpinButtonExtensionAngle->setEnabled(!c.spins);
 
-        Choose(p, p.cbBoomType, QString::number(c.code), 1);
+        ASSERT_NO_FATAL_FAILURE(Choose(p, p.cbBoomType, QString::number(c.code), 1));
 
         EXPECT_EQ(kran.Boom->BoomType, c.code);
         EXPECT_EQ(p.nbTypen->currentIndex(), c.page == -1 ? 7 : c.page);
@@ -388,7 +388,7 @@ TEST_F(PlannerCascade, HydraulicJibRangesAndTheirWholeDegrees)
     EXPECT_EQ(degrees->count(), 46);
     EXPECT_EQ(degrees->currentText(), "20.0");
 
-    Choose(*planer, planer->cbHyraulicJibAngle, "2.5 to 4.0", 22);
+    ASSERT_NO_FATAL_FAILURE(Choose(*planer, planer->cbHyraulicJibAngle, "2.5 to 4.0", 22));
     EXPECT_EQ(Items(degrees), QStringList({"2.5", "3.5"}));
     EXPECT_EQ(degrees->currentText(), "3.5");
 }
@@ -415,12 +415,12 @@ TEST_F(PlannerCascade, ShortJibMountingAnglesEachOnceInOrderOfFirstAppearance)
 
     EXPECT_EQ(Items(planer->cbMontagewinkel), QStringList({"0", "20", "40"}));
     EXPECT_EQ(planer->cbMontagewinkel->currentText(), "0");
-    Choose(*planer, planer->cbMontagewinkel, "40", 100);
+    ASSERT_NO_FATAL_FAILURE(Choose(*planer, planer->cbMontagewinkel, "40", 100));
     EXPECT_EQ(Kran(*planer).Boom->JibAngle, "40");
     planer->Planer->FillCascade(50);
     EXPECT_EQ(planer->cbMontagewinkel->currentText(), "40");
 
-    Choose(*planer, planer->cbSpitzlaenge, "12.0", 50);
+    ASSERT_NO_FATAL_FAILURE(Choose(*planer, planer->cbSpitzlaenge, "12.0", 50));
     EXPECT_EQ(Items(planer->cbMontagewinkel), QStringList({"5", "7.5"}));
     EXPECT_EQ(planer->cbMontagewinkel->currentText(), "5");
     EXPECT_EQ(Kran(*planer).Boom->JibLength, "12.0");

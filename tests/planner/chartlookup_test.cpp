@@ -102,9 +102,9 @@ TEST_F(ChartLookup, EachBoomTypeComparesItsColumns)
         otherType["auslegertyp"] = c.Code == 0 ? 10 : 0;
         InsertChart(*main->Database, otherType);
 
-        PickCommon(QString::number(c.Code));
+        ASSERT_NO_FATAL_FAILURE(PickCommon(QString::number(c.Code)));
         for (const TChoice& choice : c.Choices)
-            Pick(planer.get()->*choice.Combo, choice.Raw, choice.Format);
+            ASSERT_NO_FATAL_FAILURE(Pick(planer.get()->*choice.Combo, choice.Raw, choice.Format));
         kran->Load->Id = 99;
         planer->Planer->FindLoadChart();
         EXPECT_EQ(planer->Planer->CurrentChart(), found);
@@ -138,11 +138,11 @@ TEST_F(ChartLookup, WithoutAMatchNoChartIsCurrent)
                                       {"abgewinkelt", 10},
                                       {"abgewinkeltbis", 30},
                                       {"montagespitzenwinkel", c.Mounting}});
-        PickCommon(QString::number(c.Code));
-        Pick(planer->cbHydMainBoomLength, "30.5");
-        Pick(planer->cbMainBoomExtensionLength, "5.0");
-        Pick(planer->cbHyraulicJibAngle, c.JibAngles);
-        Pick(planer->cbSpitzlaenge, "30.5");
+        ASSERT_NO_FATAL_FAILURE(PickCommon(QString::number(c.Code)));
+        ASSERT_NO_FATAL_FAILURE(Pick(planer->cbHydMainBoomLength, "30.5"));
+        ASSERT_NO_FATAL_FAILURE(Pick(planer->cbMainBoomExtensionLength, "5.0"));
+        ASSERT_NO_FATAL_FAILURE(Pick(planer->cbHyraulicJibAngle, c.JibAngles));
+        ASSERT_NO_FATAL_FAILURE(Pick(planer->cbSpitzlaenge, "30.5"));
         {
             const QSignalBlocker blocker(planer->cbMontagewinkel);
             planer->cbMontagewinkel->clear();
@@ -180,8 +180,8 @@ TEST_F(ChartLookup, ShortJibAnglesMatchTrimmedAndTheLastChartWins)
         for (const QString& list : c.Lists)
             ids.push_back(
                 InsertChart(*main->Database, {{"auslegertyp", 50}, {"hauptauslegerlaenge", 8}, {"montagespitzenwinkel", list}}));
-        PickCommon("50");
-        Pick(planer->cbSpitzlaenge, "8.0", "0.0#");
+        ASSERT_NO_FATAL_FAILURE(PickCommon("50"));
+        ASSERT_NO_FATAL_FAILURE(Pick(planer->cbSpitzlaenge, "8.0", "0.0#"));
         {
             const QSignalBlocker blocker(planer->cbMontagewinkel);
             planer->cbMontagewinkel->clear();
@@ -206,9 +206,9 @@ TEST_F(ChartLookup, StoredValuesFindTheChartAndItsBoomLengths)
     InsertCell(*main->Database, chart, 3, 1, 20, 190, 33.125, 3);
     InsertCell(*main->Database, chart, 1, 2, 35, 205, 12, 4);
     InsertCell(*main->Database, other, 1, 1, 25, 180, 18, 3);
-    PickCommon("10");
-    Pick(planer->cbMainBoomLengthExtension, "10.125", "0.0#");
-    Pick(planer->cbBoomExtensionAngle, "0.0", "0.0#");
+    ASSERT_NO_FATAL_FAILURE(PickCommon("10"));
+    ASSERT_NO_FATAL_FAILURE(Pick(planer->cbMainBoomLengthExtension, "10.125", "0.0#"));
+    ASSERT_NO_FATAL_FAILURE(Pick(planer->cbBoomExtensionAngle, "0.0", "0.0#"));
     EXPECT_EQ(planer->cbMainBoomLengthExtension->currentText(), "10.13");
 
     planer->Planer->FindLoadChart();
@@ -222,9 +222,9 @@ TEST_F(ChartLookup, StoredValuesFindTheChartAndItsBoomLengths)
 // With no chart found, the boom length list and what depends on it stay as they were.
 TEST_F(ChartLookup, NoChartLeavesTheBoomLengthsAlone)
 {
-    Pick(planer->cboBoomLength, "14.5", "0.0##");
-    Pick(planer->cboRadius, "3.0", "0.0#");
-    PickCommon("0");
+    ASSERT_NO_FATAL_FAILURE(Pick(planer->cboBoomLength, "14.5", "0.0##"));
+    ASSERT_NO_FATAL_FAILURE(Pick(planer->cboRadius, "3.0", "0.0#"));
+    ASSERT_NO_FATAL_FAILURE(PickCommon("0"));
     planer->Planer->FindLoadChart();
     EXPECT_EQ(planer->Planer->CurrentChart(), -1);
     EXPECT_EQ(Items(planer->cboBoomLength), QStringList({"14.5"}));
@@ -235,7 +235,7 @@ class BoomLength : public ChartLookupTest {
 protected:
     void SetUp() override
     {
-        ChartLookupTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(ChartLookupTest::SetUp());
         chart = InsertChart(*main->Database, {});
         InsertTelescope(*main->Database, chart, 1, 10.2, "0;0;0;0;0;;");
         InsertTelescope(*main->Database, chart, 2, 14.5, "46;46;0;0;0;;");
@@ -253,7 +253,7 @@ protected:
         for (int row = 0; row < 2; ++row)
             InsertCell(*main->Database, chart, 4, row + 1, 28 - row, 245, 14.5, radii[row]);
         kran->Load->Id = chart;
-        PickCommon("0");
+        ASSERT_NO_FATAL_FAILURE(PickCommon("0"));
     }
 
     int chart = -1;
@@ -263,7 +263,7 @@ protected:
 // state is the last column carrying it, and the radii are those of that column.
 TEST_F(BoomLength, ListsStatesAndTheChosenColumnsRadii)
 {
-    Pick(planer->cboBoomLength, "14.5", "0.0##");
+    ASSERT_NO_FATAL_FAILURE(Pick(planer->cboBoomLength, "14.5", "0.0##"));
     planer->Planer->BoomLengthChanged();
     EXPECT_EQ(Items(planer->cboTelescope), QStringList({"46;46;0;0;0;;", "46;46;0;0;0;;", "100;100;100;0;0;;"}));
     EXPECT_EQ(planer->cboTelescope->currentIndex(), 0);
@@ -286,14 +286,14 @@ TEST_F(BoomLength, ListsStatesAndTheChosenColumnsRadii)
 TEST_F(BoomLength, RadiiWithoutStatesAndOfAnEmptyColumn)
 {
     main->Database->exec("DELETE FROM teleskopzustand WHERE cellx<>5;");
-    Pick(planer->cboBoomLength, "14.5", "0.0##");
+    ASSERT_NO_FATAL_FAILURE(Pick(planer->cboBoomLength, "14.5", "0.0##"));
     planer->Planer->BoomLengthChanged();
     EXPECT_EQ(planer->cboTelescope->count(), 0);
     EXPECT_EQ(ComboTag(planer->cboTelescope), -1);
     EXPECT_EQ(Items(planer->cboRadius), QStringList({"3.0", "4.25", "6.13", "8.0"}));
 
     planer->pnlSelfErectingMobilCraneRopePosition->setText("5.0");
-    Pick(planer->cboBoomLength, "20.0", "0.0##");
+    ASSERT_NO_FATAL_FAILURE(Pick(planer->cboBoomLength, "20.0", "0.0##"));
     planer->Planer->BoomLengthChanged();
     EXPECT_EQ(ComboTag(planer->cboTelescope), 5);
     EXPECT_EQ(planer->cboRadius->count(), 0);
@@ -305,7 +305,7 @@ TEST_F(BoomLength, RadiiWithoutStatesAndOfAnEmptyColumn)
 TEST_F(BoomLength, StoresTheLengthOnlyWhenNotBusyAndEmptiesWithoutOne)
 {
     kran->Boom->BoomLength = "10.2";
-    Pick(planer->cboBoomLength, "14.5", "0.0##");
+    ASSERT_NO_FATAL_FAILURE(Pick(planer->cboBoomLength, "14.5", "0.0##"));
     planer->Planer->Busy = true;
     planer->Planer->BoomLengthChanged();
     EXPECT_EQ(kran->Boom->BoomLength, "10.2");
@@ -364,9 +364,9 @@ TEST_F(BoomLength, AngledAfterByExactBoomLength)
         SCOPED_TRACE(c.Name);
         const LocaleGuard locale(c.German ? GermanLocale() : QLocale::c());
         main->Database->exec("UPDATE kranlast SET winkelabstand=?;", {QString(c.Distances)});
-        Pick(planer->cbBoomType, QString::number(c.Code));
+        ASSERT_NO_FATAL_FAILURE(Pick(planer->cbBoomType, QString::number(c.Code)));
         planer->edtAngledAfter->setText("old");
-        Pick(planer->cboBoomLength, c.Length, "0.0##");
+        ASSERT_NO_FATAL_FAILURE(Pick(planer->cboBoomLength, c.Length, "0.0##"));
         planer->Planer->BoomLengthChanged();
         EXPECT_EQ(planer->edtAngledAfter->text(), c.Expected);
     }
@@ -377,7 +377,7 @@ TEST_F(BoomLength, StoredLengthFindsItsRows)
 {
     InsertTelescope(*main->Database, chart, 6, 33.125, "50;;;;;;");
     InsertCell(*main->Database, chart, 6, 1, 9, 150, 33.125, 8);
-    Pick(planer->cboBoomLength, "33.125", "0.0#");
+    ASSERT_NO_FATAL_FAILURE(Pick(planer->cboBoomLength, "33.125", "0.0#"));
     EXPECT_EQ(planer->cboBoomLength->currentText(), "33.13");
     planer->Planer->BoomLengthChanged();
     EXPECT_EQ(ComboTag(planer->cboTelescope), 6);
@@ -393,7 +393,7 @@ TEST_F(BoomLength, RopePositionStaysInsideTheRadii)
         const char* Expected;
     } cases[] = {{"1.5", "3.0"}, {"5.0", "5.0"}, {"9.75", "8.0"}, {"none", "3.0"}, {"8.0", "8.0"}};
     main->Database->exec("DELETE FROM teleskopzustand;");
-    Pick(planer->cboBoomLength, "14.5", "0.0##");
+    ASSERT_NO_FATAL_FAILURE(Pick(planer->cboBoomLength, "14.5", "0.0##"));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Caption);
         planer->pnlSelfErectingMobilCraneRopePosition->setText(c.Caption);

@@ -78,8 +78,8 @@ TEST_F(LoadAtRadius, InterpolatesBetweenTheEnclosingRows)
     };
     for (const TRadiusCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        Pick(planer->cbBoomType, QString::number(c.Code));
-        Pick(planer->cboBoomLength, c.Length, "0.0##");
+        ASSERT_NO_FATAL_FAILURE(Pick(planer->cbBoomType, QString::number(c.Code)));
+        ASSERT_NO_FATAL_FAILURE(Pick(planer->cboBoomLength, c.Length, "0.0##"));
         double load = 99;
         double pressure = 99;
         planer->Planer->Cranes->LoadAtRadius(load, pressure, c.Radius, c.Column, c.MainBoom, c.JibAngle, c.JibLength);
@@ -93,8 +93,8 @@ TEST_F(LoadAtRadius, WithoutChartOrWindow)
 {
     const int chart = InsertChart(*main->Database, {});
     InsertCell(*main->Database, chart, 1, 1, 40, 300, 20, 3);
-    Pick(planer->cbBoomType, "0");
-    Pick(planer->cboBoomLength, "20.0", "0.0##");
+    ASSERT_NO_FATAL_FAILURE(Pick(planer->cbBoomType, "0"));
+    ASSERT_NO_FATAL_FAILURE(Pick(planer->cboBoomLength, "20.0", "0.0##"));
     double load = 99;
     double pressure = 99;
     kran->Load->Id = -1;
@@ -137,7 +137,7 @@ TEST_F(LoadAtRadius, AllTerrainMainBoomChart)
             if (loads[r][c] > 0)
                 InsertCell(*main->Database, chart, c + 1, r + 1, loads[r][c], pressures[r][c], lengths[c], radii[r]);
     }
-    PickCommon("0");
+    ASSERT_NO_FATAL_FAILURE(PickCommon("0"));
     planer->Planer->FindLoadChart();
     ASSERT_EQ(planer->Planer->CurrentChart(), chart);
     ASSERT_EQ(Items(planer->cboBoomLength), QStringList({"10.2", "14.9", "19.6", "24.3"}));

@@ -22,7 +22,7 @@ class LoadTable : public ChartLookupTest {
 protected:
     void SetUp() override
     {
-        ChartLookupTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(ChartLookupTest::SetUp());
         sqlite_db& db = *main->Database;
         chart = InsertChart(db, {});
         for (const auto& [row, radius] : {std::pair{1, 3.0}, std::pair{2, 5.5}, std::pair{3, 999.6}})
@@ -182,10 +182,10 @@ class LoadTableMarks : public LoadTable {
 protected:
     void SetUp() override
     {
-        LoadTable::SetUp();
+        ASSERT_NO_FATAL_FAILURE(LoadTable::SetUp());
         AddTelescopes();
         Fill();
-        Pick(planer->cboBoomLength, "40.0", "0.0##");
+        ASSERT_NO_FATAL_FAILURE(Pick(planer->cboBoomLength, "40.0", "0.0##"));
         SetComboTag(planer->cboTelescope, 5); // a column the chart lacks: no column mark
         planer->lblInfoRadius->setText("-5.0");
         planer->lblInfoMainBoomAngle->setText("45.0");

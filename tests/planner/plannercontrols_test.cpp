@@ -144,7 +144,7 @@ protected:
     void ChooseAll(const std::vector<std::pair<Combo, QString>>& choices)
     {
         for (const auto& [combo, text] : choices)
-            Choose(combo, text);
+            ASSERT_NO_FATAL_FAILURE(Choose(combo, text));
     }
 
     void Click(Spin spin, bool top)
@@ -191,7 +191,7 @@ TEST_P(PlannerOneListStep, StepsTheBoomTypesListAndRunsItsChange)
 {
     const OneListStep& c = GetParam();
     Open();
-    ChooseAll(c.start);
+    ASSERT_NO_FATAL_FAILURE(ChooseAll(c.start));
     const int chartBefore = W().Planer->CurrentChart();
     (W().*c.spin)->setEnabled(true);
     const int beeps = BeepCount();
@@ -287,7 +287,8 @@ TEST_P(PlannerTwoPieceWalk, TriesTheSecondPieceAtTheEndOfTheFirstAndBeepsAtTheEn
 {
     const TwoPieceWalk& c = GetParam();
     Open();
-    ChooseAll({{kType, c.type}, {c.main, c.start.first}, {c.extension, c.start.second}});
+    ASSERT_NO_FATAL_FAILURE(
+        ChooseAll({{kType, c.type}, {c.main, c.start.first}, {c.extension, c.start.second}}));
     for (std::size_t i = 0; i < c.steps.size(); ++i) {
         SCOPED_TRACE(i);
         const int beeps = BeepCount();
@@ -349,10 +350,10 @@ TEST_P(PlannerHydraulicAngle, StepsTheDegreeThenTheRangeAndRestartsAtTheRange)
 {
     const HydraulicAngleStep& c = GetParam();
     Open();
-    ChooseAll({{kType, "20"},
-               {&TFormPlaner::cbHydMainBoomLength, "30.0"},
-               {&TFormPlaner::cbMainBoomExtensionLength, "10.0"},
-               {&TFormPlaner::cbHyraulicJibAngle, c.range}});
+    ASSERT_NO_FATAL_FAILURE(ChooseAll({{kType, "20"},
+                                       {&TFormPlaner::cbHydMainBoomLength, "30.0"},
+                                       {&TFormPlaner::cbMainBoomExtensionLength, "10.0"},
+                                       {&TFormPlaner::cbHyraulicJibAngle, c.range}}));
     {
         QComboBox* degrees = W().cboHydrauKlappWinkel;
         const QSignalBlocker blocker(degrees);
@@ -414,9 +415,10 @@ TEST_F(PlannerControls, BoomAndLuffingJibAnglesStepByOneDegreeHeldByTheInfoPanel
     Open();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Choose(kType, c.type);
-        if (c.type == "40")
-            Choose(&TFormPlaner::cbWippHAWinkel, "80.0");
+        ASSERT_NO_FATAL_FAILURE(Choose(kType, c.type));
+        if (c.type == "40") {
+            ASSERT_NO_FATAL_FAILURE(Choose(&TFormPlaner::cbWippHAWinkel, "80.0"));
+        }
         cKranBoom& boom = *Kran().Boom;
         if (c.spin == kBoomAngle)
             boom.SetBoomAngleValue(c.start);
@@ -435,7 +437,7 @@ TEST_F(PlannerControls, BoomAndLuffingJibAnglesStepByOneDegreeHeldByTheInfoPanel
 TEST_F(PlannerControls, AStepPastTheEndOfTheJibLengthsStillLooksUpTheLoadAgain)
 {
     Open();
-    ChooseAll({{kType, "10"}, {&TFormPlaner::cboBoomLength, "22.0"}});
+    ASSERT_NO_FATAL_FAILURE(ChooseAll({{kType, "10"}, {&TFormPlaner::cboBoomLength, "22.0"}}));
     StaleLoad();
     const int beeps = BeepCount();
     Click(kExtension, kTop);
@@ -490,7 +492,7 @@ TEST_F(PlannerControls, TrolleyMovesHalfAMetreWithinTheChartsRadii)
         {"none", true, "0.50", 0.5},
     };
     Open();
-    Choose(kType, "60");
+    ASSERT_NO_FATAL_FAILURE(Choose(kType, "60"));
     ASSERT_EQ(W().cboRadius->count(), 4);
     EXPECT_TRUE(W().JvUpDownLoadCatNext->autoRepeat());
     EXPECT_TRUE(W().JvUpDownLoadCatPrevious->autoRepeat());
@@ -568,7 +570,7 @@ TEST_P(PlannerSlewing, StepsTwoDegreesAndStopsAtTheWorkingRange)
 {
     const SlewWalk& c = GetParam();
     Open();
-    Choose(&TFormPlaner::cboWorkingArea, QString::number(c.range));
+    ASSERT_NO_FATAL_FAILURE(Choose(&TFormPlaner::cboWorkingArea, QString::number(c.range)));
     ASSERT_TRUE(W().JvSpinButtonSuperstructure->isEnabled());
     W().lblSuperstructureAngle->setText(c.start);
     const int beeps = BeepCount();
@@ -678,10 +680,10 @@ protected:
     {
         PlannerControls::SetUp();
         OpenShown();
-        ChooseAll({{kType, "10"},
-                   {&TFormPlaner::cbMainBoomLengthExtension, "35.0"},
-                   {&TFormPlaner::cbBoomExtensionAngle, "20.0"},
-                   {&TFormPlaner::cboBoomLength, "15.0"}});
+        ASSERT_NO_FATAL_FAILURE(ChooseAll({{kType, "10"},
+                                           {&TFormPlaner::cbMainBoomLengthExtension, "35.0"},
+                                           {&TFormPlaner::cbBoomExtensionAngle, "20.0"},
+                                           {&TFormPlaner::cboBoomLength, "15.0"}}));
         Kran().Load->HookHeight = "5.00";
         Kran().Boom->SetBoomAngleValue(45);
         W().RedrawViews();
@@ -752,22 +754,23 @@ TEST_F(PlannerControls, KeysOfDisabledOrMissingMovementsDoNothing)
     const Case cases[] = {
         {"range over the rear only, even with the spin button on",
          [this] {
-             Choose(&TFormPlaner::cboWorkingArea, "1");
+             ASSERT_NO_FATAL_FAILURE(Choose(&TFormPlaner::cboWorkingArea, "1"));
              W().JvSpinButtonSuperstructure->setEnabled(true);
          },
          Qt::Key_Left, Qt::ControlModifier, &TFormPlaner::lblSuperstructureAngle, "0"},
-        {"range over the front only: the spin button is off", [this] { Choose(&TFormPlaner::cboWorkingArea, "2"); },
-         Qt::Key_Left, Qt::ControlModifier, &TFormPlaner::lblSuperstructureAngle, "180"},
+        {"range over the front only: the spin button is off",
+         [this] { ASSERT_NO_FATAL_FAILURE(Choose(&TFormPlaner::cboWorkingArea, "2")); }, Qt::Key_Left,
+         Qt::ControlModifier, &TFormPlaner::lblSuperstructureAngle, "180"},
         {"main boom alone has no extension", [] {}, Qt::Key_Up, Qt::ShiftModifier, nullptr, "10.2"},
         {"self-erecting crane: Left moves the trolley in",
          [this] {
-             Choose(kType, "60");
+             ASSERT_NO_FATAL_FAILURE(Choose(kType, "60"));
              W().pnlSelfErectingMobilCraneRopePosition->setText("10.00");
          },
          Qt::Key_Left, Qt::NoModifier, &TFormPlaner::pnlSelfErectingMobilCraneRopePosition, "9.50"},
         {"self-erecting crane: Right moves the trolley out",
          [this] {
-             Choose(kType, "60");
+             ASSERT_NO_FATAL_FAILURE(Choose(kType, "60"));
              W().pnlSelfErectingMobilCraneRopePosition->setText("10.00");
          },
          Qt::Key_Right, Qt::NoModifier, &TFormPlaner::pnlSelfErectingMobilCraneRopePosition, "10.50"},
@@ -775,7 +778,7 @@ TEST_F(PlannerControls, KeysOfDisabledOrMissingMovementsDoNothing)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         OpenShown();
-        c.setUp();
+        ASSERT_NO_FATAL_FAILURE(c.setUp());
         const int beeps = BeepCount();
         QTest::keyClick(W().KranView3DFront, c.key, c.modifiers);
         EXPECT_EQ(c.caption ? (W().*c.caption)->text() : W().cboBoomLength->currentText(), c.expected);

@@ -13,7 +13,7 @@ class TelescopeState : public ChartLookupTest {
 protected:
     void SetUp() override
     {
-        ChartLookupTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(ChartLookupTest::SetUp());
         sqlite_db& db = *main->Database;
         const int chart = InsertChart(db, {});
         InsertTelescope(db, chart, 1, 30, "100;50;0");
@@ -22,7 +22,7 @@ protected:
         InsertCell(db, chart, 1, 2, 10, 90, 30, 10);
         InsertCell(db, chart, 2, 1, 18, 100, 30, 5);
         InsertCell(db, chart, 2, 2, 12, 95, 30, 10);
-        PickCommon("0");
+        ASSERT_NO_FATAL_FAILURE(PickCommon("0"));
         planer->Planer->FindLoadChart();
         ASSERT_EQ(planer->Planer->CurrentChart(), chart);
         ASSERT_EQ(Items(planer->cboTelescope), (QStringList{"100;50;0", "100;100;0"}));

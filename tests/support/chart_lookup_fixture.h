@@ -71,15 +71,15 @@ protected:
     // The common configuration of InsertChart's default row.
     void PickCommon(const QString& boomType)
     {
-        Pick(planer->cbBoomType, boomType);
-        Pick(planer->cbAddOn, "0");
-        Pick(planer->cboOperationMode, "5");
-        Pick(planer->cbCounterweight, "12.5", "0.0##");
-        Pick(planer->cbCentralCounterweight, "0.0", "0.0##");
-        Pick(planer->cbSuspendCounterweight, "0.0", "0.0##");
-        Pick(planer->cboWorkingArea, "0");
-        Pick(planer->cboOutriggerBase, "6.0", "0.00#");
-        Pick(planer->cboTippingLoad, "DIN/ISO");
+        ASSERT_NO_FATAL_FAILURE(Pick(planer->cbBoomType, boomType));
+        ASSERT_NO_FATAL_FAILURE(Pick(planer->cbAddOn, "0"));
+        ASSERT_NO_FATAL_FAILURE(Pick(planer->cboOperationMode, "5"));
+        ASSERT_NO_FATAL_FAILURE(Pick(planer->cbCounterweight, "12.5", "0.0##"));
+        ASSERT_NO_FATAL_FAILURE(Pick(planer->cbCentralCounterweight, "0.0", "0.0##"));
+        ASSERT_NO_FATAL_FAILURE(Pick(planer->cbSuspendCounterweight, "0.0", "0.0##"));
+        ASSERT_NO_FATAL_FAILURE(Pick(planer->cboWorkingArea, "0"));
+        ASSERT_NO_FATAL_FAILURE(Pick(planer->cboOutriggerBase, "6.0", "0.00#"));
+        ASSERT_NO_FATAL_FAILURE(Pick(planer->cboTippingLoad, "DIN/ISO"));
     }
 
     QStringList Items(const QComboBox* combo) const
