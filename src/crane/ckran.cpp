@@ -297,6 +297,8 @@ void cKran::Clear()
     Outriggerbase->Clear();
     WheelChain->Clear();
     Boom->Clear();
+    UnknownRecords.clear();
+    RecordForms.Clear();
 }
 
 bool cKran::LoadCrane(int id)
@@ -340,12 +342,16 @@ void cKran::getFromDBFieldsVars()
         Outriggerbase->Clear();
         WheelChain->Clear();
         Boom->Clear();
+        UnknownRecords.clear();
+        RecordForms.Clear();
+        const cRecordFormsInUse forms(RecordForms);
 
         for (const QString& record : SplitAsLines(Abmessungen, QStringLiteral(";"))) {
             // ";;" or a leading ";": nothing to read, the records after it still count.
             if (record.isEmpty())
                 continue;
             const QStringList items = SplitRecordItems(record);
+            RecordForms.Note(record, items);
             // One record that cannot be read loses only what it had not read yet.
             try {
                 const QString& key = items.first();
@@ -375,6 +381,8 @@ void cKran::getFromDBFieldsVars()
                 } else if (key == QLatin1String("AB")) {
                     OutriggerBaseList = items.mid(1).join(QChar(';'));
                     OutriggerBaseList.replace(QChar('.'), LocaleDecimalSeparator());
+                } else {
+                    UnknownRecords << record + ';';
                 }
             } catch (...) {
                 WriteErrorLog("cKran->getFromDBFieldsVars fails");
@@ -439,6 +447,8 @@ void cKran::ReadForm(QObject* form)
     if (!IsCraneForm(form))
         return;
 
+    // Kept records go back in the form they were read in.
+    const cRecordFormsInUse forms(RecordForms);
     QString measurements;
     try {
         measurements += "MN:" + DisplayToStorage(FormText(form, "edtRotationCenterFromBack")) + ","
@@ -458,6 +468,7 @@ void cKran::ReadForm(QObject* form)
     append(Outriggerbase);
     append(WheelChain);
     append(Boom);
+    measurements += UnknownRecords.join(QString());
     try {
         QString bases = FormText(form, "edtOutriggerBase");
         bases.replace(LocaleDecimalSeparator(), QChar('.'));

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "crane/kranrecords.h"
+
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -110,6 +113,11 @@ public:
     QString Sonstiges;
     QString Farben;
     QString OutriggerBaseList;
+    // The measurements records of a key this program does not know (a newer program's, say), as read
+    // and in their order: written back after the known ones, before the AB record.
+    QStringList UnknownRecords;
+    // The form each record of the measurements text was read in, which the parts' kept records keep.
+    cRecordForms RecordForms;
     int Unit = 0;
     int FleetId = -1;
     cKranLoad* Load = nullptr;

@@ -17,6 +17,17 @@ QStringList CutAt(const QString& text, const QString& separators)
     return lines.split(QChar('\n'));
 }
 
+// The items as a record, key ":" values joined by ",", without ";".
+QString ItemsRecord(const QStringList& items)
+{
+    QString record = items.first();
+    if (items.size() > 1)
+        record += ':' + items.mid(1).join(QChar(','));
+    return record;
+}
+
+thread_local const cRecordForms* formsInUse = nullptr;
+
 } // namespace
 
 QStringList SplitAsLines(const QString& text, const QString& separators)
@@ -52,14 +63,25 @@ double RecordValue(const QString& item)
 
 QString RecordText(double value) { return DisplayToStorage(FormatFloat(QStringLiteral("0.00#"), value)); }
 
+void cRecordForms::Note(const QString& record, const QStringList& items)
+{
+    if (items.isEmpty())
+        return;
+    const QString written = ItemsRecord(items);
+    if (written != record && !Texts.contains(written))
+        Texts.insert(written, record);
+}
+
+cRecordFormsInUse::cRecordFormsInUse(const cRecordForms& forms) : previous_(formsInUse) { formsInUse = &forms; }
+
+cRecordFormsInUse::~cRecordFormsInUse() { formsInUse = previous_; }
+
 void cKeptRecords::Keep(const QStringList& items)
 {
     if (items.isEmpty())
         return;
-    QString record = items.first();
-    if (items.size() > 1)
-        record += ':' + items.mid(1).join(QChar(','));
-    Records.append(record + ';');
+    const QString record = ItemsRecord(items);
+    Records.append((formsInUse ? formsInUse->Texts.value(record, record) : record) + ';');
 }
 
 QString cKeptRecords::Text() const { return Records.join(QString()); }

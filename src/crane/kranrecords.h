@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +21,30 @@ double RecordValue(const QString& item);
 // A value as the records store it: "." as the decimal point, two or three decimals ("0.00#").
 QString RecordText(double value);
 
+// The records of one measurements text that their items do not give back: a ":" among the values
+// reads as a ",". Parts keep a record as its items; while these forms are in use, a kept record is
+// written back as it was read. Records of equal items take the form of the first one read.
+class cRecordForms {
+public:
+    void Clear() { Texts.clear(); }
+    // record: as read, without its ";"; items: as SplitRecordItems gives them.
+    void Note(const QString& record, const QStringList& items);
+
+    QHash<QString, QString> Texts; // the record as read, by its items written as a record
+};
+
+// The forms given to every record kept (cKeptRecords::Keep) for the life of a scope.
+class cRecordFormsInUse {
+public:
+    explicit cRecordFormsInUse(const cRecordForms& forms);
+    ~cRecordFormsInUse();
+    cRecordFormsInUse(const cRecordFormsInUse&) = delete;
+    cRecordFormsInUse& operator=(const cRecordFormsInUse&) = delete;
+
+private:
+    const cRecordForms* previous_;
+};
+
 // The records a part holds as it was handed them, written back in the same order, so that opening
 // and saving a crane loses none of them while the part does not read them itself.
 class cKeptRecords {
@@ -27,7 +52,7 @@ public:
     void Clear() { Records.clear(); }
     // items: key first, then the values, as the measurements text is split.
     void Keep(const QStringList& items);
-    // Every kept record as key ":" values joined by "," ";".
+    // Every kept record as key ":" values joined by "," ";", or in its form in use.
     QString Text() const;
 
     QStringList Records;
