@@ -143,10 +143,12 @@ void cKranSuperstructure::ReadRecord(const QStringList& items)
 
 void cKranSuperstructure::ReadBody(const QStringList& items)
 {
-    // A record without a kind, or with one that is no number, is read as no superstructure rather
-    // than ending the reading of the whole measurements text.
-    Kind = RecordCode(items);
-    KeptItems = ::KeptItems(items, Kind >= 0 && Kind <= 3);
+    // A record without a kind is read as no superstructure. A kind that is no whole number is kept
+    // like one not listed: it may be a newer program's.
+    Kind = 0;
+    if (items.size() >= 2 && !TryStrToInt(items[1], Kind))
+        Kind = -1;
+    KeptItems = Kind >= 0 && Kind <= 3 ? QStringList() : items;
     switch (Kind) {
     case 1:
         ReadRecordValues(items, 2, {&Dim1, &Dim2, &Dim3, &Dim4, &Dim5, &Dim6, &RotationRadius});
@@ -192,16 +194,15 @@ void cKranSuperstructure::FillForm(QObject* form)
         Suspension->FillForm(form);
         FillCounterweightList(form);
         break;
-    default:
-        // A kind not listed may own the parts: shown, they come along when the user chooses the
-        // building set.
-        if (!KeptItems.isEmpty()) {
-            Base->FillForm(form);
-            Cab->FillForm(form);
-            Suspension->FillForm(form);
-            FillCounterweightList(form);
-        }
-        break;
+    default: break;
+    }
+    // A kind not listed may own the parts, and parts may come without the building set: shown, they
+    // come along when the user chooses it.
+    if (Kind != 3 && (!KeptItems.isEmpty() || !KeptParts.isEmpty())) {
+        Base->FillForm(form);
+        Cab->FillForm(form);
+        Suspension->FillForm(form);
+        FillCounterweightList(form);
     }
 }
 
@@ -209,19 +210,22 @@ QString cKranSuperstructure::WriteRecord(QObject* form)
 {
     if (!IsCraneForm(form))
         return {};
-    switch (FormItemIndex(form, "cboSuperstructureType")) {
-    case 0: return QStringLiteral("OW:0;");
+    const int chosen = FormItemIndex(form, "cboSuperstructureType");
+    // Parts the kind as read does not use stay as read until the user chooses another kind.
+    const QString unused = chosen == Kind ? KeptParts.join(QString()) : QString();
+    switch (chosen) {
+    case 0: return QStringLiteral("OW:0;") + unused;
     case 1: {
         // In order here, not in the edits: the user may be half way through typing a length.
         const auto& e = kBody1Edits;
         QStringList texts = EditTexts(form, {e[0], e[1], e[2], e[3], e[4], e[5], e[6]});
         if (StrToFloatDef(FormText(form, e[0]), 0) > StrToFloatDef(FormText(form, e[1]), 0))
             texts.swapItemsAt(0, 1);
-        return KindRecord(1, texts);
+        return KindRecord(1, texts) + unused;
     }
     case 2: {
         const auto& e = kBody2Edits;
-        return KindRecord(2, EditTexts(form, {e[0], e[1], e[2], e[3], e[4]}));
+        return KindRecord(2, EditTexts(form, {e[0], e[1], e[2], e[3], e[4]})) + unused;
     }
     case 3:
         return KindRecord(3, EditTexts(form, {"edtSuperstructureBaseHeight"}))
@@ -230,8 +234,7 @@ QString cKranSuperstructure::WriteRecord(QObject* form)
                + PartRecord(cKranSuperstructureSuspension::WriteRecord(form), Suspension->KeptItems)
                + CounterweightRecords();
     default:
-        if (KeptItems.isEmpty())
-            return {};
+        // Nothing can be chosen: the record of a kind not listed, if any, and the parts as read.
         return KeptRecordText(KeptItems) + KeptParts.join(QString());
     }
 }

@@ -43,7 +43,8 @@ public:
     void FillForm(QObject* form);
     // The OW record of the kind chosen in the editor, a building set's with its parts' records;
     // a kind 1 body's shorter length first, whichever edit holds it. A part, or the whole
-    // superstructure, whose picker shows nothing chosen writes its kept record, else nothing; ""
+    // superstructure, whose picker shows nothing chosen writes its kept record, else nothing. The
+    // part records of another kind follow as read while the kind chosen is the kind read; ""
     // for another form.
     QString WriteRecord(QObject* form);
     // Whether the building set holds parts that a change to another kind would drop.
@@ -85,8 +86,8 @@ public:
     double Dim6 = 0;
     double RotationRadius = 0; // typed for kinds 1 and 2, worked out by the plan of a building set
     double SelectedWeight = -1.0; // weight of the counterweight drawn; -1.0 none
-    // An OW record of a kind not listed, as read (see KeptItems()), with every part record as read,
-    // which such a kind may own.
+    // An OW record of a kind not listed or no whole number, as read (see KeptItems()), and every
+    // part record as read, which such a kind may own and a body kept until another kind is chosen.
     QStringList KeptItems;
     QStringList KeptParts;
 

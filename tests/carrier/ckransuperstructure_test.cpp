@@ -54,7 +54,10 @@ const BodyCase kBodyCases[] = {
     {"BuildingSetBaseHeight", "OW:3,0.8", 3, {0, 0, 0, 0, 0, 0, 0, 0.8}},
     {"NoSuperstructure", "OW:0,1,2", 0, {0, 0, 0, 0, 0, 0, 0, 0}},
     {"UnknownKindReadsNothingElse", "OW:7,1,2", 7, {0, 0, 0, 0, 0, 0, 0, 0}},
-    {"KindNotANumber", "OW:x,1,2", 0, {0, 0, 0, 0, 0, 0, 0, 0}},
+    // Kept as it was read, like a kind not listed.
+    {"KindNotANumber", "OW:x,1,2", -1, {0, 0, 0, 0, 0, 0, 0, 0}},
+    {"KindEmpty", "OW:,1.5", -1, {0, 0, 0, 0, 0, 0, 0, 0}},
+    {"KindPastTheIntRange", "OW:99999999999,1.5", -1, {0, 0, 0, 0, 0, 0, 0, 0}},
     {"NoKind", "OW", 0, {0, 0, 0, 0, 0, 0, 0, 0}},
 };
 
@@ -187,8 +190,10 @@ const PageCase kPageCases[] = {
      "OW:3,0.80;OWBase:1,,2.20,1.10,2.20,5.00,0.40;OWCab:1,,2.50,1.30,1.00,2.00,0.50,2.80,0.60;"
      "OWSuspension:1,,3.00,1.00,2.00,2.00,1.50,0.50,1.50,1.50,0.80,0.40;"
      "OWCounterweight:4,,12.50,0.00,0.00,0.00,0.00,0,0.00,0.00,0.00,0.00;"},
-    // A body writes no part records, though it read them.
-    {"BodyWritesNoParts", "OW:2,4,2,2.4,1.5,3;OWBase:1,,1,1,1,1,1", 2, {}, "OW:2,4.00,2.00,2.40,1.50,3.00;"},
+    // A body keeps the part records it read but does not use, as read.
+    {"BodyKeepsItsUnusedParts", "OW:2,4,2,2.4,1.5,3;OWBase:1,,1,1,1,1,1", 2, {},
+     "OW:2,4.00,2.00,2.40,1.50,3.00;OWBase:1,,1,1,1,1,1;"},
+    {"PartsWithoutSuperstructure", "OWCounterweight:4,,1,2", -1, {}, "OWCounterweight:4,,1,2;"},
     // A kind the picker does not offer chooses nothing, and its records go back as they were read.
     {"UnknownKind", "OW:7", -1, {}, "OW:7;"},
     {"UnknownKindWithItsParts", "OW:7,1;OWBase:1,,1,2;OWCounterweight:2,,5", -1, {},
