@@ -63,7 +63,10 @@ void TFormWait::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     CentreOnMainWindow(this);
+    // Shown before the window under it became active, it gives the keyboard to its owner's window.
     QWidget* active = QApplication::activeWindow();
+    if (!active && parentWidget())
+        active = parentWidget()->window();
     if (active != this)
         keyboardOwner = active;
 }

@@ -28,7 +28,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    // The window that had the keyboard when this one showed. Without a window manager nothing gives
+    // The window that had the keyboard when this one showed, else its owner's. Without a window manager nothing gives
     // it back when this one goes, and a late activation of this window, queued at its show, would
     // leave no window active: the user's next keys would go nowhere.
     QPointer<QWidget> keyboardOwner;

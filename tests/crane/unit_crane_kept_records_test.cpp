@@ -9,6 +9,7 @@
 #include "crane/unit_crane.h"
 #include "db/sqlite_db.h"
 #include "support/drawn_calls.h"
+#include "support/keyboard.h"
 #include "support/kran_rows.h"
 #include "support/main_window_fixture.h"
 
@@ -64,20 +65,16 @@ protected:
         ASSERT_TRUE(prompt.shown.isEmpty()) << prompt.lastText().toStdString();
         ASSERT_NE(main->CraneForm, nullptr);
         ASSERT_EQ(main->lblFileName->text(), path);
+        // The import's wait windows are gone and the keyboard is back with the program.
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
     }
 
     // One key into the edit, which gets the focus as a click gives it.
-    void TypeKey(QLineEdit* edit, char key)
+    void TypeInto(QLineEdit* edit, char key)
     {
-        main->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
-        edit->setFocus(Qt::MouseFocusReason);
-        ASSERT_TRUE(QTest::qWaitFor([edit] { return QApplication::focusWidget() == edit; }))
-            << edit->objectName().toStdString();
-        QWidget* focused = QApplication::focusWidget();
-        ASSERT_NE(focused, nullptr);
+        ASSERT_NO_FATAL_FAILURE(GiveFocus(edit));
         const QString before = edit->text();
-        QTest::keyClick(focused, key);
+        ASSERT_NO_FATAL_FAILURE(TypeKey(key));
         ASSERT_NE(edit->text(), before);
         ASSERT_TRUE(main->CraneForm->Modified);
     }
@@ -115,7 +112,7 @@ TEST_P(KeptThroughAnEdit, ComesBackFromTheSavedFile)
     for (int round = 0; round < rounds; ++round) {
         SCOPED_TRACE(saves[round]);
         ASSERT_NO_FATAL_FAILURE(OpenFile(file));
-        ASSERT_NO_FATAL_FAILURE(TypeKey(main->CraneForm->edtLoadCapacity, '1'));
+        ASSERT_NO_FATAL_FAILURE(TypeInto(main->CraneForm->edtLoadCapacity, '1'));
         if (c.choose && round == 0)
             c.choose(*main->CraneForm);
         file = FilePath(saves[round]);
