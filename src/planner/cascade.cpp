@@ -157,7 +157,7 @@ void FillMountingAngles(QComboBox* combo, const cChartFilter& filter, const char
 void RaiseHookToMinimum(TFormPlaner& window, cChartFilter filter, cKran* kran)
 {
     try {
-        filter.Add("auslegerhoehe", ComboStoredValue(window.cboMobilbaukranAuslegerUK));
+        filter.Add("auslegerhoehe", window.cboMobilbaukranAuslegerUK);
         for (const sqlite_fields& row : filter.Rows("minhaken", QStringLiteral(";")))
             window.lblminHakenhoehe->setText(StorageToDisplay(FieldText(row, "minhaken"), "0.00"));
         const double minimum = StrToFloatDef(window.lblminHakenhoehe->text(), 0);
@@ -357,7 +357,7 @@ int cPlaner::RunPageLevel(int level)
     cChartFilter filter = CommonChartFilter(w, craneId);
     for (const PageCondition& condition : page.conditions)
         if (condition.column)
-            filter.Add(condition.column, ComboStoredValue(w.*condition.combo));
+            filter.Add(condition.column, w.*condition.combo);
     QComboBox* fills = page.fills ? w.*page.fills : nullptr;
     switch (page.build) {
     case Build::Column: FillDistinctValues(fills, filter, page.column, page.format); break;
@@ -391,7 +391,7 @@ void cPlaner::RunFinalLevel()
             // Every lower edge has its own minimum hook height: taken here, where both a new angle
             // (level 61) and a new lower edge (this level alone) arrive.
             cChartFilter filter = CommonChartFilter(w, Cranes->CraneId());
-            filter.Add("abgewinkelt", ComboStoredValue(w.cboMobilbaukranWinkel));
+            filter.Add("abgewinkelt", w.cboMobilbaukranWinkel);
             RaiseHookToMinimum(w, filter, kran);
             break;
         }

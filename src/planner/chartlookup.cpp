@@ -32,8 +32,8 @@ bool AddBoomTypeConditions(cChartFilter& filter, const TFormPlaner* form, int co
     case 0:
         return true;
     case 10: case 11: case 12: case 15: case 21:
-        filter.Add("hauptauslegerlaenge", ComboStoredValue(form->cbMainBoomLengthExtension));
-        filter.Add("abgewinkelt", ComboStoredValue(form->cbBoomExtensionAngle));
+        filter.Add("hauptauslegerlaenge", form->cbMainBoomLengthExtension);
+        filter.Add("abgewinkelt", form->cbBoomExtensionAngle);
         return true;
     case 20: {
         // The jib's angle range is one item, "from to until" in the current language.
@@ -41,30 +41,30 @@ bool AddBoomTypeConditions(cChartFilter& filter, const TFormPlaner* form, int co
             form->cbHyraulicJibAngle->currentText().split(AngleRangeSeparator());
         if (angles.size() < 2)
             return false;
-        filter.Add("hauptauslegerlaenge", ComboStoredValue(form->cbHydMainBoomLength));
-        filter.Add("verlaengerung", ComboStoredValue(form->cbMainBoomExtensionLength));
+        filter.Add("hauptauslegerlaenge", form->cbHydMainBoomLength);
+        filter.Add("verlaengerung", form->cbMainBoomExtensionLength);
         filter.Add("abgewinkelt", DisplayToStorage(angles[0]));
         filter.Add("abgewinkeltbis", DisplayToStorage(angles[1]));
         return true;
     }
     case 30: case 31:
-        filter.Add("hauptauslegerlaenge", ComboStoredValue(form->cbStarrHALaenge));
-        filter.Add("verlaengerung", ComboStoredValue(form->cbStarrHAVerlaengerung));
-        filter.Add("abgewinkelt", ComboStoredValue(form->cbStarrAbgewinkelt));
+        filter.Add("hauptauslegerlaenge", form->cbStarrHALaenge);
+        filter.Add("verlaengerung", form->cbStarrHAVerlaengerung);
+        filter.Add("abgewinkelt", form->cbStarrAbgewinkelt);
         return true;
     case 40:
-        filter.Add("hauptauslegerlaenge", ComboStoredValue(form->cbWippHALaenge));
-        filter.Add("verlaengerung", ComboStoredValue(form->cbWippHAVerlaengerung));
-        filter.Add("abgewinkelt", ComboStoredValue(form->cbWippHAWinkel));
-        filter.Add("abgewinkeltbis", ComboStoredValue(form->cbWippWippeWinkel));
+        filter.Add("hauptauslegerlaenge", form->cbWippHALaenge);
+        filter.Add("verlaengerung", form->cbWippHAVerlaengerung);
+        filter.Add("abgewinkelt", form->cbWippHAWinkel);
+        filter.Add("abgewinkeltbis", form->cbWippWippeWinkel);
         return true;
     case 50:
         // The mounting angle is matched in the rows' angle lists.
-        filter.Add("hauptauslegerlaenge", ComboStoredValue(form->cbSpitzlaenge));
+        filter.Add("hauptauslegerlaenge", form->cbSpitzlaenge);
         return true;
     case 60:
-        filter.Add("abgewinkelt", ComboStoredValue(form->cboMobilbaukranWinkel));
-        filter.Add("auslegerhoehe", ComboStoredValue(form->cboMobilbaukranAuslegerUK));
+        filter.Add("abgewinkelt", form->cboMobilbaukranWinkel);
+        filter.Add("auslegerhoehe", form->cboMobilbaukranAuslegerUK);
         return true;
     default:
         return false;

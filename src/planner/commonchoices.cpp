@@ -22,7 +22,7 @@ cChartFilter CommonChartFilter(const TFormPlaner& window, int craneId, int count
 {
     cChartFilter filter(craneId);
     for (int i = 0; i < count; ++i)
-        filter.Add(kCommonChoices[i].column, ComboStoredValue(window.*kCommonChoices[i].combo));
+        filter.Add(kCommonChoices[i].column, window.*kCommonChoices[i].combo);
     return filter;
 }
 

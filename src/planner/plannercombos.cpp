@@ -74,10 +74,15 @@ cChartFilter::cChartFilter(int craneId) : params_{craneId} {}
 
 void cChartFilter::Add(const char* column, const QString& storedValue)
 {
-    if (storedValue.trimmed().isEmpty())
-        empty_ = true;
     where_ += QStringLiteral(" AND %1=?").arg(QLatin1String(column));
     params_ << storedValue;
+}
+
+void cChartFilter::Add(const char* column, const QComboBox* choice)
+{
+    if (!choice || choice->currentIndex() < 0)
+        empty_ = true;
+    Add(column, ComboStoredValue(choice));
 }
 
 sqlite_result cChartFilter::Rows(const QString& select, const QString& tail) const

@@ -28,12 +28,15 @@ void SelectComboText(QComboBox* combo, const QString& text);
 int ComboTag(const QComboBox* combo);
 void SetComboTag(QComboBox* combo, int tag);
 
-// A chart query's conditions, each column compared with a bound value. A condition on an empty
-// value (a combo without a choice) makes the whole query "no rows" without running it.
+// A chart query's conditions, each column compared with a bound value. A condition on a combo
+// without a choice makes the whole query "no rows" without running it; a chosen item whose value
+// is empty (a chart stored without an operating mode or tipping load) is a value like any other.
 class cChartFilter {
 public:
     explicit cChartFilter(int craneId);
     void Add(const char* column, const QString& storedValue);
+    // The stored value of the combo's chosen item.
+    void Add(const char* column, const QComboBox* choice);
     // "SELECT <select> FROM kranlast WHERE idkran=? AND ..." + tail.
     QString Sql(const QString& select, const QString& tail) const;
     const QVariantList& Params() const { return params_; }
