@@ -252,6 +252,30 @@ TEST_F(LoadChartEditorTest, SavedChartReadsBackUnchanged)
     EXPECT_EQ(Count("kran"), 0);
 }
 
+// An operating mode or tipping load left empty reads as empty, not as the text of the chart shown
+// before, and stays empty when the chart is saved.
+TEST_F(LoadChartEditorTest, EmptyOperatingModeAndTippingLoadStayEmpty)
+{
+    const int named = InsertChart(Db(), {{"betriebsart", "3"}, {"kipplast", "EN 13000"}});
+    const int empty = InsertChart(Db(), {{"betriebsart", ""}, {"kipplast", ""}});
+    InsertData(Db(), empty, 1, 1, 20, 150, 3, 10);
+
+    ASSERT_TRUE(form->LoadChart(named));
+    EXPECT_EQ(form->cbOperationMode->currentText(), "Heavy");
+    EXPECT_EQ(form->cbTippingLoad->currentText(), "EN 13000");
+    ASSERT_TRUE(form->LoadChart(empty));
+    EXPECT_EQ(form->cbOperationMode->currentText(), "");
+    EXPECT_EQ(form->cbTippingLoad->currentText(), "");
+    EXPECT_EQ(form->sgLoadTable->Cells(1, 1), "20.0");
+    ASSERT_TRUE(form->SaveChart(Db()));
+    EXPECT_EQ(Column(empty, "quote(betriebsart)"), "''");
+    EXPECT_EQ(Column(empty, "quote(kipplast)"), "''");
+
+    ASSERT_TRUE(form->LoadChart(named));
+    EXPECT_EQ(form->cbOperationMode->currentText(), "Heavy");
+    EXPECT_EQ(form->cbTippingLoad->currentText(), "EN 13000");
+}
+
 TEST_F(LoadChartEditorTest, CompletesCellsAndStoresOnlyRealLoads)
 {
     const int chart = InsertChart(Db(), {});

@@ -125,6 +125,25 @@ TEST_F(LoadChartListItem, WholeLineInEnglish)
               QStringList({"8", "-1", "Superlift 'SL'", "-1", "", "", "0t-0t-0t", "none 18.00 R 25", "", "-1"}));
 }
 
+// The new-chart dialog stores an operating mode or tipping load left empty as ''; the line shows
+// it empty in both languages, and the columns after it stay in place.
+TEST_F(LoadChartListItem, EmptyOperatingModeAndTippingLoadShowEmpty)
+{
+    const sqlite_fields row = Row({{"id", "4"},
+                                   {"auslegertyp", "0"},
+                                   {"auslegerzusatz", "0"},
+                                   {"betriebsart", ""},
+                                   {"ballast", "12.5"},
+                                   {"zentralballast", "0"},
+                                   {"schwebeballast", "0"},
+                                   {"arbeitsbereich", "1"},
+                                   {"abstuetzbasis", "6.0"},
+                                   {"kipplast", ""}});
+    EXPECT_EQ(Line(row), QStringList({"4", "Main boom", "", " ", "", "", "12.5t-0.0t-0.0t", "6.00", "", "Over rear"}));
+    main->btnGerman->click();
+    EXPECT_EQ(Line(row), QStringList({"4", "Hauptausleger", "", " ", "", "", "12.5t-0.0t-0.0t", "6.00", "", "Über Heck"}));
+}
+
 TEST_F(LoadChartListItem, GermanShowsDecimalCommasAndGermanTexts)
 {
     main->btnGerman->click();
