@@ -47,11 +47,15 @@ const QTemporaryDir& Folder() {
     WriteOds(folder.filePath("chart.ods"), OdsContent({{"Load", rows}}));
 
     const QString suite = QStandardPaths::findExecutable("soffice");
-    if (!suite.isEmpty())
-        QProcess::execute(
-            suite, {"-env:UserInstallation=" + QUrl::fromLocalFile(folder.filePath("profile")).toString(),
-                    "--headless", "--norestore", "--nologo", "--convert-to", "xls", "--outdir", folder.path(),
-                    folder.filePath("chart.ods")});
+    if (!suite.isEmpty()) {
+        // Its output kept from ours, which may be JSON.
+        QProcess convert;
+        convert.start(suite,
+                      {"-env:UserInstallation=" + QUrl::fromLocalFile(folder.filePath("profile")).toString(),
+                       "--headless", "--norestore", "--nologo", "--convert-to", "xls", "--outdir",
+                       folder.path(), folder.filePath("chart.ods")});
+        convert.waitForFinished(120000);
+    }
     return folder;
 }
 

@@ -2,11 +2,13 @@
 // each read the way the spreadsheet import reads a file, with the time and the peak memory of the
 // read. Each is either refused (the label gives the reason) or read within the reader's limits.
 // The packages are written once, their content made up while it is compressed, so that even the
-// 250 MiB sheet name is never held in memory here.
+// 250 MiB sheet name is never held in memory here. Beside them the shared bzip2 sample and a zip
+// of a million and a half empty entries.
 #include "loadchart/cooffice.h"
 #include "peak_memory.h"
 #include "support/ods_writer.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -142,11 +144,34 @@ enum class Kind {
     EntityExpansion,
     ManyAttributes,
     ManyElements,
+    ReferencesInAttributes,
+    ReferencesInText,
+    PaddedToTheFormerLimits,
+    PaddedToTheLimits,
 };
 
+// As costly as the limits allow: 64 namespaces open (the declarations to put on the element that
+// opens the spreadsheet's markup), 64 attributes to an element, each of a prefix declared early,
+// so that looking it up passes all the others.
+std::pair<QByteArray, QByteArray> CostlyElement() {
+    QByteArray declarations;
+    for (int i = 0; i < 64 - 11; ++i)
+        declarations += " xmlns:p" + QByteArray::number(i) + "=\"u" + QByteArray::number(i) + "\"";
+    QByteArray element = "<e";
+    for (int i = 0; i < 64; ++i)
+        element += " p0:a" + QByteArray::number(i) + "=\"\"";
+    return {declarations, element + "/>"};
+}
+
+// A 64,000 byte run of references, as long as a tag or text may be.
+const QByteArray& References() {
+    static const QByteArray references = QByteArray("&lt;").repeated(16000);
+    return references;
+}
+
 // Each kind at the size of the reported documents where there was one, all within the 256 MiB the
-// reader allows for a content.
-std::vector<Segment> CraftedContent(Kind kind) {
+// reader once allowed for a content; the kinds of references fill mib MiB.
+std::vector<Segment> CraftedContent(Kind kind, qint64 mib) {
     const QByteArray whole = OdsContent({}).toUtf8();
     const qsizetype split = whole.indexOf("</office:spreadsheet>");
     QByteArray head = whole.left(split);
@@ -209,42 +234,119 @@ std::vector<Segment> CraftedContent(Kind kind) {
         break;
     }
     case Kind::ManyAttributes: {
-        // As costly as the limits allow: 64 namespaces open, 64 attributes to an element, each of
-        // a prefix declared early, so that looking it up passes all the others.
-        QByteArray declarations;
-        for (int i = 0; i < 64 - 11; ++i)
-            declarations += " xmlns:p" + QByteArray::number(i) + "=\"u" + QByteArray::number(i) + "\"";
-        QByteArray element = "<e";
-        for (int i = 0; i < 64; ++i)
-            element += " p0:a" + QByteArray::number(i) + "=\"\"";
+        const auto [declarations, element] = CostlyElement();
         add({{open.chopped(1) + declarations + ">"}});
-        add(Repeated(element + "/>", 400'000));
+        add(Repeated(element, 400'000));
         add({{close}});
         break;
     }
     case Kind::ManyElements: // 64 M empty ones
         add(Repeated("<a/>", 64'000'000));
         break;
+    case Kind::ReferencesInAttributes: {
+        const QByteArray element = "<a b=\"" + References() + "\"/>";
+        add(Repeated(element, (mib << 20) / element.size()));
+        break;
+    }
+    case Kind::ReferencesInText: { // one cell, cut at the cell's limit, split by empty spans
+        const QByteArray piece = References() + "<x:span/>";
+        add({{open + "<table name=\"S\"><table-row><table-cell><x:p>"}});
+        add(Repeated(piece, (mib << 20) / piece.size()));
+        add({{"</x:p></table-cell></table-row></table>" + close}});
+        break;
+    }
+    case Kind::PaddedToTheFormerLimits: // elements just under 8 M, then references up to 256 MiB
+        add(Repeated("<a/>", 7'990'000));
+        add(Repeated("<a b=\"" + References() + "\"/>", (224 << 20) / 64'009));
+        break;
+    case Kind::PaddedToTheLimits: {
+        // Cells of text, the costliest elements and references, each near its limit, and text, the
+        // whole just under 48 MiB: about the slowest a document within every limit can be.
+        const auto [declarations, element] = CostlyElement();
+        const QByteArray cell = "<table-cell><x:p>" + QByteArray(32, 'c') + "</x:p></table-cell>";
+        add({{open.chopped(1) + declarations + "><table name=\"S\">"}});
+        add(Repeated("<table-row>" + cell.repeated(5) + "</table-row>", 50'000));
+        add({{"</table>"}});
+        add(Repeated(element, 22'000));
+        add(Repeated(References() + "<a/>", 62));
+        add(Repeated(QByteArray(64'000, 'x') + "<a/>", 200));
+        add({{close}});
+        break;
+    }
     }
     content.push_back({tail});
     return content;
 }
 
-// The packages, each written at its first use.
-QString Package(Kind kind) {
+QTemporaryDir& Folder() {
     static QTemporaryDir folder;
-    static std::map<Kind, QString> written;
-    auto it = written.find(kind);
+    return folder;
+}
+
+// The packages, each written at its first use.
+QString Package(Kind kind, qint64 mib) {
+    static std::map<std::pair<Kind, qint64>, QString> written;
+    auto it = written.find({kind, mib});
     if (it == written.end()) {
-        const QString path = folder.filePath(QStringLiteral("crafted-%1.ods").arg(int(kind)));
-        WriteCraftedOds(path, CraftedContent(kind));
-        it = written.emplace(kind, path).first;
+        const QString path = Folder().filePath(QStringLiteral("crafted-%1-%2.ods").arg(int(kind)).arg(mib));
+        WriteCraftedOds(path, CraftedContent(kind, mib));
+        it = written.emplace(std::pair(kind, mib), path).first;
     }
     return it->second;
 }
 
-void BM_CraftedOds(benchmark::State& state, Kind kind) {
-    const QString path = Package(kind);
+// A zip of count empty entries, written by hand: libzip takes minutes for a million of them. The
+// count needs the zip64 end records.
+QString ManyEntries(qint64 count) {
+    const QString path = Folder().filePath(QStringLiteral("entries-%1.zip").arg(count));
+    if (QFile::exists(path))
+        return path;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw std::runtime_error("cannot create " + path.toStdString());
+    const auto put = [](QByteArray& to, quint64 value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            to.append(char((value >> (8 * i)) & 0xff));
+    };
+    QByteArray local, central;
+    qint64 offset = 0;
+    for (qint64 i = 0; i < count; ++i) {
+        const QByteArray name = QByteArray::number(i);
+        const qint64 at = offset + local.size();
+        // Version, flags, method, time, date (1 Jan 1980), checksum and sizes: all of an empty file.
+        put(local, 0x04034b50, 4);
+        put(local, 20, 2), put(local, 0, 2), put(local, 0, 2), put(local, 0, 2), put(local, 0x21, 2);
+        put(local, 0, 4), put(local, 0, 4), put(local, 0, 4);
+        put(local, quint64(name.size()), 2), put(local, 0, 2);
+        local += name;
+        put(central, 0x02014b50, 4);
+        put(central, 20, 2), put(central, 20, 2), put(central, 0, 2), put(central, 0, 2);
+        put(central, 0, 2), put(central, 0x21, 2);
+        put(central, 0, 4), put(central, 0, 4), put(central, 0, 4);
+        put(central, quint64(name.size()), 2), put(central, 0, 2), put(central, 0, 2);
+        put(central, 0, 2), put(central, 0, 2), put(central, 0, 4), put(central, quint64(at), 4);
+        central += name;
+        if (local.size() > (1 << 20)) {
+            file.write(local);
+            offset += local.size();
+            local.clear();
+        }
+    }
+    file.write(local);
+    offset += local.size();
+    QByteArray end;
+    put(end, 0x06064b50, 4), put(end, 44, 8), put(end, 45, 2), put(end, 45, 2), put(end, 0, 4);
+    put(end, 0, 4), put(end, quint64(count), 8), put(end, quint64(count), 8);
+    put(end, quint64(central.size()), 8), put(end, quint64(offset), 8);
+    put(end, 0x07064b50, 4), put(end, 0, 4), put(end, quint64(offset + central.size()), 8), put(end, 1, 4);
+    put(end, 0x06054b50, 4), put(end, 0, 2), put(end, 0, 2), put(end, 0xffff, 2), put(end, 0xffff, 2);
+    put(end, quint64(central.size()), 4), put(end, quint64(offset), 4), put(end, 0, 2);
+    if (file.write(central) != central.size() || file.write(end) != end.size())
+        throw std::runtime_error("cannot write " + path.toStdString());
+    return path;
+}
+
+void ReadCrafted(benchmark::State& state, const QString& path) {
     QString outcome;
     double peakMiB = 0;
     for (auto _ : state) {
@@ -268,8 +370,29 @@ void BM_CraftedOds(benchmark::State& state, Kind kind) {
     state.SetLabel(outcome.toStdString());
 }
 
+void BM_CraftedOds(benchmark::State& state, Kind kind, qint64 mib) {
+    ReadCrafted(state, Package(kind, mib));
+}
+
+void BM_SampleOds(benchmark::State& state, const char* name) {
+    const QString path = QStringLiteral(PELVANO_SAMPLES_DIR "/") + name;
+    if (!QFile::exists(path)) {
+        state.SkipWithError(qPrintable(path + " is missing"));
+        return;
+    }
+    ReadCrafted(state, path);
+}
+
+void BM_ManyZipEntries(benchmark::State& state, qint64 count) {
+    ReadCrafted(state, ManyEntries(count));
+}
+
 #define CRAFTED(kind)                                                                                        \
-    BENCHMARK_CAPTURE(BM_CraftedOds, kind, Kind::kind)->Unit(benchmark::kMillisecond)->MinTime(0.01)
+    BENCHMARK_CAPTURE(BM_CraftedOds, kind, Kind::kind, 0)->Unit(benchmark::kMillisecond)->MinTime(0.01)
+#define REFERENCES(kind, mib)                                                                                \
+    BENCHMARK_CAPTURE(BM_CraftedOds, kind##_##mib##MiB, Kind::kind, mib)                                     \
+        ->Unit(benchmark::kMillisecond)                                                                      \
+        ->MinTime(0.01)
 
 CRAFTED(DeepNesting);
 CRAFTED(NestedInCell);
@@ -281,5 +404,21 @@ CRAFTED(SpaceRuns);
 CRAFTED(EntityExpansion);
 CRAFTED(ManyAttributes);
 CRAFTED(ManyElements);
+REFERENCES(ReferencesInAttributes, 16);
+REFERENCES(ReferencesInAttributes, 64);
+REFERENCES(ReferencesInAttributes, 128);
+REFERENCES(ReferencesInAttributes, 256);
+REFERENCES(ReferencesInText, 16);
+REFERENCES(ReferencesInText, 64);
+REFERENCES(ReferencesInText, 128);
+REFERENCES(ReferencesInText, 256);
+CRAFTED(PaddedToTheFormerLimits);
+CRAFTED(PaddedToTheLimits);
+BENCHMARK_CAPTURE(BM_SampleOds, EntityReferencesBzip2, "entity-references-bzip2.ods")
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.01);
+BENCHMARK_CAPTURE(BM_ManyZipEntries, OneAndAHalfMillion, 1'500'000)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.01);
 
 } // namespace
