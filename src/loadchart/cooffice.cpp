@@ -31,9 +31,15 @@
 namespace {
 
 // Uncompressed size a package part may have; a larger one is refused (or, for the settings, ignored)
-// before and while it is read, so a zip bomb cannot exhaust memory.
-constexpr qint64 kMaxContentBytes = qint64(256) << 20;
-constexpr qint64 kMaxSettingsBytes = qint64(16) << 20;
+// before and while it is read, so a zip bomb costs no more than unpacking this much. It also bounds
+// the reader's time on what no count limits, such as text and white space, at 5 to 10 ms a MiB. An
+// office suite writes a 400 x 400 sheet of numbers as about 20 MiB of content, and settings of a few
+// tens of KiB.
+constexpr qint64 kMaxContentBytes = qint64(48) << 20;
+constexpr qint64 kMaxSettingsBytes = qint64(1) << 20;
+// A package's parts: a spreadsheet has some tens. Checked before the archive library reads its
+// directory, which takes a few hundred bytes and some microseconds for each.
+constexpr qint64 kMaxEntries = 10'000;
 // Rows and columns from here on are dropped; keeps index arithmetic far from overflow.
 constexpr qint64 kIndexLimit = qint64(1) << 31;
 constexpr qsizetype kMaxCellChars = 64 * 1024;
@@ -48,17 +54,23 @@ constexpr int kMaxDepth = 256;
 // more than two pieces of kFeedBytes. The reader compares a tag's attributes pairwise, which at
 // that size takes a few tenths of a second; a cell's text is cut at kMaxCellChars anyway.
 constexpr qint64 kMaxTokenBytes = 64 * 1024;
-// The reader takes about 0.2 us for each element, attribute and namespace declaration, besides
-// comparing the attributes of an element pairwise and looking every prefix up among the open
-// declarations; these three bound its time to a few seconds. A 400 x 400 sheet has about 1 M items,
-// an office suite declares about 35 namespaces, and no element of it has 64 attributes.
-constexpr qint64 kMaxItems = 8'000'000;
+// The reader takes 0.2 to 0.35 us for each element, attribute and namespace declaration, comparing
+// the attributes of an element pairwise and looking every prefix up among the open declarations;
+// these three bound its time to well under a second. An office suite writes a 400 x 400 sheet as
+// about 0.8 M items (1 M with a style and a formula to each cell) and declares 54 namespaces,
+// and no element of it has 64 attributes.
+constexpr qint64 kMaxItems = 2'000'000;
 constexpr int kMaxAttributes = 64; // of one element
 constexpr int kMaxNamespaces = 64; // declared on the open elements
+// The reader takes about 0.25 us to resolve each entity or character reference, &lt; or &#60;, in
+// four or five bytes, which no other limit counts. An office suite writes one for each quote, <, >
+// or & in a text or formula: a few a cell at the most.
+constexpr qint64 kMaxReferences = 1'000'000;
 constexpr int kMaxSheets = 1000;
 constexpr qsizetype kMaxSheetNameChars = 1000;
 constexpr qint64 kMaxTextRows = 100'000;
-constexpr qint64 kMaxTextCells = 500'000;
+// Each costs the reader and the runs about 2.5 us; a 400 x 400 sheet has up to 160,000.
+constexpr qint64 kMaxTextCells = 250'000;
 constexpr qint64 kMaxTextChars = 16'000'000; // of all cells together
 // The XML reader is given its input in pieces of this size: the whole part at once would be
 // decoded whole, at twice its size.
@@ -114,7 +126,9 @@ qint64 RepeatCount(const QXmlStreamReader& xml, QLatin1StringView attribute) {
 // A QXmlStreamReader fed a piece at a time and held to the limits as it goes. Nesting is refused
 // as soon as it passes the limit, before the reader's element stack grows further; a tag or text
 // is refused while still incomplete once the reader would have to buffer more than kMaxTokenBytes
-// of it; a document type declaration is refused, so that no entity of its own is ever expanded.
+// of it; a document type declaration is refused, so that no entity of its own is ever expanded;
+// references are counted by their '&' before the piece they are in is read (one in a comment
+// counts too, which only errs on the safe side).
 // All reading goes through Next and Skip: the reader's own skipping would bypass the limits.
 class TBoundedXml {
 public:
@@ -149,6 +163,10 @@ public:
             const QByteArray piece = source_();
             exhausted_ = piece.isEmpty();
             pending_ += piece.size();
+            references_ += piece.count('&');
+            if (references_ > kMaxReferences)
+                Fail(QStringLiteral("it holds more than %1 entity or character references")
+                         .arg(Shown(kMaxReferences)));
             xml_.addData(piece);
         }
     }
@@ -195,6 +213,7 @@ private:
     std::array<int, kMaxDepth + 1> namespaces_{}; // declared on each open element
     qint64 namespacesOpen_ = 0;
     qint64 items_ = 0;
+    qint64 references_ = 0;
 };
 
 // Pieces of data for TBoundedXml; data must outlive the reading.
@@ -545,7 +564,50 @@ std::shared_ptr<const TOSheetDocument> MakeDocument(std::vector<TOSheetDocument:
     return document;
 }
 
-std::shared_ptr<const TOSheetDocument> ReadPackage(const QString& path, const QString& shown) {
+// The entries a zip's end records claim. The archive library takes each end record it finds in
+// the last 64 KiB for a candidate and makes room for as many entries as it claims, the zip64
+// record (found through the locator just before an end record) speaking for that end record; so
+// the largest claim counts. 0 when the file cannot be read or has none.
+quint64 ClaimedEntries(const QString& path) {
+    constexpr qint64 kEndBytes = 22, kLocatorBytes = 20, kZip64EndBytes = 56;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const qint64 tailBytes = std::min(file.size(), 65536 + kEndBytes + kLocatorBytes);
+    if (!file.seek(file.size() - tailBytes))
+        return 0;
+    const QByteArray tail = file.read(tailBytes);
+    const auto number = [](const QByteArray& bytes, qsizetype at, int size) { // little-endian
+        quint64 value = 0;
+        for (int i = size - 1; i >= 0; --i)
+            value = value << 8 | quint8(bytes[at + i]);
+        return value;
+    };
+    quint64 claimed = 0;
+    for (qsizetype end = tail.indexOf("PK\5\6"); end >= 0 && end + kEndBytes <= tail.size();
+         end = tail.indexOf("PK\5\6", end + 1)) {
+        quint64 entries = number(tail, end + 10, 2);
+        const qsizetype locator = end - kLocatorBytes;
+        if (locator >= 0 && tail.mid(locator, 4) == "PK\6\7") {
+            QByteArray record;
+            if (const quint64 at = number(tail, locator + 8, 8);
+                at <= quint64(file.size()) && file.seek(qint64(at)))
+                record = file.read(kZip64EndBytes);
+            entries =
+                record.size() == kZip64EndBytes && record.startsWith("PK\6\6") ? number(record, 32, 8) : 0;
+        }
+        claimed = std::max(claimed, entries);
+    }
+    return claimed;
+}
+
+using TPackage = std::unique_ptr<zip_t, void (*)(zip_t*)>;
+
+// The package at path, opened; throws EOfficeError naming it as shown.
+TPackage OpenPackage(const QString& path, const QString& shown) {
+    if (ClaimedEntries(path) > quint64(kMaxEntries))
+        Fail(QStringLiteral("The file %1 cannot be read: it packs more than %2 parts.")
+                 .arg(shown, Shown(kMaxEntries)));
     int error = 0;
     zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error);
     if (!archive) {
@@ -557,15 +619,15 @@ std::shared_ptr<const TOSheetDocument> ReadPackage(const QString& path, const QS
             Fail(QStringLiteral("The file %1 cannot be opened (%2).").arg(shown, reason));
         Fail(QStringLiteral("The file %1 is no OpenDocument file or is damaged (%2).").arg(shown, reason));
     }
-    struct Closer {
-        zip_t* archive;
-        ~Closer() { zip_discard(archive); }
-    } closer{archive};
+    return TPackage(archive, zip_discard);
+}
 
+std::shared_ptr<const TOSheetDocument> ReadPackage(const QString& path, const QString& shown) {
+    const TPackage archive = OpenPackage(path, shown);
     std::vector<TOSheetDocument::Sheet> sheets;
     {
         // Parsed as it is unzipped: even the largest content allowed is never held whole.
-        TEntryReader content(archive, "content.xml", kMaxContentBytes, shown);
+        TEntryReader content(archive.get(), "content.xml", kMaxContentBytes, shown);
         const auto failTooLarge = [&] {
             Fail(QStringLiteral("The file %1 is too large: its content exceeds %2 MiB.")
                      .arg(shown)
@@ -592,23 +654,21 @@ std::shared_ptr<const TOSheetDocument> ReadPackage(const QString& path, const QS
             failTooLarge();
     }
     bool tooLarge = false;
-    const QByteArray settings = ReadEntry(archive, "settings.xml", kMaxSettingsBytes, shown, &tooLarge);
+    const QByteArray settings = ReadEntry(archive.get(), "settings.xml", kMaxSettingsBytes, shown, &tooLarge);
     return MakeDocument(std::move(sheets), settings);
 }
 
 // The active sheet of an Office Open XML workbook, which the headless suite drops on conversion
 // since it opens no view; -1 when not found.
 int ActiveTabOfWorkbook(const QString& path) {
-    zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, nullptr);
-    if (!archive)
-        return -1;
     bool tooLarge = false;
     QByteArray workbook;
     try {
-        workbook = ReadEntry(archive, "xl/workbook.xml", kMaxSettingsBytes, path, &tooLarge);
+        workbook =
+            ReadEntry(OpenPackage(path, path).get(), "xl/workbook.xml", kMaxSettingsBytes, path, &tooLarge);
     } catch (const EOfficeError&) {
+        return -1;
     }
-    zip_discard(archive);
     TBoundedXml in(PiecesOf(workbook));
     try {
         for (QXmlStreamReader::TokenType token = in.Next(); !Over(token); token = in.Next())

@@ -18,9 +18,10 @@ public:
 // The cell texts of the tables of an OpenDocument package (a spreadsheet's sheets, or the tables of
 // a text document), each as the office suite displays it: "50 %" stays "50 %", a date stays as shown.
 // Repeated rows and cells are kept as runs, never multiplied out, so a sheet that repeats an empty row
-// a million times costs one run. What is read and kept is bounded (nesting, the size of any one tag
-// or text, sheets, rows and cells with text, their characters), far above any real load chart, so
-// that any document is read or refused within seconds and a modest amount of memory.
+// a million times costs one run. What is read and kept is bounded (the package's parts, the unpacked
+// content, nesting, the size of any one tag or text, elements and attributes, references, sheets,
+// rows and cells with text, their characters), far above any real load chart, so that any document
+// is read or refused within two seconds and a modest amount of memory.
 class TOSheetDocument {
 public:
     // Throws EOfficeError for a file that is no readable package, has no content, or whose content

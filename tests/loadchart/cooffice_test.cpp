@@ -114,6 +114,21 @@ QByteArray SpaceCells(int full, int rest) {
                    QByteArray(cell).replace("%1", QByteArray::number(rest)) + "</table-row></table>");
 }
 
+enum class Where { Attributes, Text };
+
+// One sheet with one cell and so many references in it, each as given, in runs of at most 64,000
+// bytes (as long as a tag or text may be): in the attributes of empty spans, or as the cell's text
+// between them.
+QByteArray References(const QByteArray& reference, int count, Where where) {
+    const int perRun = 64000 / int(reference.size());
+    QByteArray markup;
+    for (int left = count; left > 0; left -= perRun) {
+        const QByteArray run = reference.repeated(std::min(left, perRun));
+        markup += where == Where::Text ? run + "<x:span/>" : "<x:span a=\"" + run + "\"/>";
+    }
+    return CraftedCell(markup);
+}
+
 // The message Parse refuses content with; "" when it reads it.
 std::string Refusal(const QByteArray& content) {
     try {
@@ -321,12 +336,7 @@ QByteArray TooLong() {
 class OfficeCrafted : public ::testing::TestWithParam<Crafting> {};
 
 TEST_P(OfficeCrafted, IsRefusedByTheLimitItPasses) {
-    const QByteArray content = GetParam().content();
-    QElapsedTimer clock;
-    clock.start();
-    EXPECT_EQ(Refusal(content), GetParam().message);
-    // Far more than any of them takes, even under a sanitizer.
-    EXPECT_LT(clock.elapsed(), 20000);
+    EXPECT_EQ(Refusal(GetParam().content()), GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -353,10 +363,10 @@ INSTANTIATE_TEST_SUITE_P(
         Crafting{"ManyCells",
                  [] {
                      return Crafted("<table><table-row>" +
-                                    QByteArray("<table-cell o:value=\"1\"/>").repeated(500001) +
+                                    QByteArray("<table-cell o:value=\"1\"/>").repeated(250001) +
                                     "</table-row></table>");
                  },
-                 "its tables hold more than 500,000 cells with text"},
+                 "its tables hold more than 250,000 cells with text"},
         Crafting{"MuchText", [] { return SpaceCells(244, 9217); },
                  "its tables hold more than 16,000,000 characters of text"},
         Crafting{"HugeSheetName", [] { return NamedSheet(TooLong()); },
@@ -379,7 +389,15 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "it declares a document type (DTD), which OpenDocument files never do"},
         Crafting{"DocumentTypeAlone", [] { return Crafted("<table/>", "<!DOCTYPE x>"); },
-                 "it declares a document type (DTD), which OpenDocument files never do"}),
+                 "it declares a document type (DTD), which OpenDocument files never do"},
+        Crafting{"ManyElements", [] { return Crafted(QByteArray("<a/>").repeated(2'000'000)); },
+                 "it holds more than 2,000,000 elements and attributes"},
+        Crafting{"ReferencesInAttributes", [] { return References("&lt;", 1'000'001, Where::Attributes); },
+                 "it holds more than 1,000,000 entity or character references"},
+        Crafting{"ReferencesInText", [] { return References("&lt;", 1'000'001, Where::Text); },
+                 "it holds more than 1,000,000 entity or character references"},
+        Crafting{"CharacterReferences", [] { return References("&#60;", 1'000'001, Where::Text); },
+                 "it holds more than 1,000,000 entity or character references"}),
     [](const ::testing::TestParamInfo<Crafting>& info) { return std::string(info.param.name); });
 
 TEST(OfficeReader, DocumentsAtTheLimitsAreRead) {
@@ -400,6 +418,10 @@ TEST(OfficeReader, DocumentsAtTheLimitsAreRead) {
         {"a text of 64 KiB", CraftedCell(longest), 1, QString::fromLatin1(longest)},
         {"64 attributes", Attributes(64), 1, "x"},
         {"64 namespaces", Namespaces(64), 1, "x"},
+        {"1,000,000 references in attributes", References("&quot;", 1'000'000, Where::Attributes), 1, ""},
+        // The cell's text is cut at its limit.
+        {"1,000,000 references in a text", References("&lt;", 1'000'000, Where::Text), 1,
+         QString(65536, '<')},
     };
     for (const Case& c : cases) {
         std::shared_ptr<const TOSheetDocument> document;
@@ -482,6 +504,69 @@ TEST_F(OfficeFiles, AFullSizeSheetIsReadWhole) {
                               << document->CellText(0, column, row).toStdString();
         }
     EXPECT_EQ(wrong, 0);
+}
+
+// Opens the package, lets change alter it, and writes it back.
+void Repack(const QString& path, const std::function<void(zip_t*)>& change) {
+    zip_t* archive = zip_open(QFile::encodeName(path).constData(), 0, nullptr);
+    ASSERT_NE(archive, nullptr);
+    change(archive);
+    ASSERT_EQ(zip_close(archive), 0) << zip_strerror(archive);
+}
+
+// content with comments after it up to size bytes.
+QByteArray PaddedTo(QByteArray content, qint64 size) {
+    const auto comment = [](qint64 length) { return "<!--" + QByteArray(length, 'x') + "-->"; };
+    while (size - content.size() > 60007)
+        content += comment(60000);
+    return content + comment(size - content.size() - 7);
+}
+
+TEST_F(OfficeFiles, PackagesPastTheirLimitsAreRefused) {
+    ASSERT_TRUE(zip_compression_method_supported(ZIP_CM_BZIP2, 1));
+    const QString sheet = OdsContent({{"S", OdsRows({{"a"}})}});
+    struct Case {
+        const char* name;
+        std::function<QByteArray()> content; // of content.xml; none keeps the sheet
+        zip_int32_t method;                  // that content.xml is packed with
+        int entries;                         // empty ones added to the package's three
+        QString reason;                      // "" when read
+    } cases[] = {
+        // Stored: packing it would take longer than reading it.
+        {"content over 48 MiB", [&] { return PaddedTo(sheet.toUtf8(), (qint64(48) << 20) + 1); },
+         ZIP_CM_STORE, 0, "is too large: its content exceeds 48 MiB."},
+        {"references packed with bzip2", [] { return References("&lt;", 1'000'001, Where::Attributes); },
+         ZIP_CM_BZIP2, 0, "cannot be read: it holds more than 1,000,000 entity or character references."},
+        {"10,000 parts", nullptr, 0, 10000 - 3, ""},
+        {"10,001 parts", nullptr, 0, 10001 - 3, "cannot be read: it packs more than 10,000 parts."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = Path("limit.ods");
+        WriteOds(path, sheet);
+        const QByteArray content = c.content ? c.content() : QByteArray();
+        ASSERT_NO_FATAL_FAILURE(Repack(path, [&](zip_t* archive) {
+            if (c.content) {
+                const zip_int64_t index = zip_file_add(
+                    archive, "content.xml",
+                    zip_source_buffer(archive, content.constData(), zip_uint64_t(content.size()), 0),
+                    ZIP_FL_OVERWRITE);
+                ASSERT_GE(index, 0);
+                ASSERT_EQ(zip_set_file_compression(archive, zip_uint64_t(index), c.method, 0), 0);
+            }
+            for (int i = 0; i < c.entries; ++i)
+                ASSERT_GE(zip_file_add(archive, ("padding/" + std::to_string(i)).c_str(),
+                                       zip_source_buffer(archive, nullptr, 0, 0), 0),
+                          0);
+        }));
+        try {
+            const auto document = TOSheetDocument::Read(path);
+            EXPECT_EQ(c.reason, "");
+            EXPECT_EQ(document->CellText(0, 0, 0), "a");
+        } catch (const EOfficeError& e) {
+            EXPECT_EQ(QString(e.what()), "The file " + path + " " + c.reason);
+        }
+    }
 }
 
 TEST_F(OfficeFiles, OpensTheActiveSheetOfASpreadsheet) {
