@@ -1,5 +1,6 @@
 #include "loadchart/cooffice.h"
 
+#include "app/folders.h"
 #include "app/unit_wait.h"
 
 #include <QApplication>
@@ -817,6 +818,7 @@ QString TOOffice::ConvertToOds(const QString& path, const QString& outDir) {
          "--headless", "--norestore", "--nologo", "--convert-to", "ods", "--outdir", outDir,
          QFileInfo(path).absoluteFilePath()});
     process.setStandardInputFile(QProcess::nullDevice());
+    process.setProcessChannelMode(QProcess::SeparateChannels); // both read below, neither passed on
 #ifdef Q_OS_UNIX
     // The launcher starts the real program as its child; a group of their own lets a time-out end both.
     process.setChildProcessModifier([] { ::setpgid(0, 0); });
@@ -832,11 +834,19 @@ QString TOOffice::ConvertToOds(const QString& path, const QString& outDir) {
         wait->show();
     }
 
-    const auto couldNotOpen = [&path](const QString& detail) {
+    // What the suite prints (a line for every conversion, warnings on every start) is no output of
+    // this program: it goes to the error log when the conversion fails, and nowhere otherwise.
+    QByteArray printed;
+    const auto fail = [&printed](const QString& message) {
+        const QString text = QString::fromLocal8Bit(printed).trimmed();
+        WriteErrorLog(text.isEmpty() ? message : message + " The office suite printed: " + text);
+        Fail(message);
+    };
+    const auto couldNotOpen = [&path, &fail](const QString& detail) {
         QString message = QStringLiteral("The office suite could not open %1.").arg(path);
         if (!detail.isEmpty())
             message += " (" + detail + ")";
-        Fail(message);
+        fail(message);
     };
 
     QElapsedTimer clock;
@@ -863,16 +873,18 @@ QString TOOffice::ConvertToOds(const QString& path, const QString& outDir) {
         }
     }
     wait.reset();
+    const QByteArray standardError = process.readAllStandardError();
+    printed = process.readAllStandardOutput() + standardError;
     if (timedOut) {
         profile_.reset(); // a killed suite may leave its profile locked
-        Fail(QStringLiteral(
+        fail(QStringLiteral(
                  "The office suite took longer than %1 s to convert %2; the conversion was stopped.")
                  .arg(ConversionTimeoutMs / 1000.0, 0, 'g', 3)
                  .arg(path));
     }
     // The suite's own error line, not the warnings it prints on every start.
     QString firstError;
-    for (const QString& line : QString::fromLocal8Bit(process.readAllStandardError()).split('\n')) {
+    for (const QString& line : QString::fromLocal8Bit(standardError).split('\n')) {
         const QString trimmed = line.trimmed();
         if (trimmed.startsWith(QLatin1StringView("Error"))) {
             firstError = trimmed;

@@ -1,6 +1,7 @@
 #include "loadchart/cooffice.h"
 
 #include "app/unit_wait.h"
+#include "support/main_window_fixture.h"
 #include "support/ods_writer.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
@@ -19,7 +21,11 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdio>
+#include <functional>
 #include <random>
+
+#include <unistd.h>
 
 static inline void PrintTo(const QString& s, std::ostream* os) {
     *os << '"' << s.toStdString() << '"';
@@ -737,6 +743,85 @@ TEST(OfficeOpen, WithoutTheSuiteOnlyOpenDocumentFilesOpen) {
     EXPECT_EQ(office.GetCellText(0, 0), "a");
 }
 
+// What work writes to the program's standard output (descriptor 1, which the processes it starts
+// inherit), caught in a file meanwhile. work must not report failures itself: they would be caught.
+QByteArray StandardOutputOf(const std::function<void()>& work) {
+    QTemporaryFile file;
+    if (!file.open()) {
+        ADD_FAILURE() << "no temporary file";
+        return {};
+    }
+    std::fflush(stdout);
+    const int saved = ::dup(1);
+    ::dup2(file.handle(), 1);
+    work();
+    std::fflush(stdout);
+    ::dup2(saved, 1);
+    ::close(saved);
+    file.seek(0);
+    return file.readAll();
+}
+
+// The error log's lines since it had before lines, without their time stamps.
+QStringList ErrorLogSince(qsizetype before) {
+    QStringList added = ErrorLogLines().mid(before);
+    for (QString& line : added)
+        line = line.section(" >>> ", 1);
+    return added;
+}
+
+TEST(OfficeOpen, WhatTheSuitePrintsIsLoggedOnlyWhenTheConversionFails) {
+    // A stand-in for the suite: it prints to both outputs as the real one does, and converts (by
+    // copying a ready file into the folder after --outdir) or not.
+    QTemporaryDir dir;
+    WriteOds(dir.filePath("ready.ods"), OdsContent({{"S", OdsRows({{"converted"}})}}));
+    ASSERT_NO_FATAL_FAILURE(WriteBytes(dir.filePath("chart.xls"), "any"));
+    const QString path = dir.filePath("chart.xls");
+    struct Case {
+        const char* name;
+        const char* convert; // shell commands, with $out the output folder
+        int result;
+        QStringList logged;
+    } cases[] = {
+        {"converted", "cp \"$ready\" \"$out/chart.ods\"", 1, {}},
+        {"failed",
+         "exit 1",
+         0,
+         {"The office suite could not open " + path +
+          ". (Error: no filter) The office suite printed: convert " + path +
+          " using filter : Fake\\n"
+          "Warning: fake start\\nError: no filter"}},
+        {"nothing made",
+         "true",
+         0,
+         {"The office suite could not open " + path +
+          ". (Error: no filter) The office suite printed: convert " + path +
+          " using filter : Fake\\n"
+          "Warning: fake start\\nError: no filter"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString suite = dir.filePath(QString("suite-%1").arg(c.name).replace(' ', '-'));
+        ASSERT_NO_FATAL_FAILURE(WriteBytes(
+            suite, "#!/bin/sh\nready='" + QFile::encodeName(dir.filePath("ready.ods")) +
+                       "'\nwhile [ \"$1\" != --outdir ]; do shift; done\nout=\"$2\"\n"
+                       "echo \"convert $3 using filter : Fake\"\necho 'Warning: fake start' >&2\n" +
+                       (c.result == 1 ? QByteArray() : "echo 'Error: no filter' >&2\n") + c.convert + "\n"));
+        QFile(suite).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        TOOffice office;
+        office.Connect();
+        office.OfficeProgram = suite;
+        const qsizetype logged = ErrorLogLines().size();
+        int result = -1;
+        EXPECT_EQ(StandardOutputOf([&] { result = office.OpenDocument(0, path); }), "");
+        EXPECT_EQ(result, c.result) << qPrintable(office.LastError());
+        EXPECT_EQ(ErrorLogSince(logged), c.logged);
+        if (c.result == 1) {
+            EXPECT_EQ(office.GetCellText(0, 0), "converted");
+        }
+    }
+}
+
 // --- conversion by the suite ------------------------------------------------------------------
 
 // A chart with a load and a pressure sheet, saved as .xls and as .xlsx by the suite itself; the
@@ -863,6 +948,17 @@ int ProcessesWith(const QString& file) {
     return count;
 }
 
+TEST_F(OfficeConversion, NothingTheSuitePrintsReachesTheStandardOutput) {
+    TOOffice office;
+    ASSERT_TRUE(office.Connect());
+    const qsizetype logged = ErrorLogLines().size();
+    int result = -1;
+    EXPECT_EQ(StandardOutputOf([&] { result = office.OpenDocument(0, folder->filePath("chart.xls")); }), "");
+    ASSERT_EQ(result, 1) << qPrintable(office.LastError());
+    EXPECT_EQ(office.Document->CellText(0, 0, 0), "Radius");
+    EXPECT_EQ(ErrorLogSince(logged), QStringList());
+}
+
 TEST_F(OfficeConversion, ATimeLimitStopsTheSuite) {
     const QString path = folder->filePath("slow chart.xls");
     ASSERT_TRUE(QFile::copy(folder->filePath("chart.xls"), path));
@@ -897,10 +993,18 @@ TEST_F(OfficeConversion, ADocumentTheSuiteCannotLoadIsRefused) {
 
     TOOffice office;
     office.Connect();
-    EXPECT_EQ(office.OpenDocument(0, path), 0);
+    const qsizetype logged = ErrorLogLines().size();
+    int result = -1;
+    EXPECT_EQ(StandardOutputOf([&] { result = office.OpenDocument(0, path); }), "");
+    EXPECT_EQ(result, 0);
     EXPECT_TRUE(office.LastError().startsWith("The office suite could not open " + path + "."))
         << qPrintable(office.LastError());
     EXPECT_EQ(office.Document, nullptr);
+    // The suite's complaint, whatever its words, is kept in the error log.
+    const QStringList added = ErrorLogSince(logged);
+    ASSERT_EQ(added.size(), 1);
+    EXPECT_TRUE(added[0].startsWith("The office suite could not open " + path + ".")) << qPrintable(added[0]);
+    EXPECT_TRUE(added[0].contains(" The office suite printed: ")) << qPrintable(added[0]);
 }
 
 } // namespace
