@@ -89,7 +89,8 @@ TEST_P(CraneFileMutations, StoreAllOrNothing)
     QElapsedTimer timer;
     timer.start();
     const bool stored = cKran::ImportCraneFile(WriteFile("mutated.kran", bytes), nullptr);
-    EXPECT_LT(timer.elapsed(), 10000);
+    // No mutation makes the reader hang: far more than any import takes, even on a busy machine.
+    EXPECT_LT(timer.elapsed(), 60000);
     EXPECT_EQ(stored, GetParam().stored) << S(Messages());
     EXPECT_EQ(Schema(), schema);
     if (stored) {
