@@ -292,6 +292,11 @@ void cKran::Clear()
     Abmessungen.clear();
     Sonstiges.clear();
     Farben.clear();
+    ClearMeasurements();
+}
+
+void cKran::ClearMeasurements()
+{
     Chassis->Clear();
     Superstructure->Clear();
     Outriggerbase->Clear();
@@ -337,13 +342,7 @@ bool cKran::LoadCrane(int id)
 void cKran::getFromDBFieldsVars()
 {
     try {
-        Chassis->Clear();
-        Superstructure->Clear();
-        Outriggerbase->Clear();
-        WheelChain->Clear();
-        Boom->Clear();
-        UnknownRecords.clear();
-        RecordForms.Clear();
+        ClearMeasurements();
         const cRecordFormsInUse forms(RecordForms);
 
         for (const QString& record : SplitAsLines(Abmessungen, QStringLiteral(";"))) {

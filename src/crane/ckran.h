@@ -51,6 +51,8 @@ public:
 
     void SetUnit(int unit);
     void Clear();
+    // What the measurements text gave: every part and the records kept as read.
+    void ClearMeasurements();
     bool LoadCrane(int id);
     void getFromDBFieldsVars();
     void FillForm(QObject* form);
