@@ -17,7 +17,9 @@ int main(int argc, char** argv)
     qputenv("XDG_DATA_HOME", base + "/data");
     qputenv("TEMP", base + "/temp");
     QDir().mkpath(home.path() + "/temp");
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen unless a platform is named, so the keyboard tests can also run on a real X server.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QLocale::setDefault(QLocale::c());
     // Start-up picks the text table by the user's language; tests start from an English user.
     SetUserDefaultLanguage(QLocale::English);

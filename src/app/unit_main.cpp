@@ -12,6 +12,7 @@
 #include "db/sqlite_db.h"
 #include "loadchart/unit_craneloaddata.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -285,6 +286,16 @@ bool TQelMain::eventFilter(QObject* watched, QEvent* event)
 {
     if (MdiArea && watched == MdiArea->viewport() && event->type() == QEvent::Resize)
         FormResize();
+    // The editor's frame takes the keyboard when the platform activates the window again; it has no
+    // use for keys, so they go on to the editor's field.
+    if (event->type() == QEvent::FocusIn && CraneForm && watched == CraneForm->parentWidget())
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (CraneForm && QApplication::focusWidget() == CraneForm->parentWidget())
+                    GiveEditorTheKeyboard();
+            },
+            Qt::QueuedConnection);
     // Closing the editor's own window is the Close command, so that the save question is asked and
     // CraneForm never outlives its window.
     if (event->type() == QEvent::Close && CraneForm && watched == CraneForm->parentWidget()) {

@@ -103,6 +103,7 @@ private:
     bool SaveCrane();
     bool SaveCraneAs();
     void OpenCraneEditor();
+    void GiveEditorTheKeyboard();
     void UpdateCommandStates();
     bool CraneRowExists();
 

@@ -154,6 +154,37 @@ void TQelMain::OpenCraneEditor()
     }
     CraneForm->Modified = false;
     UpdateCommandStates();
+    GiveEditorTheKeyboard();
+    // When a file dialog or question went with no window manager to hand the keyboard back, no
+    // window has it.
+    if (!QApplication::activeWindow() && isVisible())
+        activateWindow();
+}
+
+// The field of the editor that had the keyboard last, else its first, takes the keyboard, as the user
+// expects of a crane just opened; left to the platform it may stay with the editor's frame. Given
+// while the window is not yet active, the focus waits there for the window's activation.
+void TQelMain::GiveEditorTheKeyboard()
+{
+    auto* frame = CraneForm ? qobject_cast<QMdiSubWindow*>(CraneForm->parentWidget()) : nullptr;
+    if (!frame)
+        return;
+    MdiArea->setActiveSubWindow(frame);
+    QWidget* field = CraneForm->focusWidget();
+    const auto takesKeys = [](const QWidget* widget) {
+        return (widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(widget->window()) && widget->isEnabled();
+    };
+    if (!field || field == CraneForm || !takesKeys(field)) {
+        // The first in the tab chain, as Tab from the frame would find it.
+        field = nullptr;
+        for (QWidget* next = CraneForm->nextInFocusChain(); next != CraneForm; next = next->nextInFocusChain())
+            if (CraneForm->isAncestorOf(next) && takesKeys(next)) {
+                field = next;
+                break;
+            }
+    }
+    if (field)
+        field->setFocus(Qt::OtherFocusReason);
 }
 
 void TQelMain::tbNewClick()
