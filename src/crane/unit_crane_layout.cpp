@@ -29,6 +29,7 @@
 #include <QVBoxLayout>
 
 #include <initializer_list>
+#include <limits>
 #include <span>
 #include <type_traits>
 #include <utility>
@@ -238,6 +239,9 @@ QLineEdit* NewEdit(QWidget* parent, const char* name, int width = kEditWidth)
 {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QString::fromLatin1(name));
+    // The edits carry what the crane record holds, of any length, back to it at every edit; Qt's
+    // default limit of 32,767 characters would cut a long outrigger base list or title.
+    edit->setMaxLength(std::numeric_limits<int>::max());
     if (width > 0)
         edit->setFixedWidth(width);
     return edit;

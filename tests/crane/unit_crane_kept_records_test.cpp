@@ -40,7 +40,8 @@ struct KeptCase {
     const char* written;               // the measurements text after each save and reopen
 };
 
-class KeptThroughAnEdit : public MainWindowTest, public ::testing::WithParamInterface<KeptCase> {
+// A crane file opened through the main window's Open, typed into, saved with Save as and opened again.
+class CraneFileRoundTrip : public MainWindowTest {
 protected:
     void SetUp() override
     {
@@ -51,10 +52,10 @@ protected:
     QString FilePath(const char* name) const { return folder.path() + '/' + QLatin1String(name); }
 
     // A .kran file of a crane with these measurements, written by the export.
-    void WriteCraneFile(const QString& path, const QString& measurements)
+    void WriteCraneFile(const QString& path, const QString& measurements, const QString& title = "AC")
     {
         const int id = InsertKranRow(*main->Database, {"{ABC}", 1, ManufacturerIdByName("Tadano"), "", 1, "", 0,
-                                                       "AC", 12.5, 40, "255;65280", measurements, ""});
+                                                       title, 12.5, 40, "255;65280", measurements, ""});
         ASSERT_TRUE(cKran::ExportCraneChecked(id, path));
     }
 
@@ -88,14 +89,17 @@ protected:
         ASSERT_FALSE(main->CraneForm->Modified);
     }
 
-    QString Stored()
+    QString Stored(const char* column = "abmessungen")
     {
-        const sqlite_result rows = main->Database->query("SELECT abmessungen FROM kran WHERE id=1;");
-        return rows.empty() ? QString() : FieldText(rows.front(), "abmessungen");
+        const sqlite_result rows =
+            main->Database->query(QStringLiteral("SELECT %1 FROM kran WHERE id=1;").arg(QLatin1String(column)));
+        return rows.empty() ? QString() : FieldText(rows.front(), column);
     }
 
     QTemporaryDir folder;
 };
+
+class KeptThroughAnEdit : public CraneFileRoundTrip, public ::testing::WithParamInterface<KeptCase> {};
 
 TEST_P(KeptThroughAnEdit, ComesBackFromTheSavedFile)
 {
@@ -169,6 +173,32 @@ const KeptCase kKeptCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(CraneFile, KeptThroughAnEdit, ::testing::ValuesIn(kKeptCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Texts longer than a line edit holds by default (32,767 characters) pass through the editor's edits
+// at every edit: the outrigger base list through its read-only edit, the title through its own.
+TEST_F(CraneFileRoundTrip, LongTextsComeBackWholeFromTheSavedFile)
+{
+    QStringList bases;
+    for (int i = 0; bases.join(',').size() <= 41000; ++i)
+        bases << QString::number(3 + (i % 97) * 0.25, 'f', 2);
+    const QString list = bases.join(',');
+    ASSERT_GT(list.size(), 41000);
+    const QString title = QString(40000, QChar('T')) + "end";
+    QString file = FilePath("long.kran");
+    ASSERT_NO_FATAL_FAILURE(WriteCraneFile(file, "MN:1,2,3;AB:" + list + ";", title));
+    ASSERT_NO_FATAL_FAILURE(OpenFile(file));
+    EXPECT_EQ(main->CraneForm->edtOutriggerBase->text().size(), list.size());
+    for (const char* save : {"saved.kran", "saved again.kran"}) {
+        SCOPED_TRACE(save);
+        ASSERT_NO_FATAL_FAILURE(TypeInto(main->CraneForm->edtLoadCapacity, '1'));
+        file = FilePath(save);
+        ASSERT_NO_FATAL_FAILURE(SaveAs(file));
+        ASSERT_NO_FATAL_FAILURE(OpenFile(file));
+        const QString stored = Stored();
+        ASSERT_TRUE(stored.endsWith(";AB:" + list + ";")) << stored.right(80).toStdString();
+        EXPECT_EQ(Stored("bezeichnung"), title);
+    }
+}
 
 // ---- The drawing ----
 
