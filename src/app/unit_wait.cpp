@@ -18,11 +18,14 @@ constexpr int kHeight = 130;
 } // namespace
 
 TFormWait::TFormWait(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint |
+                         Qt::WindowDoesNotAcceptFocus)
 {
     setObjectName("FormWait");
     setModal(false);
-    // A progress window: the keyboard stays where the user had it.
+    // A progress window: the keyboard stays where the user had it, also when the window is clicked.
+    // Had it taken the keyboard, it could not be relied on to come back when the window goes: on X11
+    // the window manager and Qt may each leave it with another window, or none.
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(kWidth, kHeight);
     FillBackground(this, kSkyBlue);

@@ -123,8 +123,8 @@ TEST_F(EditorKeyboard, AfterNewAlsoWhenTheSaveQuestionCameFirst)
     ASSERT_NO_FATAL_FAILURE(ExpectFieldHasTheKeyboard());
 }
 
-// The user clicks the wait window while the file is read: it takes the keyboard, and gives it back to
-// the editor when it goes.
+// The user clicks the wait window while the file is read: whether or not the platform lets that
+// window take the keyboard, the editor has it once the window went.
 TEST_F(EditorKeyboard, AfterTheWaitWindowWasClicked)
 {
     for (int round = 0; round < 2; ++round) {
@@ -137,14 +137,15 @@ TEST_F(EditorKeyboard, AfterTheWaitWindowWasClicked)
             for (QWidget* window : QApplication::topLevelWidgets())
                 if (auto* wait = qobject_cast<TFormWait*>(window); wait && wait->isVisible()) {
                     click.stop();
-                    wait->activateWindow();
-                    clicked = QTest::qWaitForWindowActive(wait);
+                    QTest::mouseClick(wait, Qt::LeftButton, Qt::NoModifier, wait->rect().center());
+                    QApplication::processEvents();
+                    clicked = true;
                     return;
                 }
         });
         click.start(0);
         ASSERT_NO_FATAL_FAILURE(Open());
-        ASSERT_TRUE(clicked) << "no wait window became active";
+        ASSERT_TRUE(clicked) << "no wait window was shown";
         ASSERT_NO_FATAL_FAILURE(ExpectFieldHasTheKeyboard());
     }
 }

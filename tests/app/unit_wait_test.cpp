@@ -25,6 +25,8 @@ TEST_F(WaitWindow, ModelessOnTopWithoutTitleBarButtons)
     EXPECT_TRUE(flags & Qt::WindowStaysOnTopHint);
     EXPECT_FALSE(flags & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMinMaxButtonsHint);
+    // A window manager gives it no keyboard when it is clicked.
+    EXPECT_TRUE(flags & Qt::WindowDoesNotAcceptFocus);
     EXPECT_EQ(wait.size(), QSize(444, 130));
     EXPECT_EQ(wait.palette().color(QPalette::Window), QColor(166, 202, 240));
     EXPECT_EQ(wait.pnlTop->geometry(), QRect(0, 0, 444, 51));
