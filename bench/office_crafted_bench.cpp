@@ -2,11 +2,13 @@
 // each read the way the spreadsheet import reads a file, with the time and the peak memory of the
 // read. Each is either refused (the label gives the reason) or read within the reader's limits.
 // The packages are written once, their content made up while it is compressed, so that even the
-// 250 MiB sheet name is never held in memory here. Beside them the shared bzip2 sample and a zip
-// of a million and a half empty entries.
+// 250 MiB sheet name is never held in memory here. Beside them the shared bzip2 sample and zips
+// whose directories cost the archive library more than their end records admit: a million and a
+// half empty entries, an end record whose count lies, copies of the end record.
 #include "loadchart/cooffice.h"
 #include "peak_memory.h"
 #include "support/ods_writer.h"
+#include "support/raw_zip.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -17,8 +19,10 @@
 #include <zip.h>
 
 #include <cstring>
+#include <functional>
 #include <map>
 #include <stdexcept>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -107,8 +111,8 @@ std::vector<Segment> Repeated(const QByteArray& bytes, qint64 times) {
     return segments;
 }
 
-// Writes a package as WriteOds does, with this content.
-void WriteCraftedOds(const QString& path, std::vector<Segment> content) {
+// Writes a package as WriteOds does, with this content packed with method.
+void WriteCraftedOds(const QString& path, std::vector<Segment> content, zip_int32_t method) {
     static const QByteArray kType("application/vnd.oasis.opendocument.spreadsheet");
     static const QByteArray kManifest(
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<manifest:manifest "
@@ -126,7 +130,9 @@ void WriteCraftedOds(const QString& path, std::vector<Segment> content) {
     zip_file_add(archive, "META-INF/manifest.xml",
                  zip_source_buffer(archive, kManifest.constData(), zip_uint64_t(kManifest.size()), 0), 0);
     auto* source = new TSegmentSource(std::move(content));
-    zip_file_add(archive, "content.xml", zip_source_function(archive, &TSegmentSource::Callback, source), 0);
+    const zip_int64_t index = zip_file_add(
+        archive, "content.xml", zip_source_function(archive, &TSegmentSource::Callback, source), 0);
+    zip_set_file_compression(archive, zip_uint64_t(index), method, 0);
     if (zip_close(archive) != 0) {
         zip_discard(archive);
         throw std::runtime_error("cannot write " + path.toStdString());
@@ -284,66 +290,77 @@ QTemporaryDir& Folder() {
 }
 
 // The packages, each written at its first use.
-QString Package(Kind kind, qint64 mib) {
-    static std::map<std::pair<Kind, qint64>, QString> written;
-    auto it = written.find({kind, mib});
+QString Package(Kind kind, qint64 mib, zip_int32_t method) {
+    static std::map<std::tuple<Kind, qint64, zip_int32_t>, QString> written;
+    auto it = written.find({kind, mib, method});
     if (it == written.end()) {
-        const QString path = Folder().filePath(QStringLiteral("crafted-%1-%2.ods").arg(int(kind)).arg(mib));
-        WriteCraftedOds(path, CraftedContent(kind, mib));
-        it = written.emplace(std::pair(kind, mib), path).first;
+        const QString path =
+            Folder().filePath(QStringLiteral("crafted-%1-%2-%3.ods").arg(int(kind)).arg(mib).arg(method));
+        WriteCraftedOds(path, CraftedContent(kind, mib), method);
+        it = written.emplace(std::tuple(kind, mib, method), path).first;
     }
     return it->second;
+}
+
+// Writes bytes to name in the folder once; its path.
+QString Written(const QString& name, const std::function<QByteArray()>& bytes) {
+    const QString path = Folder().filePath(name);
+    if (QFile::exists(path))
+        return path;
+    QFile file(path);
+    const QByteArray data = bytes();
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size())
+        throw std::runtime_error("cannot write " + path.toStdString());
+    return path;
+}
+
+// A package of one small sheet as WriteOds writes it, as bytes.
+QByteArray SmallSheet() {
+    const QString path = Folder().filePath(QStringLiteral("small.ods"));
+    WriteOds(path, OdsContent({{"S", OdsRows({{"a"}})}}));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read " + path.toStdString());
+    return file.readAll();
 }
 
 // A zip of count empty entries, written by hand: libzip takes minutes for a million of them. The
 // count needs the zip64 end records.
 QString ManyEntries(qint64 count) {
-    const QString path = Folder().filePath(QStringLiteral("entries-%1.zip").arg(count));
-    if (QFile::exists(path))
-        return path;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw std::runtime_error("cannot create " + path.toStdString());
-    const auto put = [](QByteArray& to, quint64 value, int bytes) {
-        for (int i = 0; i < bytes; ++i)
-            to.append(char((value >> (8 * i)) & 0xff));
-    };
-    QByteArray local, central;
-    qint64 offset = 0;
-    for (qint64 i = 0; i < count; ++i) {
-        const QByteArray name = QByteArray::number(i);
-        const qint64 at = offset + local.size();
-        // Version, flags, method, time, date (1 Jan 1980), checksum and sizes: all of an empty file.
-        put(local, 0x04034b50, 4);
-        put(local, 20, 2), put(local, 0, 2), put(local, 0, 2), put(local, 0, 2), put(local, 0x21, 2);
-        put(local, 0, 4), put(local, 0, 4), put(local, 0, 4);
-        put(local, quint64(name.size()), 2), put(local, 0, 2);
-        local += name;
-        put(central, 0x02014b50, 4);
-        put(central, 20, 2), put(central, 20, 2), put(central, 0, 2), put(central, 0, 2);
-        put(central, 0, 2), put(central, 0x21, 2);
-        put(central, 0, 4), put(central, 0, 4), put(central, 0, 4);
-        put(central, quint64(name.size()), 2), put(central, 0, 2), put(central, 0, 2);
-        put(central, 0, 2), put(central, 0, 2), put(central, 0, 4), put(central, quint64(at), 4);
-        central += name;
-        if (local.size() > (1 << 20)) {
-            file.write(local);
-            offset += local.size();
-            local.clear();
-        }
-    }
-    file.write(local);
-    offset += local.size();
-    QByteArray end;
-    put(end, 0x06064b50, 4), put(end, 44, 8), put(end, 45, 2), put(end, 45, 2), put(end, 0, 4);
-    put(end, 0, 4), put(end, quint64(count), 8), put(end, quint64(count), 8);
-    put(end, quint64(central.size()), 8), put(end, quint64(offset), 8);
-    put(end, 0x07064b50, 4), put(end, 0, 4), put(end, quint64(offset + central.size()), 8), put(end, 1, 4);
-    put(end, 0x06054b50, 4), put(end, 0, 2), put(end, 0, 2), put(end, 0xffff, 2), put(end, 0xffff, 2);
-    put(end, quint64(central.size()), 4), put(end, quint64(offset), 4), put(end, 0, 2);
-    if (file.write(central) != central.size() || file.write(end) != end.size())
-        throw std::runtime_error("cannot write " + path.toStdString());
-    return path;
+    return Written(QStringLiteral("entries-%1.zip").arg(count), [count] {
+        return ShapedZip({}, {count, -1, true});
+    });
+}
+
+// The small sheet with empty entries up to count, whose end record gives the count modulo 65,536, as
+// some archivers write more entries than it holds without the zip64 records.
+QString CountThatLies(qint64 count) {
+    return Written(QStringLiteral("lying-%1.ods").arg(count), [count] {
+        return ShapedZip(SmallSheet(), {count - 3, count % 65536});
+    });
+}
+
+// The small sheet padded to 10,000 parts, with so many copies of its end record after it.
+QString EndRecordCopies(int copies) {
+    return Written(QStringLiteral("copies-%1.ods").arg(copies), [copies] {
+        return ShapedZip(SmallSheet(), {10'000 - 3, -1, false, copies});
+    });
+}
+
+// A directory of so many entries of one name, all at one local header with so many distinct extra
+// fields, and a copy of its end record: with two end records the archive library checks each entry
+// against its local header, merging their extra fields pairwise.
+QString CheckedExtraFields(int entries, int fields) {
+    return Written(QStringLiteral("extra-fields-%1-%2.zip").arg(entries).arg(fields), [entries, fields] {
+        QByteArray extra;
+        for (int i = 0; i < fields; ++i)
+            extra += ZipFields({{quint64(0x1000 + i), 2}, {0, 2}});
+        const QByteArray local = ZipLocalHeader("a", extra);
+        const QByteArray directory = ZipCentralHeader("a", 0).repeated(entries);
+        const QByteArray end =
+            ZipEndRecord(quint64(entries), quint64(directory.size()), quint64(local.size()));
+        return local + directory + end + end;
+    });
 }
 
 void ReadCrafted(benchmark::State& state, const QString& path) {
@@ -357,7 +374,9 @@ void ReadCrafted(benchmark::State& state, const QString& path) {
             const auto document = TOSheetDocument::Read(path);
             outcome = QStringLiteral("read, %1 sheets").arg(document->SheetCount());
         } catch (const EOfficeError& e) {
-            outcome = QString::fromUtf8(e.what()).section(QStringLiteral("cannot be read: "), -1);
+            outcome = QString::fromUtf8(e.what());
+            outcome.remove(QStringLiteral("The file ") + path + ' ')
+                .remove(QStringLiteral("cannot be read: "));
         } catch (const std::bad_alloc&) {
             outcome = QStringLiteral("out of memory");
         }
@@ -370,8 +389,8 @@ void ReadCrafted(benchmark::State& state, const QString& path) {
     state.SetLabel(outcome.toStdString());
 }
 
-void BM_CraftedOds(benchmark::State& state, Kind kind, qint64 mib) {
-    ReadCrafted(state, Package(kind, mib));
+void BM_CraftedOds(benchmark::State& state, Kind kind, qint64 mib, zip_int32_t method) {
+    ReadCrafted(state, Package(kind, mib, method));
 }
 
 void BM_SampleOds(benchmark::State& state, const char* name) {
@@ -387,10 +406,24 @@ void BM_ManyZipEntries(benchmark::State& state, qint64 count) {
     ReadCrafted(state, ManyEntries(count));
 }
 
+void BM_ZipCountThatLies(benchmark::State& state, qint64 count) {
+    ReadCrafted(state, CountThatLies(count));
+}
+
+void BM_EndRecordCopies(benchmark::State& state, int copies) {
+    ReadCrafted(state, EndRecordCopies(copies));
+}
+
+void BM_CheckedExtraFields(benchmark::State& state, int entries, int fields) {
+    ReadCrafted(state, CheckedExtraFields(entries, fields));
+}
+
 #define CRAFTED(kind)                                                                                        \
-    BENCHMARK_CAPTURE(BM_CraftedOds, kind, Kind::kind, 0)->Unit(benchmark::kMillisecond)->MinTime(0.01)
+    BENCHMARK_CAPTURE(BM_CraftedOds, kind, Kind::kind, 0, ZIP_CM_DEFLATE)                                    \
+        ->Unit(benchmark::kMillisecond)                                                                      \
+        ->MinTime(0.01)
 #define REFERENCES(kind, mib)                                                                                \
-    BENCHMARK_CAPTURE(BM_CraftedOds, kind##_##mib##MiB, Kind::kind, mib)                                     \
+    BENCHMARK_CAPTURE(BM_CraftedOds, kind##_##mib##MiB, Kind::kind, mib, ZIP_CM_DEFLATE)                     \
         ->Unit(benchmark::kMillisecond)                                                                      \
         ->MinTime(0.01)
 
@@ -414,10 +447,23 @@ REFERENCES(ReferencesInText, 128);
 REFERENCES(ReferencesInText, 256);
 CRAFTED(PaddedToTheFormerLimits);
 CRAFTED(PaddedToTheLimits);
+BENCHMARK_CAPTURE(BM_CraftedOds, PaddedToTheLimits_bzip2, Kind::PaddedToTheLimits, 0, ZIP_CM_BZIP2)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.01);
 BENCHMARK_CAPTURE(BM_SampleOds, EntityReferencesBzip2, "entity-references-bzip2.ods")
     ->Unit(benchmark::kMillisecond)
     ->MinTime(0.01);
 BENCHMARK_CAPTURE(BM_ManyZipEntries, OneAndAHalfMillion, 1'500'000)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.01);
+BENCHMARK_CAPTURE(BM_ZipCountThatLies, Of65538, 65'538)->Unit(benchmark::kMillisecond)->MinTime(0.01);
+// 23 times 65,536 and 2: the end record says 2.
+BENCHMARK_CAPTURE(BM_ZipCountThatLies, OfOneAndAHalfMillion, 1'507'330)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.01);
+BENCHMARK_CAPTURE(BM_EndRecordCopies, 100, 100)->Unit(benchmark::kMillisecond)->MinTime(0.01);
+BENCHMARK_CAPTURE(BM_EndRecordCopies, 2980, 2980)->Unit(benchmark::kMillisecond)->MinTime(0.01);
+BENCHMARK_CAPTURE(BM_CheckedExtraFields, 1000Of16000, 1000, 16'000)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(0.01);
 

@@ -565,50 +565,124 @@ std::shared_ptr<const TOSheetDocument> MakeDocument(std::vector<TOSheetDocument:
     return document;
 }
 
-// The entries a zip's end records claim. The archive library takes each end record it finds in
-// the last 64 KiB for a candidate and makes room for as many entries as it claims, the zip64
-// record (found through the locator just before an end record) speaking for that end record; so
-// the largest claim counts. 0 when the file cannot be read or has none.
-quint64 ClaimedEntries(const QString& path) {
-    constexpr qint64 kEndBytes = 22, kLocatorBytes = 20, kZip64EndBytes = 56;
+// A file read at any offset through a buffer, so that walking a zip directory costs a read for
+// each stretch of it and not for each header.
+class TFileWindow {
+public:
+    explicit TFileWindow(QFile& file) : file_(file), size_(file.size()) {}
+
+    qint64 Size() const { return size_; }
+
+    // The count bytes at at, reading ahead up to ahead bytes when they are not at hand; null when
+    // they lie past the end or cannot be read.
+    const char* At(quint64 at, qint64 count, quint64 ahead) {
+        if (at > quint64(size_) || count > size_ - qint64(at))
+            return nullptr;
+        if (qint64(at) < start_ || qint64(at) + count > start_ + buffer_.size()) {
+            if (!file_.seek(qint64(at)))
+                return nullptr;
+            buffer_ = file_.read(qint64(std::clamp<quint64>(ahead, quint64(count), kChunkBytes)));
+            start_ = qint64(at);
+            if (buffer_.size() < count)
+                return nullptr;
+        }
+        return buffer_.constData() + (qint64(at) - start_);
+    }
+
+private:
+    static constexpr quint64 kChunkBytes = 64 * 1024;
+    QFile& file_;
+    qint64 size_;
+    QByteArray buffer_;
+    qint64 start_ = 0;
+};
+
+quint64 LittleEndian(const char* bytes, int size) {
+    quint64 value = 0;
+    for (int i = size - 1; i >= 0; --i)
+        value = value << 8 | quint8(bytes[i]);
+    return value;
+}
+
+enum class EDirectories { Fine, TooManyParts, SeveralEnds };
+
+// What the archive library would make of the package's directory, found before it reads any of
+// it. The library takes each end record ("PK\5\6") in the last 64 KiB for a candidate (a zip64 end
+// record, found through a locator just before it, speaking for it), makes room for the entries it
+// claims and reads the directory by its size in bytes: on past the claimed count while headers
+// remain (some archivers write more than 65,535 entries so, without zip64), and on past the size
+// when a header overruns it. So a candidate costs the larger of its claim and the headers where it
+// puts its directory, and the costs add up; the walk stops once they pass the limit, so it reads
+// at most kMaxEntries + 1 headers. A package has one end record, so a full one followed by a copy
+// of it is refused as well.
+// With two candidates that read, the library checks every entry of each against its local header,
+// merging their extra fields pairwise: a crafted package of 110 KB took 5 s and 1 GB. So a second
+// candidate whose directory would read (one with a header, or an empty one) refuses the package.
+EDirectories CheckDirectories(const QString& path) {
+    constexpr qint64 kEndBytes = 22, kLocatorBytes = 20, kZip64EndBytes = 56, kHeaderBytes = 46;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    const qint64 tailBytes = std::min(file.size(), 65536 + kEndBytes + kLocatorBytes);
-    if (!file.seek(file.size() - tailBytes))
-        return 0;
-    const QByteArray tail = file.read(tailBytes);
-    const auto number = [](const QByteArray& bytes, qsizetype at, int size) { // little-endian
-        quint64 value = 0;
-        for (int i = size - 1; i >= 0; --i)
-            value = value << 8 | quint8(bytes[at + i]);
-        return value;
-    };
-    quint64 claimed = 0;
+        return EDirectories::Fine; // as zip_open will say
+    TFileWindow window(file);
+    const qint64 tailAt = window.Size() - std::min(window.Size(), 65536 + kEndBytes + kLocatorBytes);
+    if (!file.seek(tailAt))
+        return EDirectories::Fine;
+    const QByteArray tail = file.read(window.Size() - tailAt);
+    quint64 parts = 0; // claimed or found, of the candidates so far; at most kMaxEntries
+    int readable = 0;
     for (qsizetype end = tail.indexOf("PK\5\6"); end >= 0 && end + kEndBytes <= tail.size();
          end = tail.indexOf("PK\5\6", end + 1)) {
-        quint64 entries = number(tail, end + 10, 2);
-        const qsizetype locator = end - kLocatorBytes;
-        if (locator >= 0 && tail.mid(locator, 4) == "PK\6\7") {
-            QByteArray record;
-            if (const quint64 at = number(tail, locator + 8, 8);
-                at <= quint64(file.size()) && file.seek(qint64(at)))
-                record = file.read(kZip64EndBytes);
-            entries =
-                record.size() == kZip64EndBytes && record.startsWith("PK\6\6") ? number(record, 32, 8) : 0;
+        const char* record = tail.constData() + end;
+        quint64 claimed = LittleEndian(record + 10, 2), size = LittleEndian(record + 12, 4),
+                offset = LittleEndian(record + 16, 4);
+        if (const qsizetype locator = end - kLocatorBytes; locator >= 0 && tail.mid(locator, 4) == "PK\6\7")
+            if (const char* zip64 = window.At(LittleEndian(tail.constData() + locator + 8, 8), kZip64EndBytes,
+                                              kZip64EndBytes);
+                zip64 && QByteArrayView(zip64, 4) == "PK\6\6") {
+                claimed = LittleEndian(zip64 + 32, 8);
+                size = LittleEndian(zip64 + 40, 8);
+                offset = LittleEndian(zip64 + 48, 8);
+            }
+        if (claimed > quint64(kMaxEntries) - parts)
+            return EDirectories::TooManyParts;
+        const quint64 budget = quint64(kMaxEntries) - parts + 1; // enough headers to pass the limit
+        quint64 found = 0;
+        quint64 last = offset + size < offset ? quint64(window.Size()) : offset + size;
+        for (quint64 at = offset; found < budget && at < last;) {
+            const char* header = window.At(at, kHeaderBytes, found == 0 ? kHeaderBytes : last - at);
+            if (!header || QByteArrayView(header, 4) != "PK\1\2")
+                break;
+            const quint64 length = kHeaderBytes + LittleEndian(header + 28, 2) +
+                                   LittleEndian(header + 30, 2) + LittleEndian(header + 32, 2);
+            ++found;
+            if (length > last - at) // the library's count of the bytes left wraps: it reads on
+                last = quint64(window.Size());
+            at += length;
         }
-        claimed = std::max(claimed, entries);
+        parts += std::max(claimed, found);
+        if (parts > quint64(kMaxEntries))
+            return EDirectories::TooManyParts;
+        if ((found > 0 || size == 0) && ++readable > 1)
+            return EDirectories::SeveralEnds;
     }
-    return claimed;
+    return EDirectories::Fine;
 }
 
 using TPackage = std::unique_ptr<zip_t, void (*)(zip_t*)>;
 
 // The package at path, opened; throws EOfficeError naming it as shown.
 TPackage OpenPackage(const QString& path, const QString& shown) {
-    if (ClaimedEntries(path) > quint64(kMaxEntries))
+    switch (CheckDirectories(path)) {
+    case EDirectories::Fine:
+        break;
+    case EDirectories::TooManyParts:
         Fail(QStringLiteral("The file %1 cannot be read: it packs more than %2 parts.")
                  .arg(shown, Shown(kMaxEntries)));
+    case EDirectories::SeveralEnds:
+        Fail(QStringLiteral("The file %1 is no OpenDocument file or is damaged (it has more than one end of "
+                            "central directory record).")
+                 .arg(shown));
+    }
     int error = 0;
     zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error);
     if (!archive) {

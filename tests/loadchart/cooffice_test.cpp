@@ -3,6 +3,7 @@
 #include "app/unit_wait.h"
 #include "support/main_window_fixture.h"
 #include "support/ods_writer.h"
+#include "support/raw_zip.h"
 
 #include <QApplication>
 #include <QDir>
@@ -572,6 +573,51 @@ TEST_F(OfficeFiles, PackagesPastTheirLimitsAreRefused) {
         } catch (const EOfficeError& e) {
             EXPECT_EQ(QString(e.what()), "The file " + path + " " + c.reason);
         }
+    }
+}
+
+TEST_F(OfficeFiles, CraftedZipDirectoriesAreRefusedBeforeTheyAreRead) {
+    // A package of three parts as libzip writes it, reshaped byte by byte.
+    WriteOds(Path("small.ods"), OdsContent({{"S", OdsRows({{"a"}})}}));
+    QFile small(Path("small.ods"));
+    ASSERT_TRUE(small.open(QIODevice::ReadOnly));
+    const QByteArray package = small.readAll();
+    const QString tooManyParts = "cannot be read: it packs more than 10,000 parts.";
+    const QString severalEnds = "is no OpenDocument file or is damaged (it has more than one end of central "
+                                "directory record).";
+    struct Case {
+        const char* name;
+        TZipShape shape;
+        QByteArray after; // written after the package
+        QString reason;   // "" when read
+    } cases[] = {
+        {"3 parts", {}, {}, ""},
+        {"10,000 parts", {10'000 - 3}, {}, ""},
+        {"10,000 parts in zip64 records", {10'000 - 3, -1, true}, {}, ""},
+        // Its directory is nowhere it says, so the archive library takes the other one.
+        {"an end record of no directory after the package", {}, ZipEndRecord(5, 100, 0), ""},
+        {"10,001 parts counted as 1", {10'001 - 3, 1}, {}, tooManyParts},
+        {"65,538 parts counted as 2", {65'538 - 3, 2}, {}, tooManyParts},
+        {"10,001 parts counted as 2 in zip64 records", {10'001 - 3, 2, true}, {}, tooManyParts},
+        {"3 parts counted as 10,001 in zip64 records", {0, 10'001, true}, {}, tooManyParts},
+        {"10,000 parts and 300 copies of the end record", {10'000 - 3, -1, false, 300}, {}, tooManyParts},
+        {"10,000 parts and a copy of the end record", {10'000 - 3, -1, false, 1}, {}, tooManyParts},
+        {"3 parts and a copy of the end record", {0, -1, false, 1}, {}, severalEnds},
+        // Together they claim 8,940 parts.
+        {"3 parts and 2,979 copies of the end record", {0, -1, false, 2979}, {}, severalEnds},
+        {"3 parts and an end record of an empty directory", {}, ZipEndRecord(0, 0, 0), severalEnds},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = Path("shaped.ods");
+        ASSERT_NO_FATAL_FAILURE(WriteBytes(path, ShapedZip(package, c.shape) + c.after));
+        std::string refusal;
+        try {
+            EXPECT_EQ(TOSheetDocument::Read(path)->CellText(0, 0, 0).toStdString(), "a");
+        } catch (const EOfficeError& e) {
+            refusal = e.what();
+        }
+        EXPECT_EQ(refusal, c.reason.isEmpty() ? "" : ("The file " + path + " " + c.reason).toStdString());
     }
 }
 

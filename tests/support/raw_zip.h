@@ -1,0 +1,126 @@
+#pragma once
+// Zip archives put together byte by byte, for shapes no archiver writes: an end record whose count
+// lies, a zip64 end record that claims less than its directory holds, copies of the end record.
+// Building them in memory takes milliseconds where libzip takes minutes for a million entries.
+
+#include <QByteArray>
+
+#include <algorithm>
+#include <initializer_list>
+#include <stdexcept>
+#include <utility>
+
+// Fields little-endian, each a value and its size in bytes.
+inline QByteArray ZipFields(std::initializer_list<std::pair<quint64, int>> fields) {
+    QByteArray bytes;
+    for (const auto& [value, size] : fields)
+        for (int i = 0; i < size; ++i)
+            bytes.append(char((value >> (8 * i)) & 0xff));
+    return bytes;
+}
+
+inline quint64 ZipField(const QByteArray& bytes, qsizetype at, int size) {
+    quint64 value = 0;
+    for (int i = size - 1; i >= 0; --i)
+        value = value << 8 | quint8(bytes.at(at + i));
+    return value;
+}
+
+// The local header of an empty stored file: version, flags, method, time, date (1 Jan 1980),
+// checksum, both sizes and the lengths of what follows.
+inline QByteArray ZipLocalHeader(const QByteArray& name, const QByteArray& extra = {}) {
+    return ZipFields({{0x04034b50, 4},
+                      {20, 2},
+                      {0, 2},
+                      {0, 2},
+                      {0, 2},
+                      {0x21, 2},
+                      {0, 4},
+                      {0, 4},
+                      {0, 4},
+                      {quint64(name.size()), 2},
+                      {quint64(extra.size()), 2}}) +
+           name + extra;
+}
+
+// The directory header of an empty stored file whose local header is at offset.
+inline QByteArray ZipCentralHeader(const QByteArray& name, quint64 offset, const QByteArray& extra = {}) {
+    return ZipFields({{0x02014b50, 4},
+                      {20, 2},
+                      {20, 2},
+                      {0, 2},
+                      {0, 2},
+                      {0, 2},
+                      {0x21, 2},
+                      {0, 4},
+                      {0, 4},
+                      {0, 4},
+                      {quint64(name.size()), 2},
+                      {quint64(extra.size()), 2},
+                      {0, 2},
+                      {0, 2},
+                      {0, 2},
+                      {0, 4},
+                      {offset, 4}}) +
+           name + extra;
+}
+
+// An end record of a directory of size bytes at offset, claiming entries (0xffff for more).
+inline QByteArray ZipEndRecord(quint64 entries, quint64 size, quint64 offset) {
+    entries = std::min<quint64>(entries, 0xffff);
+    return ZipFields(
+        {{0x06054b50, 4}, {0, 2}, {0, 2}, {entries, 2}, {entries, 2}, {size, 4}, {offset, 4}, {0, 2}});
+}
+
+// The zip64 end record, standing at at, and its locator.
+inline QByteArray Zip64EndRecords(quint64 entries, quint64 size, quint64 offset, quint64 at) {
+    return ZipFields({{0x06064b50, 4},
+                      {44, 8},
+                      {45, 2},
+                      {45, 2},
+                      {0, 4},
+                      {0, 4},
+                      {entries, 8},
+                      {entries, 8},
+                      {size, 8},
+                      {offset, 8},
+                      {0x07064b50, 4},
+                      {0, 4},
+                      {at, 8},
+                      {1, 4}});
+}
+
+struct TZipShape {
+    qint64 padding = 0;  // empty entries added, "padding/0", "padding/1", ...
+    qint64 claimed = -1; // the count the end records give; -1 for the true one
+    bool zip64 = false;  // the count in a zip64 end record, which the end record then leaves to it
+    int copies = 0;      // of the end record, after it
+};
+
+// An archive as libzip writes it (one end record, without comment or zip64 records) given this
+// shape; an empty archive gives one of the padding alone.
+inline QByteArray ShapedZip(const QByteArray& archive, const TZipShape& shape) {
+    QByteArray data, directory;
+    qint64 entries = 0;
+    if (!archive.isEmpty()) {
+        const qsizetype end = archive.size() - 22;
+        if (end < 0 || ZipField(archive, end, 4) != 0x06054b50)
+            throw std::invalid_argument("no end record where libzip puts it");
+        entries = qint64(ZipField(archive, end + 10, 2));
+        const auto at = qsizetype(ZipField(archive, end + 16, 4));
+        data = archive.left(at);
+        directory = archive.mid(at, qsizetype(ZipField(archive, end + 12, 4)));
+    }
+    for (qint64 i = 0; i < shape.padding; ++i) {
+        const QByteArray name = "padding/" + QByteArray::number(i);
+        directory += ZipCentralHeader(name, quint64(data.size()));
+        data += ZipLocalHeader(name);
+    }
+    entries += shape.padding;
+    const quint64 claimed = quint64(shape.claimed >= 0 ? shape.claimed : entries);
+    const quint64 size = quint64(directory.size()), offset = quint64(data.size());
+    const QByteArray record = ZipEndRecord(shape.zip64 ? 0xffff : claimed, size, offset);
+    return data + directory +
+           (shape.zip64 ? Zip64EndRecords(claimed, size, offset, offset + size) : QByteArray()) +
+           record.repeated(shape.copies + 1);
+}
