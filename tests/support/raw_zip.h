@@ -26,11 +26,10 @@ inline quint64 ZipField(const QByteArray& bytes, qsizetype at, int size) {
     return value;
 }
 
-// The local header of an empty stored file: version, flags, method, time, date (1 Jan 1980),
-// checksum, both sizes and the lengths of what follows.
-inline QByteArray ZipLocalHeader(const QByteArray& name, const QByteArray& extra = {}) {
-    return ZipFields({{0x04034b50, 4},
-                      {20, 2},
+// What the local and the directory header of an empty stored file share: version needed, flags,
+// method, time, date (1 Jan 1980), checksum, both sizes and the lengths of name and extra field.
+inline QByteArray ZipEntryFields(const QByteArray& name, const QByteArray& extra) {
+    return ZipFields({{20, 2},
                       {0, 2},
                       {0, 2},
                       {0, 2},
@@ -39,30 +38,18 @@ inline QByteArray ZipLocalHeader(const QByteArray& name, const QByteArray& extra
                       {0, 4},
                       {0, 4},
                       {quint64(name.size()), 2},
-                      {quint64(extra.size()), 2}}) +
-           name + extra;
+                      {quint64(extra.size()), 2}});
 }
 
-// The directory header of an empty stored file whose local header is at offset.
+inline QByteArray ZipLocalHeader(const QByteArray& name, const QByteArray& extra = {}) {
+    return ZipFields({{0x04034b50, 4}}) + ZipEntryFields(name, extra) + name + extra;
+}
+
+// The directory header of an empty stored file whose local header is at offset: version made by,
+// the shared fields, then comment length, disk, attributes and the offset.
 inline QByteArray ZipCentralHeader(const QByteArray& name, quint64 offset, const QByteArray& extra = {}) {
-    return ZipFields({{0x02014b50, 4},
-                      {20, 2},
-                      {20, 2},
-                      {0, 2},
-                      {0, 2},
-                      {0, 2},
-                      {0x21, 2},
-                      {0, 4},
-                      {0, 4},
-                      {0, 4},
-                      {quint64(name.size()), 2},
-                      {quint64(extra.size()), 2},
-                      {0, 2},
-                      {0, 2},
-                      {0, 2},
-                      {0, 4},
-                      {offset, 4}}) +
-           name + extra;
+    return ZipFields({{0x02014b50, 4}, {20, 2}}) + ZipEntryFields(name, extra) +
+           ZipFields({{0, 2}, {0, 2}, {0, 2}, {0, 4}, {offset, 4}}) + name + extra;
 }
 
 // An end record of a directory of size bytes at offset, claiming entries (0xffff for more).
