@@ -1,10 +1,8 @@
 // After Open and New the user types into a field of the crane editor at once: the keyboard is not
 // left with the editor's frame, nor with no window at all, when a file dialog, the save question or
 // the import's wait window came and went before.
-#include "app/qeltools.h"
 #include "app/unit_main.h"
 #include "app/unit_wait.h"
-#include "crane/ckran.h"
 #include "crane/unit_crane.h"
 #include "db/sqlite_db.h"
 #include "support/keyboard.h"
@@ -16,7 +14,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -39,9 +36,7 @@ protected:
         main->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
         file = folder.path() + "/crane.kran";
-        const int id = InsertKranRow(*main->Database, {"{ABC}", 1, ManufacturerIdByName("Tadano"), "", 1, "", 0, "AC",
-                                                       12.5, 40, "255;65280", "MN:1,2,3;AB:3.5;", ""});
-        ASSERT_TRUE(cKran::ExportCraneChecked(id, file));
+        ASSERT_NO_FATAL_FAILURE(WriteCraneFile(*main->Database, file, "MN:1,2,3;AB:3.5;"));
     }
     void TearDown() override
     {

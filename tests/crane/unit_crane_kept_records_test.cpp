@@ -51,14 +51,6 @@ protected:
 
     QString FilePath(const char* name) const { return folder.path() + '/' + QLatin1String(name); }
 
-    // A .kran file of a crane with these measurements, written by the export.
-    void WriteCraneFile(const QString& path, const QString& measurements, const QString& title = "AC")
-    {
-        const int id = InsertKranRow(*main->Database, {"{ABC}", 1, ManufacturerIdByName("Tadano"), "", 1, "", 0,
-                                                       title, 12.5, 40, "255;65280", measurements, ""});
-        ASSERT_TRUE(cKran::ExportCraneChecked(id, path));
-    }
-
     void OpenFile(const QString& path)
     {
         prompt.files = {path};
@@ -106,7 +98,7 @@ TEST_P(KeptThroughAnEdit, ComesBackFromTheSavedFile)
     const KeptCase& c = GetParam();
     const QString written = QString::fromLatin1(c.written);
     QString file = FilePath("crane.kran");
-    ASSERT_NO_FATAL_FAILURE(WriteCraneFile(file, QString::fromLatin1(c.file)));
+    ASSERT_NO_FATAL_FAILURE(WriteCraneFile(*main->Database, file, QString::fromLatin1(c.file)));
 
     // Each round opens the file the last one saved; a second round gives the same text, so nothing
     // wanders on. The edits of a kind just chosen are written as typed once, then in the editor's
@@ -185,7 +177,7 @@ TEST_F(CraneFileRoundTrip, LongTextsComeBackWholeFromTheSavedFile)
     ASSERT_GT(list.size(), 41000);
     const QString title = QString(40000, QChar('T')) + "end";
     QString file = FilePath("long.kran");
-    ASSERT_NO_FATAL_FAILURE(WriteCraneFile(file, "MN:1,2,3;AB:" + list + ";", title));
+    ASSERT_NO_FATAL_FAILURE(WriteCraneFile(*main->Database, file, "MN:1,2,3;AB:" + list + ";", title));
     ASSERT_NO_FATAL_FAILURE(OpenFile(file));
     EXPECT_EQ(main->CraneForm->edtOutriggerBase->text().size(), list.size());
     for (const char* save : {"saved.kran", "saved again.kran"}) {

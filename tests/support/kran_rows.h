@@ -1,7 +1,10 @@
 #pragma once
 
+#include "app/qeltools.h"
+#include "crane/ckran.h"
 #include "db/sqlite_db.h"
 
+#include <QString>
 #include <QVariantList>
 
 #include <gtest/gtest.h>
@@ -33,4 +36,14 @@ inline sqlite_fields QuotedKranRow(sqlite_db& db, int id)
         "quote(farben),quote(abmessungen),quote(sonstiges) FROM kran WHERE id=?;",
         {id});
     return rows.empty() ? sqlite_fields() : rows.front();
+}
+
+// A .kran file at path of a Tadano crane with these measurements and title, written by the export
+// from a row of db.
+inline void WriteCraneFile(sqlite_db& db, const QString& path, const QString& measurements,
+                           const QString& title = "AC")
+{
+    const int id = InsertKranRow(
+        db, {"{ABC}", 1, ManufacturerIdByName("Tadano"), "", 1, "", 0, title, 12.5, 40, "255;65280", measurements, ""});
+    ASSERT_TRUE(cKran::ExportCraneChecked(id, path));
 }

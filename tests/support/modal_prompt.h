@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/prompt.h"
-#include "support/end_modal.h"
 
 #include <QApplication>
 #include <QDialog>
