@@ -22,7 +22,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <optional>
 
 #ifdef Q_OS_UNIX
 #include <csignal>
@@ -604,67 +606,194 @@ quint64 LittleEndian(const char* bytes, int size) {
     return value;
 }
 
-enum class EDirectories { Fine, TooManyParts, SeveralEnds };
+enum class EDirectories { Fine, TooManyParts, SeveralEnds, TooManyClaims, HeavyHeaders, HeavyLocalHeaders };
 
-// What the archive library would make of the package's directory, found before it reads any of
-// it. The library takes each end record ("PK\5\6") in the last 64 KiB for a candidate (a zip64 end
-// record, found through a locator just before it, speaking for it), makes room for the entries it
-// claims and reads the directory by its size in bytes: on past the claimed count while headers
-// remain (some archivers write more than 65,535 entries so, without zip64), and on past the size
-// when a header overruns it. So a candidate costs the larger of its claim and the headers where it
-// puts its directory, and the costs add up; the walk stops once they pass the limit, so it reads
-// at most kMaxEntries + 1 headers. A package has one end record, so a full one followed by a copy
-// of it is refused as well.
-// With two candidates that read, the library checks every entry of each against its local header,
-// merging their extra fields pairwise: a crafted package of 110 KB took 5 s and 1 GB. So a second
-// candidate whose directory would read (one with a header, or an empty one) refuses the package.
+// Directory entries that the end records may claim or lead to in all. The archive library makes room
+// for each claimed entry and reads each header it meets, also for an end record it then gives up
+// (one of an attached zip, say), some microseconds a header when it reads them from the file. A
+// package's own directory and an attached zip, whose end record claims at most 65,535, stay below.
+constexpr quint64 kMaxDirectoryWork = 100'000;
+// Extra fields in the directory headers the library reads. It keeps each field apart, at some 35 bytes
+// of memory for a field of 4: a 52 MB directory of 800 headers of 16,000 fields takes it 2 s and
+// 450 MB. Archivers write a few dozen bytes a part.
+constexpr quint64 kMaxDirectoryExtraBytes = 4 << 20;
+// Extra fields in the local headers of a package's parts, when the library checks each part against
+// its local header (see CheckDirectories). It keeps every field and merges each with the fields
+// before it; at this size that takes at most some tenths of a second. Archivers write a few dozen
+// bytes a part.
+constexpr quint64 kMaxCheckedExtraBytes = 256 * 1024;
+
+constexpr qint64 kEndBytes = 22, kLocatorBytes = 20, kZip64EndBytes = 56, kHeaderBytes = 46,
+                 kLocalHeaderBytes = 30;
+// The stretch at the end of the file that the library searches for end records.
+constexpr qint64 kEndWindowBytes = 65536 + kEndBytes + kLocatorBytes;
+
+// A directory as an end record describes it.
+struct TDirectory {
+    quint64 claimed = 0, size = 0, offset = 0;
+    bool zip64 = false;
+};
+
+// The directory of the end record at end in tail (the window, which starts at tailAt in the file),
+// when the library takes that record for a candidate. Its tests, each of which passes over most
+// signatures that merely occur in a picture, packed data or a comment: both disk numbers 0, the count
+// on this disk the total one, the directory ending at or before the record, a comment within the
+// file; and for a zip64 end record, found through a locator just before the end record, the same of
+// its own fields, with room for at least the 46 bytes of a header for each entry it claims.
+std::optional<TDirectory> CandidateAt(const QByteArray& tail, qsizetype end, quint64 tailAt,
+                                      TFileWindow& window) {
+    const char* record = tail.constData() + end;
+    const quint64 at = tailAt + quint64(end);
+    TDirectory directory;
+    if (end >= kLocatorBytes && QByteArrayView(record - kLocatorBytes, 4) == "PK\6\7") {
+        const char* locator = record - kLocatorBytes;
+        quint64 disks = LittleEndian(locator + 4, 2), disk = LittleEndian(locator + 6, 2);
+        const quint64 zip64At = LittleEndian(locator + 8, 8);
+        if (zip64At > quint64(INT64_MAX) || zip64At + kZip64EndBytes > at - kLocatorBytes)
+            return std::nullopt;
+        const char* zip64 = window.At(zip64At, kZip64EndBytes, kZip64EndBytes);
+        if (!zip64 || QByteArrayView(zip64, 4) != "PK\6\6")
+            return std::nullopt;
+        if (disks == 0xffff)
+            disks = LittleEndian(zip64 + 16, 4);
+        if (disk == 0xffff)
+            disk = LittleEndian(zip64 + 20, 4);
+        if (disks != 0 || disk != 0 || LittleEndian(zip64 + 24, 8) != LittleEndian(zip64 + 32, 8))
+            return std::nullopt;
+        directory = {LittleEndian(zip64 + 32, 8), LittleEndian(zip64 + 40, 8), LittleEndian(zip64 + 48, 8),
+                     true};
+        // The library bounds the directory by the zip64 end record's place plus the window's start.
+        if (directory.offset > quint64(INT64_MAX) || directory.offset + directory.size < directory.offset ||
+            directory.offset + directory.size > tailAt + zip64At ||
+            directory.claimed > directory.size / kHeaderBytes)
+            return std::nullopt;
+    } else {
+        if (LittleEndian(record + 4, 4) != 0 || LittleEndian(record + 8, 2) != LittleEndian(record + 10, 2))
+            return std::nullopt;
+        directory = {LittleEndian(record + 10, 2), LittleEndian(record + 12, 4),
+                     LittleEndian(record + 16, 4)};
+    }
+    if (directory.offset + directory.size > at ||
+        LittleEndian(record + 20, 2) > quint64(tail.size() - end - kEndBytes))
+        return std::nullopt;
+    return directory;
+}
+
+// How far the library gets reading a directory's headers.
+struct TDirectoryRead {
+    bool whole = false;     // it read the directory as its end record gives it
+    quint64 headers = 0;    // it met, at most the cap given
+    quint64 extraBytes = 0; // in the extra fields of those
+};
+
+// Reads the directory as the library does, through at most cap headers, each passed to each until it
+// answers false. A directory within the window it reads from there, bounded by its size; one before
+// it from the file, where a header that overruns the size makes the count of bytes left wrap, so that
+// it reads on to the first thing that is no header. Past the claimed count it reads on while headers
+// remain, as some archivers write more than 65,535 entries without zip64 records, counting them
+// modulo 65,536; a zip64 directory it reads no further than its count.
+TDirectoryRead ReadDirectory(TFileWindow& window, const TDirectory& directory, quint64 tailAt, quint64 cap,
+                             const std::function<bool(const char*)>& each = {}) {
+    const bool inWindow = directory.offset >= tailAt;
+    quint64 left = directory.size, entries = directory.claimed, at = directory.offset;
+    TDirectoryRead read;
+    while (left > 0) {
+        if (read.headers == entries) {
+            if (directory.zip64 || left < quint64(kHeaderBytes))
+                break;
+            entries += 0x10000;
+        }
+        if (read.headers == cap)
+            return read;
+        if (inWindow && left < quint64(kHeaderBytes))
+            return read;
+        const char* header = window.At(at, kHeaderBytes, inWindow ? left : quint64(window.Size()) - at);
+        if (!header || QByteArrayView(header, 4) != "PK\1\2")
+            return read;
+        const quint64 length = kHeaderBytes + LittleEndian(header + 28, 2) + LittleEndian(header + 30, 2) +
+                               LittleEndian(header + 32, 2);
+        if (inWindow ? length > left : length > quint64(window.Size()) - at)
+            return read;
+        ++read.headers;
+        read.extraBytes += LittleEndian(header + 30, 2);
+        if (each && !each(header))
+            return read;
+        left -= length;
+        at += length;
+    }
+    read.whole = read.headers == entries && left == 0;
+    return read;
+}
+
+// The extra fields in the local headers of the directory's entries, up to the first local header
+// the library cannot read, where it stops checking, and no further than past kMaxCheckedExtraBytes.
+quint64 LocalExtraBytes(QFile& file, const TDirectory& directory, quint64 tailAt) {
+    TFileWindow headers(file), locals(file); // apart, so that neither drives the other's reads out
+    quint64 bytes = 0;
+    ReadDirectory(headers, directory, tailAt, quint64(kMaxEntries), [&](const char* header) {
+        const quint64 at = LittleEndian(header + 42, 4);
+        if (at == 0xffffffff) { // in a zip64 field: taken at the most a header holds
+            bytes += 0xffff;
+            return bytes <= kMaxCheckedExtraBytes;
+        }
+        const char* local = locals.At(at, kLocalHeaderBytes, 64 * 1024);
+        if (!local || QByteArrayView(local, 4) != "PK\3\4")
+            return false;
+        bytes += LittleEndian(local + 28, 2);
+        return bytes <= kMaxCheckedExtraBytes;
+    });
+    return bytes;
+}
+
+// What the archive library will make of the package's end records, found before it reads any of
+// them. It takes each end record ("PK\5\6") in the last 64 KiB that passes its tests for a candidate,
+// makes room for the entries it claims and reads its directory; a candidate whose directory does not
+// read as claimed it gives up, after that work. So the claims and the headers read count against
+// kMaxDirectoryWork, their extra fields against kMaxDirectoryExtraBytes, and the parts are those of
+// the directory that reads, refused as soon as its headers pass kMaxEntries. A package has one end
+// record of its directory, so a second whose directory reads with entries (a copy) makes it damaged;
+// an empty one (of an attached empty zip) does not.
+// With two candidates that read, even when the other is the end record of an empty archive attached
+// or in the comment, the library checks every entry against its local header and keeps the local
+// extra fields merged into its own: a 4,000-entry directory at one local header of 16,000 fields
+// then takes 8 s and 2 GB. So the local headers' extra fields are held to kMaxCheckedExtraBytes.
 EDirectories CheckDirectories(const QString& path) {
-    constexpr qint64 kEndBytes = 22, kLocatorBytes = 20, kZip64EndBytes = 56, kHeaderBytes = 46;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return EDirectories::Fine; // as zip_open will say
     TFileWindow window(file);
-    const qint64 tailAt = window.Size() - std::min(window.Size(), 65536 + kEndBytes + kLocatorBytes);
-    if (!file.seek(tailAt))
+    const quint64 tailAt = quint64(window.Size() - std::min(window.Size(), kEndWindowBytes));
+    if (!file.seek(qint64(tailAt)))
         return EDirectories::Fine;
-    const QByteArray tail = file.read(window.Size() - tailAt);
-    quint64 parts = 0; // claimed or found, of the candidates so far; at most kMaxEntries
-    int readable = 0;
-    for (qsizetype end = tail.indexOf("PK\5\6"); end >= 0 && end + kEndBytes <= tail.size();
+    const QByteArray tail = file.read(window.Size() - qint64(tailAt));
+    // The library's search starts after room for a locator once the window is full.
+    const qsizetype first = tail.size() >= kEndWindowBytes ? kLocatorBytes : 0;
+    quint64 work = 0, extraBytes = 0;
+    std::optional<TDirectory> parts; // the directory that reads with entries
+    int empty = 0;                   // candidates whose directory reads empty
+    for (qsizetype end = tail.indexOf("PK\5\6", first); end >= 0 && end + kEndBytes <= tail.size();
          end = tail.indexOf("PK\5\6", end + 1)) {
-        const char* record = tail.constData() + end;
-        quint64 claimed = LittleEndian(record + 10, 2), size = LittleEndian(record + 12, 4),
-                offset = LittleEndian(record + 16, 4);
-        if (const qsizetype locator = end - kLocatorBytes; locator >= 0 && tail.mid(locator, 4) == "PK\6\7")
-            if (const char* zip64 = window.At(LittleEndian(tail.constData() + locator + 8, 8), kZip64EndBytes,
-                                              kZip64EndBytes);
-                zip64 && QByteArrayView(zip64, 4) == "PK\6\6") {
-                claimed = LittleEndian(zip64 + 32, 8);
-                size = LittleEndian(zip64 + 40, 8);
-                offset = LittleEndian(zip64 + 48, 8);
-            }
-        if (claimed > quint64(kMaxEntries) - parts)
+        const std::optional<TDirectory> directory = CandidateAt(tail, end, tailAt, window);
+        if (!directory)
+            continue;
+        const quint64 cap = std::min<quint64>(kMaxEntries, kMaxDirectoryWork - work) + 1;
+        const TDirectoryRead read = ReadDirectory(window, *directory, tailAt, cap);
+        if (read.headers > quint64(kMaxEntries))
             return EDirectories::TooManyParts;
-        const quint64 budget = quint64(kMaxEntries) - parts + 1; // enough headers to pass the limit
-        quint64 found = 0;
-        quint64 last = offset + size < offset ? quint64(window.Size()) : offset + size;
-        for (quint64 at = offset; found < budget && at < last;) {
-            const char* header = window.At(at, kHeaderBytes, found == 0 ? kHeaderBytes : last - at);
-            if (!header || QByteArrayView(header, 4) != "PK\1\2")
-                break;
-            const quint64 length = kHeaderBytes + LittleEndian(header + 28, 2) +
-                                   LittleEndian(header + 30, 2) + LittleEndian(header + 32, 2);
-            ++found;
-            if (length > last - at) // the library's count of the bytes left wraps: it reads on
-                last = quint64(window.Size());
-            at += length;
-        }
-        parts += std::max(claimed, found);
-        if (parts > quint64(kMaxEntries))
-            return EDirectories::TooManyParts;
-        if ((found > 0 || size == 0) && ++readable > 1)
+        work += std::max(directory->claimed, read.headers);
+        if (work > kMaxDirectoryWork)
+            return EDirectories::TooManyClaims;
+        if ((extraBytes += read.extraBytes) > kMaxDirectoryExtraBytes)
+            return EDirectories::HeavyHeaders;
+        if (read.whole && read.headers == 0)
+            ++empty;
+        else if (read.whole && parts)
             return EDirectories::SeveralEnds;
+        else if (read.whole)
+            parts = directory;
     }
+    if (parts && empty > 0 && LocalExtraBytes(file, *parts, tailAt) > kMaxCheckedExtraBytes)
+        return EDirectories::HeavyLocalHeaders;
     return EDirectories::Fine;
 }
 
@@ -682,6 +811,21 @@ TPackage OpenPackage(const QString& path, const QString& shown) {
         Fail(QStringLiteral("The file %1 is no OpenDocument file or is damaged (it has more than one end of "
                             "central directory record).")
                  .arg(shown));
+    case EDirectories::TooManyClaims:
+        Fail(QStringLiteral("The file %1 is no OpenDocument file or is damaged (its end of central directory "
+                            "records claim more than %2 entries).")
+                 .arg(shown, Shown(qint64(kMaxDirectoryWork))));
+    case EDirectories::HeavyHeaders:
+        Fail(QStringLiteral("The file %1 is no OpenDocument file or is damaged (its central directory holds "
+                            "more than %2 MiB of extra fields).")
+                 .arg(shown)
+                 .arg(kMaxDirectoryExtraBytes >> 20));
+    case EDirectories::HeavyLocalHeaders:
+        Fail(QStringLiteral(
+                 "The file %1 is no OpenDocument file or is damaged (it has a second end of central "
+                 "directory record, and its local headers hold more than %2 KiB of extra fields).")
+                 .arg(shown)
+                 .arg(kMaxCheckedExtraBytes / 1024));
     }
     int error = 0;
     zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error);

@@ -6,10 +6,12 @@
 #include "support/raw_zip.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QProcess>
 #include <QStandardPaths>
@@ -18,6 +20,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -576,48 +579,239 @@ TEST_F(OfficeFiles, PackagesPastTheirLimitsAreRefused) {
     }
 }
 
+QByteArray ReadBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// What reading the package at path gives: the texts of its first row up to an empty cell, joined by
+// '|', or the refusal.
+std::string ReadOutcome(const QString& path) {
+    try {
+        const auto document = TOSheetDocument::Read(path);
+        QStringList texts;
+        for (int column = 0; !document->CellText(0, column, 0).isEmpty(); ++column)
+            texts << document->CellText(0, column, 0);
+        return texts.join('|').toStdString();
+    } catch (const EOfficeError& e) {
+        return e.what();
+    }
+}
+
+const QString kTooManyParts = "cannot be read: it packs more than 10,000 parts.";
+const QString kSeveralEnds =
+    "is no OpenDocument file or is damaged (it has more than one end of central directory record).";
+const QString kTooManyClaims = "is no OpenDocument file or is damaged (its end of central directory records "
+                               "claim more than 100,000 entries).";
+const QString kInconsistent = "is no OpenDocument file or is damaged (Zip archive inconsistent).";
+
 TEST_F(OfficeFiles, CraftedZipDirectoriesAreRefusedBeforeTheyAreRead) {
     // A package of three parts as libzip writes it, reshaped byte by byte.
     WriteOds(Path("small.ods"), OdsContent({{"S", OdsRows({{"a"}})}}));
-    QFile small(Path("small.ods"));
-    ASSERT_TRUE(small.open(QIODevice::ReadOnly));
-    const QByteArray package = small.readAll();
-    const QString tooManyParts = "cannot be read: it packs more than 10,000 parts.";
-    const QString severalEnds = "is no OpenDocument file or is damaged (it has more than one end of central "
-                                "directory record).";
+    const QByteArray package = ReadBytes(Path("small.ods"));
+    ASSERT_FALSE(package.isEmpty());
+    const QByteArray full = ShapedZip(package, {10'000 - 3});
     struct Case {
         const char* name;
-        TZipShape shape;
-        QByteArray after; // written after the package
-        QString reason;   // "" when read
+        QByteArray bytes;
+        QString reason; // "" when read
     } cases[] = {
-        {"3 parts", {}, {}, ""},
-        {"10,000 parts", {10'000 - 3}, {}, ""},
-        {"10,000 parts in zip64 records", {10'000 - 3, -1, true}, {}, ""},
+        {"3 parts", package, ""},
+        {"10,000 parts", full, ""},
+        {"10,000 parts in zip64 records", ShapedZip(package, {10'000 - 3, -1, true}), ""},
         // Its directory is nowhere it says, so the archive library takes the other one.
-        {"an end record of no directory after the package", {}, ZipEndRecord(5, 100, 0), ""},
-        {"10,001 parts counted as 1", {10'001 - 3, 1}, {}, tooManyParts},
-        {"65,538 parts counted as 2", {65'538 - 3, 2}, {}, tooManyParts},
-        {"10,001 parts counted as 2 in zip64 records", {10'001 - 3, 2, true}, {}, tooManyParts},
-        {"3 parts counted as 10,001 in zip64 records", {0, 10'001, true}, {}, tooManyParts},
-        {"10,000 parts and 300 copies of the end record", {10'000 - 3, -1, false, 300}, {}, tooManyParts},
-        {"10,000 parts and a copy of the end record", {10'000 - 3, -1, false, 1}, {}, tooManyParts},
-        {"3 parts and a copy of the end record", {0, -1, false, 1}, {}, severalEnds},
+        {"an end record of no directory after the package", package + ZipEndRecord(5, 100, 0), ""},
+        {"10,001 parts counted as 1", ShapedZip(package, {10'001 - 3, 1}), kTooManyParts},
+        {"65,538 parts counted as 2", ShapedZip(package, {65'538 - 3, 2}), kTooManyParts},
+        // A zip64 directory is read no further than its count, so neither of these reads at all.
+        {"10,001 parts counted as 2 in zip64 records", ShapedZip(package, {10'001 - 3, 2, true}),
+         kInconsistent},
+        {"3 parts counted as 10,001 in zip64 records", ShapedZip(package, {0, 10'001, true}), kInconsistent},
+        {"10,000 parts and 300 copies of the end record", ShapedZip(package, {10'000 - 3, -1, false, 300}),
+         kSeveralEnds},
+        {"10,000 parts and a copy of the end record", ShapedZip(package, {10'000 - 3, -1, false, 1}),
+         kSeveralEnds},
+        {"3 parts and a copy of the end record", ShapedZip(package, {0, -1, false, 1}), kSeveralEnds},
         // Together they claim 8,940 parts.
-        {"3 parts and 2,979 copies of the end record", {0, -1, false, 2979}, {}, severalEnds},
-        {"3 parts and an end record of an empty directory", {}, ZipEndRecord(0, 0, 0), severalEnds},
+        {"3 parts and 2,979 copies of the end record", ShapedZip(package, {0, -1, false, 2979}),
+         kSeveralEnds},
+        {"3 parts and a copy of the end record as its comment", WithZipComment(package, package.right(22)),
+         kSeveralEnds},
+        // An empty directory is no second directory of the package's parts.
+        {"3 parts and an end record of an empty directory", package + ZipEndRecord(0, 0, 0), ""},
+        // Copies that claim a part more than the directory holds: the library reads the directory for
+        // each, then gives the copy up.
+        {"10,000 parts and a copy that claims 10,001", full + ZipEndRecordClaiming(full, 10'001), ""},
+        {"10,000 parts and 9 copies that claim 10,001", full + ZipEndRecordClaiming(full, 10'001).repeated(9),
+         kTooManyClaims},
+        {"3 parts and an end record that claims 65,535 of no directory", package + ZipEndRecord(65'535, 0, 0),
+         ""},
+        {"3 parts and 2 end records that claim 65,535 of no directory",
+         package + ZipEndRecord(65'535, 0, 0).repeated(2), kTooManyClaims},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = Path("shaped.ods");
-        ASSERT_NO_FATAL_FAILURE(WriteBytes(path, ShapedZip(package, c.shape) + c.after));
-        std::string refusal;
-        try {
-            EXPECT_EQ(TOSheetDocument::Read(path)->CellText(0, 0, 0).toStdString(), "a");
-        } catch (const EOfficeError& e) {
-            refusal = e.what();
+        ASSERT_NO_FATAL_FAILURE(WriteBytes(path, c.bytes));
+        EXPECT_EQ(ReadOutcome(path),
+                  c.reason.isEmpty() ? "a" : ("The file " + path + " " + c.reason).toStdString());
+    }
+}
+
+// Fields after the end record's signature, each of which the archive library rejects.
+enum class EFake {
+    OtherDisk,            // a disk number not 0
+    CountsDiffer,         // the count on this disk not the total one
+    DirectoryPastIt,      // a directory that would end after the record
+    LongComment,          // a comment longer than what follows, where less than 64 KiB follows
+    Zip64CountsDiffer,    // in a zip64 end record, found through a locator
+    Zip64DirectoryPastIt, //
+    Zip64ClaimsTooMuch,   // more entries than the directory's size holds headers
+};
+
+// Bytes ending in the end record's signature and such fields, after a zip64 end record and its
+// locator for the zip64 kinds; zip64At is where their zip64 end record will stand.
+QByteArray FakeEndRecord(EFake kind, quint64 zip64At) {
+    constexpr quint64 kCount = 50'001;
+    const auto record = [](quint64 disks, quint64 here, quint64 total, quint64 size, quint64 offset,
+                           quint64 comment) {
+        return ZipFields(
+            {{0x06054b50, 4}, {disks, 4}, {here, 2}, {total, 2}, {size, 4}, {offset, 4}, {comment, 2}});
+    };
+    const auto zip64 = [&](quint64 here, quint64 total, quint64 size, quint64 offset) {
+        return ZipFields({{0x06064b50, 4},
+                          {44, 8},
+                          {45, 2},
+                          {45, 2},
+                          {0, 4},
+                          {0, 4},
+                          {here, 8},
+                          {total, 8},
+                          {size, 8},
+                          {offset, 8},
+                          {0x07064b50, 4},
+                          {0, 4},
+                          {zip64At, 8},
+                          {1, 4}}) +
+               record(0, 0xffff, 0xffff, 0xffffffff, 0xffffffff, 0);
+    };
+    switch (kind) {
+    case EFake::OtherDisk:
+        return record(0x02119a3f, kCount, kCount, 0, 0, 0);
+    case EFake::CountsDiffer:
+        return record(0, 0xffff, kCount, 0, 0, 0);
+    case EFake::DirectoryPastIt:
+        return record(0, kCount, kCount, 0xffffffff, 0xffffffff, 0);
+    case EFake::LongComment:
+        return record(0, kCount, kCount, 0, 0, 0xffff);
+    case EFake::Zip64CountsDiffer:
+        return zip64(kCount, kCount + 1, 0, 0);
+    case EFake::Zip64DirectoryPastIt:
+        return zip64(kCount, kCount, 46 * kCount, 0);
+    case EFake::Zip64ClaimsTooMuch:
+        return zip64(kCount, kCount, 46, 0);
+    }
+    return {};
+}
+
+// The package of one sheet at path as libzip writes it, with these parts added, stored; its bytes.
+QByteArray SheetPackage(const QString& path, const QList<QPair<QByteArray, QByteArray>>& parts = {}) {
+    WriteOds(path, OdsContent({{"S", OdsRows({{"a", "12.5"}})}}));
+    if (!parts.isEmpty())
+        AddStoredParts(path, parts);
+    return ReadBytes(path);
+}
+
+// Where the last signature of an end record but the package's own stands, counted from the end.
+qsizetype SignatureFromTheEnd(const QByteArray& bytes) {
+    const qsizetype at = bytes.lastIndexOf("PK\5\6", bytes.size() - 23);
+    return at < 0 ? -1 : bytes.size() - at;
+}
+
+// The package of one sheet with a stored part of 70,000 bytes, a picture say, that holds the fake so
+// that its signature stands distance bytes before the end of the package.
+QByteArray SheetWithFakeAt(const QString& path, EFake kind, qsizetype distance) {
+    constexpr qsizetype kPart = 70'000;
+    const auto part = [kind](qsizetype before, quint64 zip64At) {
+        const QByteArray fake = FakeEndRecord(kind, zip64At);
+        return QByteArray(before, 'x') + fake + QByteArray(kPart - before - fake.size(), 'y');
+    };
+    // The parts keep their places as long as their sizes stay, so a first package shows where the
+    // fake lands.
+    const QByteArray first = SheetPackage(path, {{"Pictures/chart.png", part(1000, 0)}});
+    const qsizetype shift = SignatureFromTheEnd(first) - distance;
+    const qsizetype signatureAt = FakeEndRecord(kind, 0).size() - 22;
+    return SheetPackage(
+        path, {{"Pictures/chart.png", part(1000 + shift, quint64(first.size() - SignatureFromTheEnd(first) -
+                                                                 signatureAt + shift))}});
+}
+
+// Whether libzip itself, checking the package as strictly as it can, opens it.
+bool LibraryOpensStrictly(const QString& path) {
+    int error = 0;
+    zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &error);
+    if (archive)
+        zip_discard(archive);
+    return archive != nullptr;
+}
+
+TEST_F(OfficeFiles, ValidPackagesWhoseBytesHoldTheEndRecordSignatureAreRead) {
+    const QString path = Path("valid.ods");
+    // The first place the archive library looks for an end record, one in the middle of where it
+    // looks, and the last, which only a comment reaches.
+    constexpr qsizetype kWindowStart = 65'536 + 20 + 22 - 20, kMiddle = 32'768;
+    const EFake kinds[] = {EFake::OtherDisk,         EFake::CountsDiffer,      EFake::DirectoryPastIt,
+                           EFake::LongComment,       EFake::Zip64CountsDiffer, EFake::Zip64DirectoryPastIt,
+                           EFake::Zip64ClaimsTooMuch};
+    for (const EFake kind : kinds) {
+        for (const qsizetype distance : {kWindowStart, kMiddle}) {
+            SCOPED_TRACE(testing::Message()
+                         << "fake of kind " << int(kind) << " " << distance << " from the end");
+            QByteArray bytes;
+            ASSERT_NO_THROW(bytes = SheetWithFakeAt(path, kind, distance));
+            ASSERT_EQ(SignatureFromTheEnd(bytes), distance);
+            ASSERT_TRUE(LibraryOpensStrictly(path));
+            EXPECT_EQ(ReadOutcome(path), "a|12.5");
         }
-        EXPECT_EQ(refusal, c.reason.isEmpty() ? "" : ("The file " + path + " " + c.reason).toStdString());
+        SCOPED_TRACE(testing::Message() << "fake of kind " << int(kind) << " at the end of the comment");
+        const QByteArray sheet = SheetPackage(path);
+        const QByteArray text = "Chart checked by the yard office. ";
+        const QByteArray fake = FakeEndRecord(kind, quint64(sheet.size() + text.size()));
+        ASSERT_NO_FATAL_FAILURE(WriteBytes(path, WithZipComment(sheet, text + fake)));
+        ASSERT_TRUE(LibraryOpensStrictly(path));
+        EXPECT_EQ(ReadOutcome(path), "a|12.5");
+    }
+
+    struct Case {
+        const char* name;
+        std::function<QByteArray()> bytes;
+    } cases[] = {
+        {"a comment that speaks of the signature",
+         [&] {
+             return WithZipComment(SheetPackage(path),
+                                   "Packed by hand: a zip ends in PK\5\6, then counts and sizes.");
+         }},
+        {"the last directory header's comment ending in the signature and four bytes",
+         [&] { return WithLastEntryComment(SheetPackage(path), QByteArray("Boom PK\5\6\0\0\0\0", 13)); }},
+        // 4 parts of its own: the attachment's 9,999 entries are not the package's.
+        {"an attached zip of 9,999 entries",
+         [&] {
+             return SheetPackage(path, {{"Attachments/parts.zip", ShapedZip({}, {9'999})}});
+         }},
+        {"an attached empty zip",
+         [&] {
+             return SheetPackage(path, {{"Attachments/empty.zip", ShapedZip({}, {})}});
+         }},
+        {"an empty zip as its comment",
+         [&] { return WithZipComment(SheetPackage(path), ShapedZip({}, {})); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray bytes;
+        ASSERT_NO_THROW(bytes = c.bytes());
+        ASSERT_NO_FATAL_FAILURE(WriteBytes(path, bytes));
+        ASSERT_TRUE(LibraryOpensStrictly(path));
+        EXPECT_EQ(ReadOutcome(path), "a|12.5");
     }
 }
 
@@ -868,7 +1062,106 @@ TEST(OfficeOpen, WhatTheSuitePrintsIsLoggedOnlyWhenTheConversionFails) {
     }
 }
 
+// The package of one sheet at path with so many more empty parts, each with an extra field of 60,000
+// bytes in its local or its directory header; its bytes.
+QByteArray SheetWithExtraFields(const QString& path, int parts, zip_flags_t where) {
+    WriteOds(path, OdsContent({{"S", OdsRows({{"a", "12.5"}})}}));
+    zip_t* archive = zip_open(QFile::encodeName(path).constData(), 0, nullptr);
+    if (!archive)
+        return {};
+    const QByteArray field(60'000, 'f');
+    for (int i = 0; i < parts; ++i) {
+        const zip_int64_t index = zip_file_add(archive, ("padding/" + std::to_string(i)).c_str(),
+                                               zip_source_buffer(archive, nullptr, 0, 0), 0);
+        if (index < 0 || zip_file_extra_field_set(archive, zip_uint64_t(index), 0x6650, ZIP_EXTRA_FIELD_NEW,
+                                                  reinterpret_cast<const zip_uint8_t*>(field.constData()),
+                                                  zip_uint16_t(field.size()), where) != 0) {
+            zip_discard(archive);
+            return {};
+        }
+    }
+    return zip_close(archive) == 0 ? ReadBytes(path) : QByteArray();
+}
+
+TEST_F(OfficeFiles, ExtraFieldsAreBoundedWhereTheArchiveLibraryKeepsThem) {
+    const QString path = Path("extra.ods");
+    const QString heavyDirectory = "is no OpenDocument file or is damaged (its central directory holds more "
+                                   "than 4 MiB of extra fields).";
+    const QString heavyLocal =
+        "is no OpenDocument file or is damaged (it has a second end of central directory "
+        "record, and its local headers hold more than 256 KiB of extra fields).";
+    const QByteArray emptyZip = ShapedZip({}, {});
+    struct Case {
+        const char* name;
+        int parts;
+        zip_flags_t where;
+        bool emptyZipAsComment;
+        QString reason; // "" when read
+    } cases[] = {
+        // The library keeps every field of the directory.
+        {"69 directory fields", 69, ZIP_FL_CENTRAL, false, ""},
+        {"70 directory fields", 70, ZIP_FL_CENTRAL, false, heavyDirectory},
+        // It reads local fields only for the parts read, unless a second end record makes it check all.
+        {"5 local fields", 5, ZIP_FL_LOCAL, false, ""},
+        {"4 local fields and an empty zip as the comment", 4, ZIP_FL_LOCAL, true, ""},
+        {"5 local fields and an empty zip as the comment", 5, ZIP_FL_LOCAL, true, heavyLocal},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray bytes = SheetWithExtraFields(path, c.parts, c.where);
+        ASSERT_FALSE(bytes.isEmpty());
+        ASSERT_NO_FATAL_FAILURE(
+            WriteBytes(path, c.emptyZipAsComment ? WithZipComment(bytes, emptyZip) : bytes));
+        ASSERT_TRUE(LibraryOpensStrictly(path));
+        EXPECT_EQ(ReadOutcome(path),
+                  c.reason.isEmpty() ? "a|12.5" : ("The file " + path + " " + c.reason).toStdString());
+    }
+}
+
 // --- conversion by the suite ------------------------------------------------------------------
+
+quint32 Crc32(const QByteArray& bytes) {
+    quint32 crc = 0xffffffff;
+    for (const char byte : bytes) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320 & (0 - (crc & 1)));
+    }
+    return ~crc;
+}
+
+// A picture of 16 x 16 pixels with a comment (a tEXt chunk) of this text.
+QByteArray PngWithComment(const QByteArray& text) {
+    QImage image(16, 16, QImage::Format_RGB32);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            image.setPixel(x, y, qRgb(x * 16, y * 16, 128));
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    QByteArray png = buffer.data();
+    const QByteArray chunk = "tEXtComment" + QByteArray(1, '\0') + text;
+    QByteArray length(4, '\0'), crc(4, '\0');
+    qToBigEndian(quint32(chunk.size() - 4), length.data());
+    qToBigEndian(Crc32(chunk), crc.data());
+    return png.insert(png.size() - 12, length + chunk + crc); // before the closing IEND chunk
+}
+
+// Bytes such as a picture may hold: an end record's signature with a count of 50,001, but disk
+// numbers no archive has, then some 12 KB.
+const QByteArray kSignatureInPicture =
+    "Scan of the chart PK\5\6" +
+    ZipFields({{0x02119a3f, 4}, {50'001, 2}, {50'001, 2}, {0x01010101, 4}, {0x01010101, 4}, {0x0101, 2}}) +
+    QByteArray(12'000, 'y');
+
+// A sheet's shapes: the picture in a frame.
+QString PictureShape(const QByteArray& png) {
+    return "<table:shapes><draw:frame xmlns:svg=\"urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0\" "
+           "svg:width=\"2cm\" svg:height=\"2cm\" svg:x=\"5cm\" "
+           "svg:y=\"1cm\"><draw:image><office:binary-data>" +
+           QString::fromLatin1(png.toBase64()) +
+           "</office:binary-data></draw:image></draw:frame></table:shapes>";
+}
 
 // A chart with a load and a pressure sheet, saved as .xls and as .xlsx by the suite itself; the
 // .xlsx then names the second sheet as the active one, as if saved while it was shown.
@@ -894,20 +1187,32 @@ protected:
             "office:value=\"0.5\"><text:p>50%</text:p>"
             "</table:table-cell><table:table-cell office:value-type=\"string\"><text:p>T1 boom</text:p>"
             "</table:table-cell></table:table-row>";
-        WriteOds(folder->filePath("chart.ods"),
-                 OdsContent({{"Load", load}, {"Pressure", OdsRows({{"", "p"}})}}, styles));
-        // Both at once, each with a profile of its own.
-        QProcess toXls, toXlsx;
-        QProcess* processes[] = {&toXls, &toXlsx};
-        const char* formats[] = {"xls", "xlsx"};
-        for (int i = 0; i < 2; ++i) {
-            const QString profile = folder->filePath(QString("profile-") + formats[i]);
-            processes[i]->start(suite, {"-env:UserInstallation=" + QUrl::fromLocalFile(profile).toString(),
-                                        "--headless", "--norestore", "--nologo", "--convert-to", formats[i],
-                                        "--outdir", folder->path(), folder->filePath("chart.ods")});
+        const QString content = OdsContent({{"Load", load}, {"Pressure", OdsRows({{"", "p"}})}}, styles);
+        WriteOds(folder->filePath("chart.ods"), content);
+        // The chart with a picture whose bytes happen to hold an end record's signature, 20 KB or so
+        // before the end of the package the suite saves, where its pictures go stored as they are.
+        const QString sheet = "<table:table table:name=\"Load\"><table:table-column/>";
+        WriteOds(folder->filePath("picture.ods"),
+                 QString(content).replace(sheet, "<table:table table:name=\"Load\">" +
+                                                     PictureShape(PngWithComment(kSignatureInPicture)) +
+                                                     "<table:table-column/>"));
+        // All at once, each with a profile of its own.
+        QProcess toXls, toXlsx, toOds;
+        const struct {
+            QProcess* process;
+            const char* format;
+            QString from, to;
+        } conversions[] = {{&toXls, "xls", "chart.ods", ""},
+                           {&toXlsx, "xlsx", "chart.ods", ""},
+                           {&toOds, "ods", "picture.ods", "suite"}};
+        for (const auto& c : conversions) {
+            const QString profile = folder->filePath(QString("profile-") + c.format);
+            c.process->start(suite, {"-env:UserInstallation=" + QUrl::fromLocalFile(profile).toString(),
+                                     "--headless", "--norestore", "--nologo", "--convert-to", c.format,
+                                     "--outdir", folder->filePath(c.to), folder->filePath(c.from)});
         }
-        for (QProcess* process : processes)
-            process->waitForFinished(120000);
+        for (const auto& c : conversions)
+            c.process->waitForFinished(120000);
 
         zip_t* archive = zip_open(QFile::encodeName(folder->filePath("chart.xlsx")).constData(), 0, nullptr);
         if (!archive)
@@ -976,6 +1281,50 @@ TEST_F(OfficeConversion, SpreadsheetsOfOtherFormatsAreConvertedAndRead) {
                 EXPECT_EQ(office.Document->CellText(0, column, row), QString(expected[row][column]))
                     << column << "," << row;
     }
+}
+
+TEST_F(OfficeConversion, ASheetTheSuiteSavedWithAPictureIsRead) {
+    const QString path = folder->filePath("suite/picture.ods");
+    const QByteArray saved = ReadBytes(path);
+    ASSERT_FALSE(saved.isEmpty()) << "the suite saved no " << qPrintable(path);
+    // The picture as it went in, and its signature where the archive library looks for end records.
+    const QByteArray png = PngWithComment(kSignatureInPicture);
+    ASSERT_GE(saved.indexOf(png), 0);
+    const qsizetype signature = saved.indexOf("PK\5\6", saved.indexOf(png));
+    ASSERT_GE(signature, 0);
+    EXPECT_GT(saved.size() - signature, 16'000);
+    EXPECT_LT(saved.size() - signature, 65'558);
+    EXPECT_EQ(ZipField(saved, signature + 10, 2), 50'001u);
+
+    // As the suite saved it, with an attached zip of 9,990 entries (the package's own parts are
+    // some 16), and with an empty one.
+    const QString attached = folder->filePath("attached.ods"), empty = folder->filePath("empty.ods");
+    QFile::remove(attached);
+    QFile::remove(empty);
+    ASSERT_TRUE(QFile::copy(path, attached));
+    ASSERT_TRUE(QFile::copy(path, empty));
+    ASSERT_NO_THROW(AddStoredParts(attached, {{"Attachments/parts.zip", ShapedZip({}, {9'990})}}));
+    ASSERT_NO_THROW(AddStoredParts(empty, {{"Attachments/empty.zip", ShapedZip({}, {})}}));
+    TOOffice office;
+    ASSERT_TRUE(office.Connect());
+    for (const QString& file : {path, attached, empty}) {
+        SCOPED_TRACE(file.toStdString());
+        ASSERT_TRUE(LibraryOpensStrictly(file));
+        ASSERT_EQ(office.OpenDocument(0, file), 1) << qPrintable(office.LastError());
+        EXPECT_EQ(office.LastError(), "");
+        ASSERT_EQ(office.Document->SheetCount(), 2);
+        EXPECT_EQ(office.Document->SheetName(0), "Load");
+        const char* expected[2][3] = {{"Radius", "12.5", ""}, {"3", "50%", "T1 boom"}};
+        for (int row = 0; row < 2; ++row)
+            for (int column = 0; column < 3; ++column)
+                EXPECT_EQ(office.GetCellText(column, row), QString(expected[row][column]))
+                    << column << "," << row;
+    }
+
+    // The same package followed by a copy of its end record is no longer one package.
+    const QString copied = folder->filePath("copied.ods");
+    ASSERT_NO_FATAL_FAILURE(WriteBytes(copied, saved + saved.right(22)));
+    EXPECT_EQ(ReadOutcome(copied), ("The file " + copied + " " + kSeveralEnds).toStdString());
 }
 
 // Processes still running whose command line names this file.

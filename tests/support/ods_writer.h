@@ -80,6 +80,29 @@ inline QString OdsEscaped(const QString& text) {
     return text.toHtmlEscaped();
 }
 
+// Adds parts to the package at path, stored as they are, after its own; libzip writes the package
+// anew. Throws std::runtime_error when it cannot.
+inline void AddStoredParts(const QString& path, const QList<QPair<QByteArray, QByteArray>>& parts) {
+    int error = 0;
+    zip_t* archive = zip_open(QFile::encodeName(path).constData(), 0, &error);
+    if (!archive)
+        throw std::runtime_error("cannot open " + path.toStdString());
+    for (const auto& [name, data] : parts) {
+        zip_source_t* source = zip_source_buffer(archive, data.constData(), zip_uint64_t(data.size()), 0);
+        const zip_int64_t index = source ? zip_file_add(archive, name.constData(), source, 0) : -1;
+        if (index < 0 || zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_STORE, 0) != 0) {
+            if (source && index < 0)
+                zip_source_free(source);
+            zip_discard(archive);
+            throw std::runtime_error("cannot add " + name.toStdString());
+        }
+    }
+    if (zip_close(archive) != 0) {
+        zip_discard(archive);
+        throw std::runtime_error("cannot write " + path.toStdString());
+    }
+}
+
 // content.xml of a spreadsheet with these sheets, each given by its name and its rows' XML, and the
 // given automatic styles (number formats) for the cells' table:style-name.
 inline QString OdsContent(const QList<QPair<QString, QString>>& sheets, const QString& automaticStyles = {}) {

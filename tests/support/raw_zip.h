@@ -59,6 +59,38 @@ inline QByteArray ZipEndRecord(quint64 entries, quint64 size, quint64 offset) {
         {{0x06054b50, 4}, {0, 2}, {0, 2}, {entries, 2}, {entries, 2}, {size, 4}, {offset, 4}, {0, 2}});
 }
 
+// The archive, which ends in its end record without a comment, with this comment.
+inline QByteArray WithZipComment(QByteArray archive, const QByteArray& comment) {
+    const qsizetype end = archive.size() - 22;
+    if (end < 0 || ZipField(archive, end, 4) != 0x06054b50 || ZipField(archive, end + 20, 2) != 0)
+        throw std::invalid_argument("no end record without comment at the end");
+    return archive.replace(end + 20, 2, ZipFields({{quint64(comment.size()), 2}})) + comment;
+}
+
+// The archive, which ends in its end record without a comment, with this comment on the last header
+// of its directory, which has none.
+inline QByteArray WithLastEntryComment(QByteArray archive, const QByteArray& comment) {
+    const qsizetype end = archive.size() - 22;
+    if (end < 0 || ZipField(archive, end, 4) != 0x06054b50 || ZipField(archive, end + 20, 2) != 0)
+        throw std::invalid_argument("no end record without comment at the end");
+    const auto size = qsizetype(ZipField(archive, end + 12, 4));
+    qsizetype last = -1;
+    for (qsizetype at = qsizetype(ZipField(archive, end + 16, 4)); at < end;
+         at += 46 + qsizetype(ZipField(archive, at + 28, 2) + ZipField(archive, at + 30, 2) +
+                              ZipField(archive, at + 32, 2)))
+        last = at;
+    if (last < 0 || ZipField(archive, last + 32, 2) != 0)
+        throw std::invalid_argument("no last directory header without comment");
+    archive.replace(last + 32, 2, ZipFields({{quint64(comment.size()), 2}}));
+    archive.insert(end, comment);
+    return archive.replace(end + comment.size() + 12, 4, ZipFields({{quint64(size + comment.size()), 4}}));
+}
+
+// The archive's end record, the last 22 bytes, claiming entries instead.
+inline QByteArray ZipEndRecordClaiming(const QByteArray& archive, quint64 entries) {
+    return archive.right(22).replace(8, 4, ZipFields({{entries, 2}, {entries, 2}}));
+}
+
 // The zip64 end record, standing at at, and its locator.
 inline QByteArray Zip64EndRecords(quint64 entries, quint64 size, quint64 offset, quint64 at) {
     return ZipFields({{0x06064b50, 4},
