@@ -2,9 +2,11 @@
 // each read the way the spreadsheet import reads a file, with the time and the peak memory of the
 // read. Each is either refused (the label gives the reason) or read within the reader's limits.
 // The packages are written once, their content made up while it is compressed, so that even the
-// 250 MiB sheet name is never held in memory here. Beside them the shared bzip2 sample and zips
-// whose directories cost the archive library more than their end records admit: a million and a
-// half empty entries, an end record whose count lies, copies of the end record.
+// 250 MiB sheet name is never held in memory here. Beside them the shared bzip2 sample, zips
+// whose directories cost the archive library more than their end records admit (a million and a
+// half empty entries, an end record whose count lies, copies of the end record, some of which claim
+// more than the directory holds, extra fields it checks), and valid packages whose bytes hold end
+// records or their signature besides their own.
 #include "loadchart/cooffice.h"
 #include "peak_memory.h"
 #include "support/ods_writer.h"
@@ -347,20 +349,61 @@ QString EndRecordCopies(int copies) {
     });
 }
 
-// A directory of so many entries of one name, all at one local header with so many distinct extra
-// fields, and a copy of its end record: with two end records the archive library checks each entry
-// against its local header, merging their extra fields pairwise.
-QString CheckedExtraFields(int entries, int fields) {
-    return Written(QStringLiteral("extra-fields-%1-%2.zip").arg(entries).arg(fields), [entries, fields] {
-        QByteArray extra;
-        for (int i = 0; i < fields; ++i)
-            extra += ZipFields({{quint64(0x1000 + i), 2}, {0, 2}});
-        const QByteArray local = ZipLocalHeader("a", extra);
-        const QByteArray directory = ZipCentralHeader("a", 0).repeated(entries);
-        const QByteArray end =
-            ZipEndRecord(quint64(entries), quint64(directory.size()), quint64(local.size()));
-        return local + directory + end + end;
+// The small sheet padded to 10,000 parts, followed by copies of its end record that claim one part
+// more: the archive library reads the whole directory for each before it gives the copy up.
+QString FailingEndRecords(int copies) {
+    return Written(QStringLiteral("failing-ends-%1.ods").arg(copies), [copies] {
+        const QByteArray sheet = ShapedZip(SmallSheet(), {10'000 - 3});
+        return sheet + ZipEndRecordClaiming(sheet, 10'001).repeated(copies);
     });
+}
+
+// What follows a directory of entries at one local header: a copy of its end record, or an end record
+// of an empty directory as its comment.
+enum class ESecondEnd { Copy, EmptyInComment };
+
+// A directory of so many entries of one name, all at one local header with so many distinct extra
+// fields, and a second end record: with two end records that read the archive library checks each
+// entry against its local header, merging their extra fields pairwise.
+// With one extra field in each directory header, each local field is compared with all before it.
+QString CheckedExtraFields(int entries, int fields, ESecondEnd second, bool centralField = false) {
+    return Written(
+        QStringLiteral("extra-fields-%1-%2-%3-%4.zip")
+            .arg(entries)
+            .arg(fields)
+            .arg(int(second))
+            .arg(centralField),
+        [entries, fields, second, centralField] {
+            QByteArray extra;
+            for (int i = 0; i < fields; ++i)
+                extra += ZipFields({{quint64(0x1000 + i), 2}, {0, 2}});
+            const QByteArray local = ZipLocalHeader("a", extra);
+            const QByteArray directory =
+                ZipCentralHeader("a", 0, centralField ? ZipFields({{0x0fff, 2}, {0, 2}}) : QByteArray())
+                    .repeated(entries);
+            const QByteArray end =
+                ZipEndRecord(quint64(entries), quint64(directory.size()), quint64(local.size()));
+            return local + directory +
+                   (second == ESecondEnd::Copy ? end + end : WithZipComment(end, ZipEndRecord(0, 0, 0)));
+        });
+}
+
+// The small sheet with one more part, stored, as libzip writes it.
+QString SheetWithPart(const QString& name, const std::function<QByteArray()>& part) {
+    const QString path = Folder().filePath(name);
+    if (!QFile::exists(path)) {
+        const QByteArray sheet = SmallSheet();
+        Written(name, [&sheet] { return sheet; });
+        AddStoredParts(path, {{"attachment", part()}});
+    }
+    return path;
+}
+
+// Bytes of a picture or of packed data that happen to hold the end record's signature, 20 KB before
+// the end of the package, with a count of 50,001 but disk numbers that no archive has.
+QByteArray SignatureInData() {
+    return QByteArray(1000, 'x') + "PK\5\6" + ZipFields({{0x02119a3f, 4}, {50'001, 2}, {50'001, 2}}) +
+           QByteArray(20'000, 'y');
 }
 
 void ReadCrafted(benchmark::State& state, const QString& path) {
@@ -414,8 +457,18 @@ void BM_EndRecordCopies(benchmark::State& state, int copies) {
     ReadCrafted(state, EndRecordCopies(copies));
 }
 
-void BM_CheckedExtraFields(benchmark::State& state, int entries, int fields) {
-    ReadCrafted(state, CheckedExtraFields(entries, fields));
+void BM_CheckedExtraFields(benchmark::State& state, int entries, int fields, ESecondEnd second,
+                           bool centralField = false) {
+    ReadCrafted(state, CheckedExtraFields(entries, fields, second, centralField));
+}
+
+void BM_FailingEndRecords(benchmark::State& state, int copies) {
+    ReadCrafted(state, FailingEndRecords(copies));
+}
+
+// Packages that are valid, whose bytes hold end records or their signature besides their own.
+void BM_ValidPackage(benchmark::State& state, const char* name, QByteArray (*part)()) {
+    ReadCrafted(state, SheetWithPart(QStringLiteral("valid-%1.ods").arg(name), part));
 }
 
 #define CRAFTED(kind)                                                                                        \
@@ -463,7 +516,27 @@ BENCHMARK_CAPTURE(BM_ZipCountThatLies, OfOneAndAHalfMillion, 1'507'330)
     ->MinTime(0.01);
 BENCHMARK_CAPTURE(BM_EndRecordCopies, 100, 100)->Unit(benchmark::kMillisecond)->MinTime(0.01);
 BENCHMARK_CAPTURE(BM_EndRecordCopies, 2980, 2980)->Unit(benchmark::kMillisecond)->MinTime(0.01);
-BENCHMARK_CAPTURE(BM_CheckedExtraFields, 1000Of16000, 1000, 16'000)
+BENCHMARK_CAPTURE(BM_CheckedExtraFields, 1000Of16000, 1000, 16'000, ESecondEnd::Copy)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.01);
+BENCHMARK_CAPTURE(BM_CheckedExtraFields, 4000Of16000_EmptyEndInComment, 4000, 16'000,
+                  ESecondEnd::EmptyInComment)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.01);
+// The most local extra fields a package with a second end record may have, merged pairwise.
+BENCHMARK_CAPTURE(BM_CheckedExtraFields, 4Of16000_EmptyEndInComment_CentralField, 4, 16'000,
+                  ESecondEnd::EmptyInComment, true)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.01);
+BENCHMARK_CAPTURE(BM_FailingEndRecords, 8, 8)->Unit(benchmark::kMillisecond)->MinTime(0.01);
+BENCHMARK_CAPTURE(BM_FailingEndRecords, 2980, 2980)->Unit(benchmark::kMillisecond)->MinTime(0.01);
+BENCHMARK_CAPTURE(BM_ValidPackage, SignatureInData, "signature", SignatureInData)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.01);
+BENCHMARK_CAPTURE(BM_ValidPackage, AttachedZipOf9999, "zip-9999", [] { return ShapedZip({}, {9'999}); })
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.01);
+BENCHMARK_CAPTURE(BM_ValidPackage, AttachedEmptyZip, "zip-empty", [] { return ShapedZip({}, {}); })
     ->Unit(benchmark::kMillisecond)
     ->MinTime(0.01);
 
