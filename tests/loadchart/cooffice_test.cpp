@@ -664,8 +664,8 @@ enum class EFake {
     CountsDiffer,         // the count on this disk not the total one
     DirectoryPastIt,      // a directory that would end after the record
     LongComment,          // a comment longer than what follows, where less than 64 KiB follows
-    Zip64CountsDiffer,    // in a zip64 end record, found through a locator
-    Zip64DirectoryPastIt, //
+    Zip64CountsDiffer,    // the same in a zip64 end record, found through a locator
+    Zip64DirectoryPastIt, // the same in a zip64 end record
     Zip64ClaimsTooMuch,   // more entries than the directory's size holds headers
 };
 
@@ -679,20 +679,7 @@ QByteArray FakeEndRecord(EFake kind, quint64 zip64At) {
             {{0x06054b50, 4}, {disks, 4}, {here, 2}, {total, 2}, {size, 4}, {offset, 4}, {comment, 2}});
     };
     const auto zip64 = [&](quint64 here, quint64 total, quint64 size, quint64 offset) {
-        return ZipFields({{0x06064b50, 4},
-                          {44, 8},
-                          {45, 2},
-                          {45, 2},
-                          {0, 4},
-                          {0, 4},
-                          {here, 8},
-                          {total, 8},
-                          {size, 8},
-                          {offset, 8},
-                          {0x07064b50, 4},
-                          {0, 4},
-                          {zip64At, 8},
-                          {1, 4}}) +
+        return Zip64EndRecords(total, size, offset, zip64At, here) +
                record(0, 0xffff, 0xffff, 0xffffffff, 0xffffffff, 0);
     };
     switch (kind) {

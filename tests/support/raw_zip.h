@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -91,15 +92,17 @@ inline QByteArray ZipEndRecordClaiming(const QByteArray& archive, quint64 entrie
     return archive.right(22).replace(8, 4, ZipFields({{entries, 2}, {entries, 2}}));
 }
 
-// The zip64 end record, standing at at, and its locator.
-inline QByteArray Zip64EndRecords(quint64 entries, quint64 size, quint64 offset, quint64 at) {
+// The zip64 end record, standing at at, and its locator; here, when given, is the count of entries
+// on this disk, which archives give as the total.
+inline QByteArray Zip64EndRecords(quint64 entries, quint64 size, quint64 offset, quint64 at,
+                                  std::optional<quint64> here = {}) {
     return ZipFields({{0x06064b50, 4},
                       {44, 8},
                       {45, 2},
                       {45, 2},
                       {0, 4},
                       {0, 4},
-                      {entries, 8},
+                      {here.value_or(entries), 8},
                       {entries, 8},
                       {size, 8},
                       {offset, 8},
