@@ -1135,11 +1135,11 @@ QByteArray PngWithComment(const QByteArray& text) {
 }
 
 // Bytes such as a picture may hold: an end record's signature with a count of 50,001, but disk
-// numbers no archive has, then some 12 KB.
+// numbers no archive has, then some 17 KB.
 const QByteArray kSignatureInPicture =
     "Scan of the chart PK\5\6" +
     ZipFields({{0x02119a3f, 4}, {50'001, 2}, {50'001, 2}, {0x01010101, 4}, {0x01010101, 4}, {0x0101, 2}}) +
-    QByteArray(12'000, 'y');
+    QByteArray(17'000, 'y');
 
 // A sheet's shapes: the picture in a frame.
 QString PictureShape(const QByteArray& png) {
@@ -1279,8 +1279,8 @@ TEST_F(OfficeConversion, ASheetTheSuiteSavedWithAPictureIsRead) {
     ASSERT_GE(saved.indexOf(png), 0);
     const qsizetype signature = saved.indexOf("PK\5\6", saved.indexOf(png));
     ASSERT_GE(signature, 0);
-    EXPECT_GT(saved.size() - signature, 16'000);
-    EXPECT_LT(saved.size() - signature, 65'558);
+    EXPECT_GT(saved.size() - signature, 17'000);
+    EXPECT_LT(saved.size() - signature, 65'558); // the farthest the library looks
     EXPECT_EQ(ZipField(saved, signature + 10, 2), 50'001u);
 
     // As the suite saved it, with an attached zip of 9,990 entries (the package's own parts are
