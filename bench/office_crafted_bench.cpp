@@ -402,8 +402,7 @@ QString SheetWithPart(const QString& name, const std::function<QByteArray()>& pa
 // Bytes of a picture or of packed data that happen to hold the end record's signature, 20 KB before
 // the end of the package, with a count of 50,001 but disk numbers that no archive has.
 QByteArray SignatureInData() {
-    return QByteArray(1000, 'x') + "PK\5\6" + ZipFields({{0x02119a3f, 4}, {50'001, 2}, {50'001, 2}}) +
-           QByteArray(20'000, 'y');
+    return QByteArray(1000, 'x') + ForeignEndRecord() + QByteArray(20'000, 'y');
 }
 
 void ReadCrafted(benchmark::State& state, const QString& path) {

@@ -705,8 +705,6 @@ TDirectoryRead ReadDirectory(TFileWindow& window, const TDirectory& directory, q
         }
         if (read.headers == cap)
             return read;
-        if (inWindow && left < quint64(kHeaderBytes))
-            return read;
         const char* header = window.At(at, kHeaderBytes, inWindow ? left : quint64(window.Size()) - at);
         if (!header || QByteArrayView(header, 4) != "PK\1\2")
             return read;

@@ -684,7 +684,7 @@ QByteArray FakeEndRecord(EFake kind, quint64 zip64At) {
     };
     switch (kind) {
     case EFake::OtherDisk:
-        return record(0x02119a3f, kCount, kCount, 0, 0, 0);
+        return ForeignEndRecord();
     case EFake::CountsDiffer:
         return record(0, 0xffff, kCount, 0, 0, 0);
     case EFake::DirectoryPastIt:
@@ -1136,10 +1136,7 @@ QByteArray PngWithComment(const QByteArray& text) {
 
 // Bytes such as a picture may hold: an end record's signature with a count of 50,001, but disk
 // numbers no archive has, then some 17 KB.
-const QByteArray kSignatureInPicture =
-    "Scan of the chart PK\5\6" +
-    ZipFields({{0x02119a3f, 4}, {50'001, 2}, {50'001, 2}, {0x01010101, 4}, {0x01010101, 4}, {0x0101, 2}}) +
-    QByteArray(17'000, 'y');
+const QByteArray kSignatureInPicture = "Scan of the chart " + ForeignEndRecord() + QByteArray(17'000, 'y');
 
 // A sheet's shapes: the picture in a frame.
 QString PictureShape(const QByteArray& png) {

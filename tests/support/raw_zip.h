@@ -60,20 +60,24 @@ inline QByteArray ZipEndRecord(quint64 entries, quint64 size, quint64 offset) {
         {{0x06054b50, 4}, {0, 2}, {0, 2}, {entries, 2}, {entries, 2}, {size, 4}, {offset, 4}, {0, 2}});
 }
 
-// The archive, which ends in its end record without a comment, with this comment.
-inline QByteArray WithZipComment(QByteArray archive, const QByteArray& comment) {
+// Where the end record stands in an archive that ends in it, without a comment.
+inline qsizetype ZipEndWithoutComment(const QByteArray& archive) {
     const qsizetype end = archive.size() - 22;
     if (end < 0 || ZipField(archive, end, 4) != 0x06054b50 || ZipField(archive, end + 20, 2) != 0)
         throw std::invalid_argument("no end record without comment at the end");
+    return end;
+}
+
+// The archive, which ends in its end record without a comment, with this comment.
+inline QByteArray WithZipComment(QByteArray archive, const QByteArray& comment) {
+    const qsizetype end = ZipEndWithoutComment(archive);
     return archive.replace(end + 20, 2, ZipFields({{quint64(comment.size()), 2}})) + comment;
 }
 
 // The archive, which ends in its end record without a comment, with this comment on the last header
 // of its directory, which has none.
 inline QByteArray WithLastEntryComment(QByteArray archive, const QByteArray& comment) {
-    const qsizetype end = archive.size() - 22;
-    if (end < 0 || ZipField(archive, end, 4) != 0x06054b50 || ZipField(archive, end + 20, 2) != 0)
-        throw std::invalid_argument("no end record without comment at the end");
+    const qsizetype end = ZipEndWithoutComment(archive);
     const auto size = qsizetype(ZipField(archive, end + 12, 4));
     qsizetype last = -1;
     for (qsizetype at = qsizetype(ZipField(archive, end + 16, 4)); at < end;
@@ -85,6 +89,18 @@ inline QByteArray WithLastEntryComment(QByteArray archive, const QByteArray& com
     archive.replace(last + 32, 2, ZipFields({{quint64(comment.size()), 2}}));
     archive.insert(end, comment);
     return archive.replace(end + comment.size() + 12, 4, ZipFields({{quint64(size + comment.size()), 4}}));
+}
+
+// An end record's signature with fields as the bytes of a picture or of packed data may hold them:
+// a count of 50,001, but disk numbers no archive has; no zero byte, so a text may hold it too.
+inline QByteArray ForeignEndRecord() {
+    return ZipFields({{0x06054b50, 4},
+                      {0x02119a3f, 4},
+                      {50'001, 2},
+                      {50'001, 2},
+                      {0x01010101, 4},
+                      {0x01010101, 4},
+                      {0x0101, 2}});
 }
 
 // The archive's end record, the last 22 bytes, claiming entries instead.
